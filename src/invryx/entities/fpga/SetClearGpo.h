@@ -1,0 +1,30 @@
+#pragma once
+#include <siblings/Inventory/Gpo.h>
+
+namespace Inventory {
+
+/// One output bit of a set/clear GPO block, identified by its bit position (its name is empty).
+class SetClearGpo : public Gpo {
+ public:
+  MIV_ENTITY(SetClearGpo);
+
+  class NotifieeConst : public Gpo::NotifieeConst {
+   public:
+    MIV_NOTIFIEE(SetClearGpo)
+  };
+  class Notifiee : public NotifieeConst {};
+
+  explicit SetClearGpo(U32 bitpos);
+
+  U32 bitpos() const { return Pattern::get(*this, bitpos_); }
+  U32 mivKey() const noexcept { return bitpos_; }
+
+  Miv::ChainLink mivChain_;
+
+ private:
+  U32 bitpos_;
+};
+
+}  // namespace Inventory
+
+#define INVRYX_SET_CLEAR_GPO_ATTRIBUTES(ROW) ROW(386, Parameter, bitpos, Bitpos, U32, Miv::NoKey)

@@ -1,0 +1,183 @@
+#include <miv/entity/Entity.h>
+
+#include <memory>
+#include <vector>
+
+namespace Miv {
+
+Ptr<Entity::Anchor> const& Entity::mivAnchor() const {
+  if (!anchor_) anchor_ = new Anchor(const_cast<Entity*>(this));
+  return anchor_;
+}
+
+Entity::~Entity() {
+  if (anchor_) anchor_->entity = nullptr;
+  // Detach every reactor still linked, without calling it and without moving a count: they are
+  // owned elsewhere and must find no notifier, rather than a freed one.
+  for (NotifieeConst* r = reactors_.head; r;) {
+    NotifieeConst* next = r->next_;
+    r->next_ = nullptr;
+    r->linked_ = false;
+    r = next;
+  }
+  reactors_ = {};
+}
+
+MivType* Entity::fwkType() const { return nullptr; }
+
+Ptr<Entity const> Entity::parent() const { return parent_ ? parent_->entity : nullptr; }
+Ptr<Entity> Entity::parent() { return parent_ ? parent_->entity : nullptr; }
+
+void Entity::parentIs(Ptr<Entity> const& parent) { parent_ = parent ? parent->mivAnchor() : nullptr; }
+
+String8 Entity::uriPath() const { return fullName(); }
+
+String8 Entity::fullName() const {
+  Entity const* up = parent_ ? parent_->entity : nullptr;
+  if (!up) return String8(name_);
+  return up->fullName() + "/" + name_.view();
+}
+
+String8 Entity::attributeString(AttributeId id) const {
+  if (id == 154) return String8("mivHasAttrLogInterface");
+  return String8();
+}
+
+namespace {
+
+/// The reactors of one delivery, each held by a reference: on the stack up to eight.
+class Snapshot {
+ public:
+  explicit Snapshot(Entity::ReactorList const& list) {
+    size_ = list.members;
+    if (size_ > inlineSize) {
+      heap_ = std::make_unique<Ptr<Entity::NotifieeConst>[]>(size_);
+      entries_ = heap_.get();
+    }
+    U32 i = 0;
+    for (Entity::NotifieeConst* r = list.head; r && i < size_; r = r->mivNext()) entries_[i++] = r;
+    size_ = i;
+  }
+  U32 size() const noexcept { return size_; }
+  Ptr<Entity::NotifieeConst>& operator[](U32 i) noexcept { return entries_[i]; }
+
+ private:
+  static constexpr U32 inlineSize = 8;
+  Ptr<Entity::NotifieeConst> inline_[inlineSize];
+  std::unique_ptr<Ptr<Entity::NotifieeConst>[]> heap_;
+  Ptr<Entity::NotifieeConst>* entries_ = inline_;
+  U32 size_;
+};
+
+}  // namespace
+
+void Entity::mivDeliver(AttributeId id, Delivery const& d) const {
+  Snapshot snap(reactors_);
+  for (U32 pos = 0; pos < snap.size();) {
+    Ptr<NotifieeConst>& entry = snap[pos];
+    if (!entry->isDying()) {
+      try {
+        d.call(d.context, *entry);
+      } catch (...) {
+        entry->onNotificationException(id);
+      }
+    }
+    entry = nullptr;
+    // Reactors that only the snapshot still holds were released during the delivery.
+    for (++pos; pos < snap.size() && snap[pos]->references() == 1; ++pos) snap[pos] = nullptr;
+  }
+}
+
+void Entity::zeroReferencesIs(bool) {
+  constexpr AttributeId zeroReferencesId = 5;
+  static constexpr auto call = [](void const*, NotifieeConst& r) { r.onZeroReferences(); };
+  mivNotify(zeroReferencesId, {nullptr, call});
+}
+
+// Reactors.
+
+Entity const* Entity::NotifieeConst::mivNotifier() const noexcept { return notifier_ ? notifier_->entity : nullptr; }
+
+Entity::NotifieeConst::~NotifieeConst() {
+  Entity const* notifier = mivNotifier();
+  if (linked_ && notifier) unlink();
+  if (notifier && !weak_) notifier->deleteRef();
+}
+
+void Entity::NotifieeConst::link() const {
+  auto& list = mivNotifier()->reactors_;
+  auto* self = const_cast<NotifieeConst*>(this);
+  PtrInterface const* served = mivReactor();
+  if (dynamic_cast<Entity::MivNboAttrLogSa const*>(served)) {
+    next_ = list.head;
+    list.head = self;
+    if (!list.tail) list.tail = self;
+  } else {
+    next_ = nullptr;
+    (list.tail ? list.tail->next_ : list.head) = self;
+    list.tail = self;
+  }
+  ++list.modifications;
+  ++list.members;
+  linked_ = true;
+}
+
+void Entity::NotifieeConst::unlink() const {
+  auto& list = mivNotifier()->reactors_;
+  NotifieeConst* prev = nullptr;
+  for (NotifieeConst* r = list.head; r; prev = r, r = r->next_) {
+    if (r != this) continue;
+    (prev ? prev->next_ : list.head) = next_;
+    if (list.tail == this) list.tail = prev;
+    next_ = nullptr;
+    ++list.modifications;
+    --list.members;
+    break;
+  }
+  linked_ = false;
+}
+
+void Entity::NotifieeConst::isRegisteredNotifieeIs(bool registered) const {
+  if (registered_ == registered) return;
+  registered_ = registered;
+  if (!mivNotifier()) return;
+  if (registered) {
+    if (!linked_) link();
+  } else if (linked_) {
+    unlink();
+  }
+}
+
+String8 Entity::NotifieeConst::name() const {
+  Entity const* n = mivNotifier();
+  return n ? String8(n->name()) : String8();
+}
+
+void Entity::NotifieeConst::notifierIs(Ptr<PtrInterface const> const& notifier) {
+  mivNotifierIs(dynamic_cast<Entity const*>(notifier.ptr()));
+}
+
+void Entity::NotifieeConst::mivNotifierIs(Entity const* notifier) {
+  Entity const* old = mivNotifier();
+  if (notifier == old) return;
+  if (linked_ && old) unlink();
+  linked_ = false;
+  if (notifier && !weak_) notifier->newRef();
+  notifier_ = notifier ? notifier->mivAnchor() : nullptr;
+  if (notifier && registered_) link();
+  if (old && !weak_) old->deleteRef();
+}
+
+void Entity::NotifieeConst::isWeakReferenceIs(bool weak) {
+  if (weak == weak_) return;
+  weak_ = weak;
+  Entity const* n = mivNotifier();
+  if (!n) return;
+  if (weak) {
+    n->deleteRef();
+  } else {
+    n->newRef();
+  }
+}
+
+}  // namespace Miv

@@ -1,0 +1,211 @@
+#pragma once
+// Entities and their reactors.
+//
+// An Entity has a name, a parent (the entity that owns it, if any) and the id of the attribute
+// under which the parent holds it, two access counters (reads and writes) and the list of its
+// registered reactors. A reactor derives from the entity type's NotifieeConst, names the entity
+// as its notifier and registers itself:
+//
+//   struct Watcher : Inventory::WatchdogBlock::NotifieeConst {
+//     void onPollInterval() override { ... }
+//   };
+//   Miv::Ptr<Watcher> w = new Watcher;
+//   w->notifierIs(block);
+//   w->isRegisteredNotifieeIs(true);
+//
+// A reactor that serves an attribute-log stream adapter is linked at the head of the list, any
+// other at the tail. The list holds no references. A strong reactor holds a reference on its
+// notifier; a weak one holds none and is detached (its notifier cleared) when the entity dies.
+// Delivery runs over a snapshot of the list, so reactors may register, unregister and change
+// the entity from inside a callback.
+#include <miv/core/Exception.h>
+#include <miv/core/Ptr.h>
+#include <miv/core/String.h>
+
+namespace Miv {
+
+class MivType;
+class Dir;
+class ActivityConfig;
+namespace NboAttrLog {
+class Out;
+class In;
+}  // namespace NboAttrLog
+
+class PtrInterface::NotifieeConst : public PtrInterface {
+ public:
+  using Miv_BitSet = U32;
+
+  NotifieeConst() noexcept { mivRefBitsSet(RefBit::reactor); }
+  ~NotifieeConst() override = default;
+
+  /// The object this reactor serves: an adapter returns its stream adapter or generic interface.
+  virtual PtrInterface const* mivReactor() const { return this; }
+  virtual PtrInterface const* mivRawReactor() const { return this; }
+  virtual bool isStreamAdapter() const { return false; }
+  virtual void isRegisteredNotifieeIs(bool) const = 0;
+  virtual void miv_bitSetIs(Miv_BitSet bits) { bitSet_ = bits; }
+  virtual String8 name() const = 0;
+  virtual void notifierIs(Ptr<PtrInterface const> const& notifier) = 0;
+  virtual void handleNotification(ActivityConfig*) {}
+  virtual void handleDefault(ActivityConfig*, AttributeId, bool) {}
+  virtual void onAttribute(AttributeId) {}
+  virtual void onNotification() {}
+  virtual void onCollectionNotification(String8) {}
+  virtual void onNotificationException() {}
+  /// Told when a callback of this reactor threw while attribute `id` was being notified.
+  virtual void onNotificationException(AttributeId) {}
+  virtual void handleNotificationException(AttributeId) {}
+  virtual void handleNotificationException() {}
+  /// Told when the notifier's last reference is gone.
+  virtual void onZeroReferences() {}
+
+  Miv_BitSet miv_bitSet() const noexcept { return bitSet_; }
+  bool isWeakReference() const noexcept { return weak_; }
+
+ protected:
+  bool weak_ = false;
+
+ private:
+  Miv_BitSet bitSet_ = 0;
+};
+
+class Entity : public PtrInterface {
+ public:
+  class NotifieeConst;
+  class Notifiee;
+  class MivNboAttrLogSa;
+
+  /// Bits of the entity's flags word.
+  struct Flag {
+    static constexpr U32 initial = 0x88;  ///< the word at construction
+  };
+
+  /// The registered reactors: singly linked through each reactor, head to tail.
+  struct ReactorList {
+    NotifieeConst* head = nullptr;
+    NotifieeConst* tail = nullptr;
+    U32 members = 0;
+    U32 modifications = 0;
+  };
+
+  /// One notification's callback: calls the attribute's callback on one reactor if that
+  /// reactor implements the notifying type's interface.
+  struct Delivery {
+    void const* context;
+    void (*call)(void const* context, NotifieeConst& reactor);
+  };
+
+  explicit Entity(Name name) noexcept : name_(std::move(name)) {}
+
+  /// The type object of the entity base.
+  static MivType* _fwkType();
+  Entity(Entity const&) = delete;
+  Entity& operator=(Entity const&) = delete;
+
+  virtual void hasNotificationActiveIs(bool) {}
+  virtual U32 mivAuditErrors(unsigned) const { return 0; }
+  virtual U32 auditErrors(unsigned) const { return 0; }
+  /// Relays the runtime's zero-references report to every reactor as onZeroReferences().
+  void zeroReferencesIs(bool) override;
+  virtual MivType* fwkType() const;
+  ~Entity() override;
+  virtual Name name() const { return name_; }
+  virtual Ptr<Entity const> parent() const;
+  virtual Ptr<Entity> parent();
+  virtual void parentIs(Ptr<Entity> const& parent);
+  virtual AttributeId parentAttr() const { return parentAttrId_; }
+  virtual AttributeId parentAttrId() const { return parentAttrId_; }
+  virtual void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
+  virtual String8 uriPath() const;
+  /// The names from the hierarchy's top down to this entity, joined by '/'.
+  virtual String8 fullName() const;
+  /// The name of attribute `id`, empty when the entity has none of that id.
+  virtual String8 attributeString(AttributeId id) const;
+  virtual void mivNotifieeAdapterIs(Ptr<Entity const> const&) {}
+  virtual void handleParent(Ptr<Entity> const&) {}
+
+  U32 writeCounter() const noexcept { return writeCounter_; }
+  U32 readCounter() const noexcept { return readCounter_; }
+  U32 mivFlags() const noexcept { return flags_; }
+  ReactorList const& mivReactors() const noexcept { return reactors_; }
+
+  // The entity engines' access to the counters, the name and the delivery loop.
+  void mivWritten() noexcept { ++writeCounter_; }
+  void mivRead() const noexcept { ++readCounter_; }
+  Name const& mivName() const noexcept { return name_; }
+  Name const& mivKey() const noexcept { return name_; }
+  void mivNotify(AttributeId id, Delivery const& d) const {
+    if (reactors_.members != 0) mivDeliver(id, d);
+  }
+
+ private:
+  friend class NotifieeConst;
+  /// Stands for the entity towards its children and reactors, which reach it only through
+  /// here; the entity clears it when it dies, so none of them ever points at freed memory.
+  struct Anchor final : PtrInterface {
+    explicit Anchor(Entity* e) noexcept : entity(e) {}
+    Entity* entity;
+  };
+  void mivDeliver(AttributeId id, Delivery const& d) const;
+  Ptr<Anchor> const& mivAnchor() const;
+
+  Name name_;
+  U32 writeCounter_ = 0;
+  mutable U32 readCounter_ = 0;
+  U32 flags_ = Flag::initial;
+  AttributeId parentAttrId_ = 0;
+  Ptr<Anchor> parent_;
+  mutable Ptr<Anchor> anchor_;
+  mutable ReactorList reactors_;
+};
+
+class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
+ public:
+  ~NotifieeConst() override;
+
+  void isRegisteredNotifieeIs(bool registered) const override;
+  bool isRegisteredNotifiee() const noexcept { return registered_; }
+  String8 name() const override;
+  void notifierIs(Ptr<PtrInterface const> const& notifier) override;
+  /// A weak reactor holds no reference on its notifier.
+  void isWeakReferenceIs(bool weak);
+  virtual void onParent() {}
+  virtual void onVersion() {}
+
+  Entity const* mivNotifier() const noexcept;
+  bool mivLinked() const noexcept { return linked_; }
+  NotifieeConst* mivNext() const noexcept { return next_; }
+
+ protected:
+  /// Makes `notifier` the notifier; what a hierarchy root's interface accepts (others: null).
+  void mivNotifierIs(Entity const* notifier);
+
+ private:
+  friend class Entity;
+  void link() const;
+  void unlink() const;
+
+  Ptr<Anchor> notifier_;
+  mutable NotifieeConst* next_ = nullptr;
+  mutable bool registered_ = false;
+  mutable bool linked_ = false;
+};
+
+class Entity::Notifiee : public Entity::NotifieeConst {};
+
+/// The runtime's attribute-log stream adapter: a reactor whose mivReactor() is one of these is
+/// linked at the head of its notifier's list.
+class Entity::MivNboAttrLogSa : public PtrInterface {
+ public:
+  /// Bits of the adapter's flags word.
+  struct Flag {
+    static constexpr U32 applyingReceivedChange = 0x10;  ///< a received change is being applied
+  };
+  U32 flags() const noexcept { return flags_; }
+
+ protected:
+  U32 flags_ = 0;
+};
+
+}  // namespace Miv

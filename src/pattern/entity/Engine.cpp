@@ -1,0 +1,16 @@
+#include <pattern/entity/Engine.h>
+
+namespace Pattern {
+
+void throwReinstantiation(Miv::Name const& name, char const* param, Miv::String8 const& requested,
+                          Miv::String8 const& current) {
+  Miv::throwNameInUseException("Reinstantiating the entity with name " + Miv::valueToStrep(name).str() +
+                               " where constructor parameter attribute _" + param + " has a different value of " +
+                               requested.str() + " than the current value of " + current.str() + " not allowed");
+}
+
+void throwDuplicateKey(char const* collection, Miv::String8 const& key) {
+  Miv::throwNameInUseException(std::string("an entity with key ") + key.str() + " is already in " + collection);
+}
+
+}  // namespace Pattern

@@ -1,0 +1,404 @@
+#pragma once
+// The entity engine: getters, setters, notification and the collection kinds.
+//
+// A type's public operations are one-line calls into here. The templates are the leaves that
+// know a C++ type (a field, a member class, a callback); the loops and decisions that do not
+// depend on the type (delivery, map core, texts of errors) are compiled once, in the runtime.
+//
+//   U32 SatelliteAccess::pageReg() const { return Pattern::get(*this, pageReg_); }
+//   void SatelliteAccess::pageRegIs(U32 v) { Pattern::set(*this, pageReg_, v, 258, &NotifieeConst::onPageReg); }
+#include <utility>
+
+#include <miv/core/HashMap.h>
+#include <miv/core/Strep.h>
+#include <miv/entity/Entity.h>
+
+namespace Pattern {
+
+// Notification.
+
+/// Delivers `call(reactor)` to every registered reactor of `owner` that implements R.
+template <class R, class F>
+void notify(Miv::Entity const& owner, Miv::AttributeId id, F const& call) {
+  owner.mivNotify(id, {&call, [](void const* c, Miv::Entity::NotifieeConst& n) {
+                         if (R* r = dynamic_cast<R*>(&n)) (*static_cast<F const*>(c))(*r);
+                       }});
+}
+
+/// Delivers the callback `onX()` of R.
+template <class R>
+void notify(Miv::Entity const& owner, Miv::AttributeId id, void (R::*callback)()) {
+  notify<R>(owner, id, [callback](R& r) { (r.*callback)(); });
+}
+
+/// Delivers the keyed callback `onX(key)` of R.
+template <class R, class K, class A>
+void notifyKey(Miv::Entity const& owner, Miv::AttributeId id, void (R::*callback)(K), A const& key) {
+  notify<R>(owner, id, [callback, &key](R& r) { (r.*callback)(key); });
+}
+
+// Scalars and references.
+
+/// A getter: counts the read and returns a copy.
+template <class T>
+T get(Miv::Entity const& owner, T const& field) {
+  owner.mivRead();
+  return field;
+}
+
+/// A setter: equal values change nothing; otherwise store (a reference takes the new target
+/// before it drops the old), count the write and notify.
+template <class R, class T, class V>
+void set(Miv::Entity& owner, T& field, V const& value, Miv::AttributeId id, void (R::*callback)()) {
+  if (field == value) return;
+  field = value;
+  owner.mivWritten();
+  notify(owner, id, callback);
+}
+
+// Text of keys and parameters in error messages.
+
+inline Miv::String8 strep(Miv::StringN const& s) { return Miv::valueToStrep(s); }
+inline Miv::String8 strep(bool v) { return Miv::valueToStrep(v); }
+inline Miv::String8 strep(double v) { return Miv::valueToStrep(v); }
+template <class T>
+  requires std::is_unsigned_v<T>
+Miv::String8 strep(T v) {
+  return Miv::valueToStrep(static_cast<unsigned long long>(v));
+}
+template <class T>
+  requires requires(T const& t) { t.mivStrep(); }
+Miv::String8 strep(T const& v) {
+  return v.mivStrep();
+}
+
+/// One constructor parameter of an existing child, compared with the one asked for.
+template <class M, class T>
+struct Param {
+  char const* name;
+  T requested;
+  T (M::*getter)() const;
+};
+template <class M, class T, class A>
+Param<M, T> param(char const* name, A const& requested, T (M::*getter)() const) {
+  return {name, T(requested), getter};
+}
+
+[[noreturn]] void throwReinstantiation(Miv::Name const& name, char const* param, Miv::String8 const& requested,
+                                       Miv::String8 const& current);
+[[noreturn]] void throwDuplicateKey(char const* collection, Miv::String8 const& key);
+
+/// The re-instantiation check of a keyed collection: the first parameter that differs refuses
+/// the request. Each parameter is read through its getter; a differing one is read again for
+/// the message.
+template <class M, class... T>
+void checkReinstantiation(M const& member, Param<M, T> const&... params) {
+  auto same = [&member](auto const& p) {
+    if ((member.*p.getter)() == p.requested) return true;
+    throwReinstantiation(member.mivName(), p.name, strep(p.requested), strep((member.*p.getter)()));
+  };
+  (same(params) && ...);
+}
+
+/// True when a single child's parameters all equal the ones asked for; reads every one.
+template <class M, class... T>
+bool sameParams(M const& child, Param<M, T> const&... params) {
+  return (static_cast<int>((child.*params.getter)() == params.requested) & ... & 1) != 0;
+}
+
+// Owned keyed collections.
+
+template <class M, class K>
+class OwnedMap {
+ public:
+  using Map = Miv::HashMap<M, K, M>;
+  using Iterator = typename Map::Iterator;
+
+  explicit OwnedMap(Miv::AttributeId id, char const* name) noexcept : id_(id), name_(name) {}
+
+  Miv::AttributeId id() const noexcept { return id_; }
+  Map& map() noexcept { return map_; }
+  Map const& map() const noexcept { return map_; }
+
+  /// The getter: counts the read, found or not.
+  Miv::Ptr<M> get(Miv::Entity const& owner, K const& key) const {
+    owner.mivRead();
+    return map_.find(key);
+  }
+
+  /// Raw creation: refuses a key that is present, else links and inserts `make()`.
+  template <class Make>
+  Miv::Ptr<M> create(Miv::Entity& owner, K const& key, Make const& make) {
+    if (map_.find(key)) throwDuplicateKey(name_, strep(key));
+    return insert(owner, make());
+  }
+
+  /// Get-or-create: a hit passes `check` (which raises on a mismatch) and counts a write; a
+  /// miss creates, counts and notifies.
+  template <class Owner, class Check, class Make>
+  Miv::ValidPtr<M> getOrCreate(Owner& owner, K const& key, Check const& check, Make const& make,
+                               void (Owner::*notifier)(K)) {
+    if (M* m = map_.find(key)) {
+      check(*m);
+      owner.mivWritten();
+      return Miv::Ptr<M>(m);
+    }
+    Miv::Ptr<M> m = insert(owner, make());
+    owner.mivWritten();
+    (owner.*notifier)(key);
+    return m;
+  }
+
+  template <class Owner>
+  Miv::Ptr<M> del(Owner& owner, K const& key, void (Owner::*notifier)(K)) {
+    M* m = map_.find(key);
+    return m ? remove(owner, m, key, notifier) : nullptr;
+  }
+
+  /// Removal at an iterator; an iterator on no member of this map removes nothing.
+  template <class Owner>
+  Miv::Ptr<M> del(Owner& owner, Iterator& it, void (Owner::*notifier)(K)) {
+    M* m = it.ptr();
+    if (!m || it.cursor().map != &map_.core() || !map_.core().isMember(m)) return nullptr;
+    return remove(owner, m, Miv::MapKey<M, K>::of(*m), notifier);
+  }
+
+  template <class Owner>
+  void delAll(Owner& owner, void (Owner::*notifier)(K)) {
+    for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
+  }
+
+ private:
+  Miv::Ptr<M> insert(Miv::Entity& owner, Miv::Ptr<M> m) {
+    m->parentAttrIdIs(id_);
+    map_.newMember(m.ptr());
+    m->parentIs(&owner);
+    return m;
+  }
+
+  template <class Owner>
+  Miv::Ptr<M> remove(Owner& owner, M* member, K const key, void (Owner::*notifier)(K)) {
+    Miv::Ptr<M> m = map_.deleteMember(member);
+    owner.mivWritten();
+    m->parentIs(nullptr);
+    (owner.*notifier)(key);
+    return m;
+  }
+
+  static constexpr U32 initialSize = 4;
+  Map map_{initialSize};
+  Miv::AttributeId id_;
+  char const* name_;
+};
+
+// Single owned children.
+
+template <class C>
+class SingleChild {
+ public:
+  explicit SingleChild(Miv::AttributeId id) noexcept : id_(id) {}
+
+  Miv::AttributeId id() const noexcept { return id_; }
+  C* ptr() const noexcept { return child_.ptr(); }
+
+  Miv::Ptr<C> get(Miv::Entity const& owner) const {
+    owner.mivRead();
+    return child_;
+  }
+
+  /// Raw creation: the child gets its parent attribute id, then its parent; it is not stored.
+  Miv::Ptr<C> create(Miv::Entity& owner, Miv::Ptr<C> child) const {
+    child->parentAttrIdIs(id_);
+    child->parentIs(&owner);
+    return child;
+  }
+
+  /// Get-or-replace: keeps a child whose name and parameters (`same`) match, else replaces it.
+  /// A replacement that fails gives the old child its parent back.
+  template <class R, class Make>
+  Miv::ValidPtr<C> getOrReplace(Miv::Entity& owner, Miv::Name const& name, bool same, Make const& make,
+                                void (R::*callback)()) {
+    if (child_) {
+      same = (child_->mivName() == name) && same;
+      owner.mivWritten();
+      if (same) return child_;
+      child_->parentIs(nullptr);
+    }
+    Miv::Ptr<C> fresh;
+    try {
+      fresh = make();
+    } catch (...) {
+      if (child_) child_->parentIs(&owner);
+      throw;
+    }
+    child_ = std::move(fresh);
+    owner.mivWritten();
+    notify(owner, id_, callback);
+    return child_;
+  }
+
+  template <class R>
+  Miv::Ptr<C> del(Miv::Entity& owner, void (R::*callback)()) {
+    if (!child_) return nullptr;
+    Miv::Ptr<C> old = std::move(child_);
+    owner.mivWritten();
+    old->parentIs(nullptr);
+    notify(owner, id_, callback);
+    return old;
+  }
+
+ private:
+  Miv::Ptr<C> child_;
+  Miv::AttributeId id_;
+};
+
+// Reference maps, reference sets and value collections: members held in nodes.
+
+/// A reference map's node: key, counted target, chain link.
+template <class K, class V>
+struct RefMapNode : Miv::PtrInterface {
+  using Result = Miv::Ptr<V>;
+  RefMapNode(K k, Miv::Ptr<V> v) : key(std::move(k)), value(std::move(v)) {}
+  K const& mivKey() const noexcept { return key; }
+  Result result() const { return value; }
+  static Result absent() { return nullptr; }
+  ~RefMapNode() override { mivChain_ = nullptr; }
+  K key;
+  Miv::Ptr<V> value;
+  Miv::ChainLink mivChain_;
+};
+
+/// A reference set's node: the counted target, keyed by its own id (read through its getter).
+template <class K, class V>
+struct RefSetNode : Miv::PtrInterface {
+  using Result = Miv::Ptr<V>;
+  explicit RefSetNode(Miv::Ptr<V> v) : value(std::move(v)) {}
+  K mivKey() const { return value->id(); }
+  Result result() const { return value; }
+  static Result absent() { return nullptr; }
+  ~RefSetNode() override { mivChain_ = nullptr; }
+  Miv::Ptr<V> value;
+  Miv::ChainLink mivChain_;
+};
+
+/// A value collection's node: a copy of the value, keyed by one of its fields.
+template <class K, class V>
+struct ValueNode : Miv::PtrInterface {
+  using Result = V;
+  explicit ValueNode(V v) : value(std::move(v)) {}
+  K mivKey() const { return value.mivKey(); }
+  Result result() const { return value; }
+  static Result absent() { return V(); }
+  ~ValueNode() override { mivChain_ = nullptr; }
+  V value;
+  Miv::ChainLink mivChain_;
+};
+
+template <class Node, class K, class V>
+class NodeMap {
+ public:
+  using Map = Miv::HashMap<Node, K, V>;
+  using Iterator = typename Map::Iterator;
+  using Result = typename Node::Result;
+
+  explicit NodeMap(Miv::AttributeId id) noexcept : id_(id) {}
+
+  Miv::AttributeId id() const noexcept { return id_; }
+  Map& map() noexcept { return map_; }
+  Map const& map() const noexcept { return map_; }
+
+  /// The getter: counts the read, found or not.
+  Result get(Miv::Entity const& owner, K const& key) const {
+    owner.mivRead();
+    Node* n = map_.find(key);
+    return n ? n->result() : Node::absent();
+  }
+  Node* node(K const& key) const { return map_.find(key); }
+
+  /// Makes and inserts a node; no counter, no notification.
+  template <class... A>
+  Miv::Ptr<Node> create(A&&... args) {
+    Miv::Ptr<Node> n = new Node(std::forward<A>(args)...);
+    map_.newMember(n.ptr());
+    return n;
+  }
+
+  /// Reference map: adds, replaces in place, or (with null) removes.
+  template <class Owner>
+  void setRef(Owner& owner, K const& key, Miv::Ptr<V> const& target, void (Owner::*notifier)(K)) {
+    Node* n = map_.find(key);
+    if (n ? n->value == target : !target) return;
+    if (!n) {
+      create(key, target);
+    } else if (target) {
+      n->value = target;
+    } else {
+      Miv::Ptr<Node> gone = map_.deleteMember(n);
+    }
+    owner.mivWritten();
+    (owner.*notifier)(key);
+  }
+
+  /// Reference set: adds or replaces under the target's own id.
+  template <class Owner>
+  void setMember(Owner& owner, Miv::Ptr<V> const& target, void (Owner::*notifier)(K)) {
+    K const key = target->id();
+    Node* n = map_.find(key);
+    if (n && n->value == target) return;
+    if (n) {
+      n->value = target;
+    } else {
+      create(target);
+    }
+    owner.mivWritten();
+    (owner.*notifier)(key);
+  }
+
+  /// Value collection: adds or overwrites under the value's key.
+  template <class Owner>
+  void setValue(Owner& owner, V const& value, void (Owner::*notifier)(K)) {
+    K const key = value.mivKey();
+    Node* n = map_.find(key);
+    if (n && n->value == value) return;
+    if (n) {
+      n->value = value;
+    } else {
+      create(value);
+    }
+    owner.mivWritten();
+    (owner.*notifier)(key);
+  }
+
+  template <class Owner>
+  Result del(Owner& owner, K const& key, void (Owner::*notifier)(K)) {
+    Node* n = map_.find(key);
+    return n ? remove(owner, n, key, notifier) : Node::absent();
+  }
+
+  template <class Owner>
+  Result del(Owner& owner, Iterator& it, void (Owner::*notifier)(K)) {
+    Node* n = it.ptr();
+    if (!n || it.cursor().map != &map_.core() || !map_.core().isMember(n)) return Node::absent();
+    return remove(owner, n, n->mivKey(), notifier);
+  }
+
+  template <class Owner>
+  void delAll(Owner& owner, void (Owner::*notifier)(K)) {
+    for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
+  }
+
+ private:
+  template <class Owner>
+  Result remove(Owner& owner, Node* node, K const key, void (Owner::*notifier)(K)) {
+    Miv::Ptr<Node> n = map_.deleteMember(node);
+    owner.mivWritten();
+    (owner.*notifier)(key);
+    return n->result();
+  }
+
+  static constexpr U32 initialSize = 4;
+  Map map_{initialSize};
+  Miv::AttributeId id_;
+};
+
+}  // namespace Pattern

@@ -1,0 +1,29 @@
+#pragma once
+// The declarations every entity class and reactor interface repeats, pasted by name.
+#include <miv/types/MivType.h>
+
+/// In an entity class: its type object, and the runtime operations every type overrides.
+#define MIV_ENTITY(X)                                            \
+  class _Type;                                                   \
+  static ::Miv::MivType* _fwkType();                             \
+  ::Miv::MivType* fwkType() const override;                      \
+  ::Miv::String8 attributeString(::Miv::AttributeId id) const override; \
+  ~X() override
+
+/// In a reactor interface: the notifier, typed.
+#define MIV_NOTIFIEE(X) \
+  ::Miv::Ptr<X const> notifier() const { return dynamic_cast<X const*>(mivNotifier()); }
+
+/// In a hierarchy root's reactor interface: only entities of the root's type are notifiers.
+#define MIV_NOTIFIEE_ROOT(X)                                                  \
+  MIV_NOTIFIEE(X)                                                             \
+  void notifierIs(::Miv::Ptr<::Miv::PtrInterface const> const& n) override { \
+    mivNotifierIs(dynamic_cast<X const*>(n.ptr()));                           \
+  }
+
+/// In a type's source: fwkType and attributeString, answered from the table and by `Base`.
+#define MIV_ENTITY_COMMON(X, Base)                                                         \
+  ::Miv::MivType* X::fwkType() const { return X::_fwkType(); }                             \
+  ::Miv::String8 X::attributeString(::Miv::AttributeId id) const {                         \
+    return ::Pattern::attributeName<Base>(mivAttrTable, id, *this);                        \
+  }

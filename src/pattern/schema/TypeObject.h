@@ -1,0 +1,44 @@
+#pragma once
+// Type-object accessors: X::_fwkType() of every type is one call of typeObject.
+//
+// The slot is a namespace-scope pointer, constant-initialised to null: the accessor is
+// re-entered while its own source unit registers its schema, so no function-local static.
+#include <miv/types/MivType.h>
+
+namespace Pattern {
+
+/// What one type's accessor needs: its slot, its unit's registration procedure, its factory.
+struct TypeObjectSpec {
+  Miv::MivType** slot;
+  void (*registration)();
+  Miv::MivType* (*make)();
+  bool isEntity;  ///< entity types enqueue themselves in their base's derived types
+};
+
+/// Steps after an empty slot: registration, second look, creation, leak mark, enqueue.
+Miv::MivType* createTypeObject(TypeObjectSpec const& spec);
+
+inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
+  if (Miv::MivType* t = *spec.slot) return t;
+  return createTypeObject(spec);
+}
+
+}  // namespace Pattern
+
+/// Defines X::_Type (short name `Short`, base type object from `BASE_ACCESSOR`, or nullptr for a
+/// value type) and X::_fwkType(), registering through `REGISTRATION`.
+#define MIV_TYPE_OBJECT(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY)                     \
+  class X::_Type : public ::Miv::MivType {                                                    \
+   public:                                                                                    \
+    _Type() : _Type(BASE_ACCESSOR) {}                                                         \
+    ~_Type() override = default;                                                              \
+    static inline ::Miv::MivType* slot = nullptr;                                             \
+                                                                                              \
+   private:                                                                                   \
+    explicit _Type(::Miv::MivType* base) : ::Miv::MivType(::Miv::Name(Short), nullptr, base, {}) {} \
+  };                                                                                          \
+  ::Miv::MivType* X::_fwkType() {                                                             \
+    static constexpr ::Pattern::TypeObjectSpec spec{                                          \
+        &X::_Type::slot, &REGISTRATION, [] { return static_cast<::Miv::MivType*>(new X::_Type); }, IS_ENTITY}; \
+    return ::Pattern::typeObject(spec);                                                       \
+  }

@@ -1,0 +1,19 @@
+#include <siblings/Inventory/Gpo.h>
+
+namespace Inventory {
+
+MIV_ATTR_TABLE(Gpo, SIBLING_GPO_ATTRIBUTES)
+MIV_ENTITY_COMMON(Gpo, Miv::Entity)
+
+ActiveType ActiveTypeInstance(U32 number) {
+  if (number > static_cast<U32>(ActiveType::activeLow)) Miv::throwRangeException("ActiveType");
+  return static_cast<ActiveType>(number);
+}
+
+Gpo::Gpo(Miv::Name name) : Miv::Entity(std::move(name)) {}
+Gpo::~Gpo() = default;
+
+void Gpo::activeTypeIs(ActiveType v) { Pattern::set(*this, activeType_, v, 258, &NotifieeConst::onActiveType); }
+void Gpo::fruGpoIs(Miv::Ptr<Fru::Gpo> const& v) { Pattern::set(*this, fruGpo_, v, 259, &NotifieeConst::onFruGpo); }
+
+}  // namespace Inventory
