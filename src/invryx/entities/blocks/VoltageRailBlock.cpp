@@ -1,0 +1,24 @@
+#include <invryx/entities/blocks/VoltageRailBlock.h>
+
+namespace Inventory {
+
+MIV_ATTR_TABLE(VoltageRailBlock, INVRYX_VOLTAGE_RAIL_BLOCK_ATTRIBUTES)
+MIV_ENTITY_COMMON(VoltageRailBlock, FpgaBlock)
+
+VoltageRailBlock::VoltageRailBlock(Miv::Name name, U32 offset) : FpgaBlock(std::move(name), offset) {}
+VoltageRailBlock::~VoltageRailBlock() = default;
+
+void VoltageRailBlock::descriptionIs(Miv::String8 description) {
+  Pattern::set(*this, description_, description, 386, &NotifieeConst::onDescription);
+}
+void VoltageRailBlock::controlBitOffsetIs(U8 controlBitOffset) {
+  Pattern::set(*this, controlBitOffset_, controlBitOffset, 387, &NotifieeConst::onControlBitOffset);
+}
+void VoltageRailBlock::voltageMarginBitOffsetIs(U8 voltageMarginBitOffset) {
+  Pattern::set(*this, voltageMarginBitOffset_, voltageMarginBitOffset, 388, &NotifieeConst::onVoltageMarginBitOffset);
+}
+void VoltageRailBlock::voltageMarginValueIs(U16 voltageMarginValue) {
+  Pattern::set(*this, voltageMarginValue_, voltageMarginValue, 389, &NotifieeConst::onVoltageMarginValue);
+}
+
+}  // namespace Inventory

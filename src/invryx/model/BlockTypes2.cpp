@@ -1,0 +1,14 @@
+// Type objects of the InvRyx unit: clock, time-sync, register, access and temperature blocks.
+#include <invryx/entities/blocks/MicroblazeBlock.h>
+#include <invryx/entities/blocks/RyxKodmaBlock.h>
+#include <invryx/entities/blocks/SatelliteAccess.h>
+#include <invryx/entities/blocks/VoltageRailBlock.h>
+#include <invryx/entities/blocks/WatchdogBlock.h>
+#include <invryx/model/Registration.h>
+#include <pattern/schema/TypeObject.h>
+
+MIV_TYPE_OBJECT(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxKodmaBlock, "RyxKodmaBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::SatelliteAccess, "SatelliteAccess", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
