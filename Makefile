@@ -1,0 +1,41 @@
+# make test   install what is missing, configure build/, build everything, run the tests
+# make demo   build and run the demo (examples/demo.cpp)
+# make bench  build the benchmarks, optimised, into build-bench/
+# Elsewhere than Debian, install the tools yourself and skip the check: make test PACKAGES=
+
+JOBS ?= $(shell nproc)
+PACKAGES = cmake ninja-build g++ libgtest-dev libbenchmark-dev pkg-config $(EXTRA_PACKAGES)
+
+.PHONY: test demo bench configure deps clean
+
+test: configure
+	ninja -C build -j $(JOBS)
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+demo: configure
+	ninja -C build invryx-demo && ./build/invryx-demo
+
+bench: deps
+	cmake --preset bench
+	ninja -C build-bench -j $(JOBS) invryx-bench
+	@echo "run ./build-bench/invryx-bench"
+
+configure: deps
+	cmake --preset default
+
+# Installs the missing Debian packages when run as root where apt-get exists; otherwise names them.
+deps:
+	@missing=; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -z "$$missing" ]; then exit 0; fi; \
+	if [ "$$(id -u)" = 0 ] && command -v apt-get >/dev/null; then \
+	  export DEBIAN_FRONTEND=noninteractive; \
+	  apt-get update && apt-get install -y --no-install-recommends $$missing; \
+	else \
+	  echo "missing packages:$$missing (on Debian: sudo apt-get install$$missing)" >&2; exit 1; \
+	fi
+
+clean:
+	rm -rf build build-bench

@@ -1,0 +1,16 @@
+// Builds against an installed InvRyx: makes a set/clear output block, adds a bit and prints it.
+#if __has_include(<invryx/InvRyx.h>)
+#include <invryx/InvRyx.h>
+#else
+#include <invryx/entities/fpga/SetClearGpoBlock.h>
+#endif
+
+#include <cstdio>
+
+int main() {
+  Miv::Ptr<Inventory::SetClearGpoBlock> block = new Inventory::SetClearGpoBlock("gpo", 16);
+  Miv::Ptr<Inventory::SetClearGpo> bit = block->bitIs(3);
+  std::printf("%s: %u bit(s), bit %u at offset %u\n", block->name().c_str(), block->bits().members(), bit->bitpos(),
+              block->offset());
+  return block->bit(3) == bit ? 0 : 1;
+}
