@@ -177,6 +177,18 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
   bool mivLinked() const noexcept { return linked_; }
   NotifieeConst* mivNext() const noexcept { return next_; }
 
+  /// This reactor as interface R, or null: a dynamic cast, remembered for the last R asked.
+  /// A reactor's type does not change while it can be notified, so the answer stays right.
+  template <class R>
+  R* mivAs() {
+    static constexpr char tag = 0;
+    if (castTag_ != &tag) {
+      castResult_ = dynamic_cast<R*>(this);
+      castTag_ = &tag;
+    }
+    return static_cast<R*>(castResult_);
+  }
+
  protected:
   /// Makes `notifier` the notifier; what a hierarchy root's interface accepts (others: null).
   void mivNotifierIs(Entity const* notifier);
@@ -188,6 +200,8 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
 
   Ptr<Anchor> notifier_;
   mutable NotifieeConst* next_ = nullptr;
+  void const* castTag_ = nullptr;
+  void* castResult_ = nullptr;
   mutable bool registered_ = false;
   mutable bool linked_ = false;
 };

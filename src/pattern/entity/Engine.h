@@ -21,7 +21,7 @@ namespace Pattern {
 template <class R, class F>
 void notify(Miv::Entity const& owner, Miv::AttributeId id, F const& call) {
   owner.mivNotify(id, {&call, [](void const* c, Miv::Entity::NotifieeConst& n) {
-                         if (R* r = dynamic_cast<R*>(&n)) (*static_cast<F const*>(c))(*r);
+                         if (R* r = n.mivAs<R>()) (*static_cast<F const*>(c))(*r);
                        }});
 }
 
@@ -90,9 +90,9 @@ Param<M, T> param(char const* name, A const& requested, T (M::*getter)() const) 
 
 /// The re-instantiation check of a keyed collection: the first parameter that differs refuses
 /// the request. Each parameter is read through its getter; a differing one is read again for
-/// the message.
-template <class M, class... T>
-void checkReinstantiation(M const& member, Param<M, T> const&... params) {
+/// the message. Each getter may be the member's own or one of its bases'.
+template <class M, class... B, class... T>
+void checkReinstantiation(M const& member, Param<B, T> const&... params) {
   auto same = [&member](auto const& p) {
     if ((member.*p.getter)() == p.requested) return true;
     throwReinstantiation(member.mivName(), p.name, strep(p.requested), strep((member.*p.getter)()));
@@ -101,9 +101,16 @@ void checkReinstantiation(M const& member, Param<M, T> const&... params) {
 }
 
 /// True when a single child's parameters all equal the ones asked for; reads every one.
-template <class M, class... T>
-bool sameParams(M const& child, Param<M, T> const&... params) {
+template <class M, class... B, class... T>
+  requires(!std::is_pointer_v<M>)
+bool sameParams(M const& child, Param<B, T> const&... params) {
   return (static_cast<int>((child.*params.getter)() == params.requested) & ... & 1) != 0;
+}
+
+/// The same for a single child that may be absent: false, reading nothing, when there is none.
+template <class C, class... B, class... T>
+bool sameParams(C const* child, Param<B, T> const&... params) {
+  return child && sameParams(*child, params...);
 }
 
 // Owned keyed collections.
@@ -134,10 +141,10 @@ class OwnedMap {
   }
 
   /// Get-or-create: a hit passes `check` (which raises on a mismatch) and counts a write; a
-  /// miss creates, counts and notifies.
-  template <class Owner, class Check, class Make>
+  /// miss creates, counts and notifies. The notifier takes the key by value or by reference.
+  template <class Owner, class KP, class Check, class Make>
   Miv::ValidPtr<M> getOrCreate(Owner& owner, K const& key, Check const& check, Make const& make,
-                               void (Owner::*notifier)(K)) {
+                               void (Owner::*notifier)(KP)) {
     if (M* m = map_.find(key)) {
       check(*m);
       owner.mivWritten();
@@ -149,22 +156,22 @@ class OwnedMap {
     return m;
   }
 
-  template <class Owner>
-  Miv::Ptr<M> del(Owner& owner, K const& key, void (Owner::*notifier)(K)) {
+  template <class Owner, class KP>
+  Miv::Ptr<M> del(Owner& owner, K const& key, void (Owner::*notifier)(KP)) {
     M* m = map_.find(key);
     return m ? remove(owner, m, key, notifier) : nullptr;
   }
 
   /// Removal at an iterator; an iterator on no member of this map removes nothing.
-  template <class Owner>
-  Miv::Ptr<M> del(Owner& owner, Iterator& it, void (Owner::*notifier)(K)) {
+  template <class Owner, class KP>
+  Miv::Ptr<M> del(Owner& owner, Iterator& it, void (Owner::*notifier)(KP)) {
     M* m = it.ptr();
     if (!m || it.cursor().map != &map_.core() || !map_.core().isMember(m)) return nullptr;
     return remove(owner, m, Miv::MapKey<M, K>::of(*m), notifier);
   }
 
-  template <class Owner>
-  void delAll(Owner& owner, void (Owner::*notifier)(K)) {
+  template <class Owner, class KP>
+  void delAll(Owner& owner, void (Owner::*notifier)(KP)) {
     for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
   }
 
@@ -176,8 +183,8 @@ class OwnedMap {
     return m;
   }
 
-  template <class Owner>
-  Miv::Ptr<M> remove(Owner& owner, M* member, K const key, void (Owner::*notifier)(K)) {
+  template <class Owner, class KP>
+  Miv::Ptr<M> remove(Owner& owner, M* member, K const key, void (Owner::*notifier)(KP)) {
     Miv::Ptr<M> m = map_.deleteMember(member);
     owner.mivWritten();
     m->parentIs(nullptr);
