@@ -1,6 +1,8 @@
 // Type objects of the InvRyx unit: clock, time-sync, register, access and temperature blocks.
 #include <invryx/entities/blocks/MicroblazeBlock.h>
+#include <invryx/entities/blocks/ModeControlBlock.h>
 #include <invryx/entities/blocks/RyxKodmaBlock.h>
+#include <invryx/entities/blocks/RyxMdioBusSpeedBits.h>
 #include <invryx/entities/blocks/SatelliteAccess.h>
 #include <invryx/entities/blocks/VoltageRailBlock.h>
 #include <invryx/entities/blocks/WatchdogBlock.h>
@@ -9,6 +11,8 @@
 
 MIV_TYPE_OBJECT(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
 MIV_TYPE_OBJECT(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxMdioBusSpeedBits, "RyxMdioBusSpeedBits", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
 MIV_TYPE_OBJECT(Inventory::RyxKodmaBlock, "RyxKodmaBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
 MIV_TYPE_OBJECT(Inventory::SatelliteAccess, "SatelliteAccess", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::ModeControlBlock, "ModeControlBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
 MIV_TYPE_OBJECT(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
