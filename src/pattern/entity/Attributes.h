@@ -6,7 +6,8 @@
 //   #define INVRYX_SET_CLEAR_GPO_BLOCK_ATTRIBUTES(ROW) ROW(386, Collection, bit, Bit, Inventory::SetClearGpo, U32)
 //
 // A row is: id, kind, attribute name, the name with a capital (for callbacks and handlers),
-// value type (the member type of a collection), key type (Miv::NoKey for unkeyed kinds). The
+// value type (the member type of a collection), key type (Miv::NoKey for unkeyed kinds). An
+// owned collection whose map holds nodes, each holding one member, is a NodeCollection row. The
 // type's source expands the list into a constant table of AttrRow with MIV_ATTR_ROW; the
 // engines here (attribute names, teardown) and those of the later layers walk that table.
 #include <span>
@@ -72,6 +73,8 @@ void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
   {id, #name, ::Pattern::Kind::singleChild, [](::Miv::Entity& e) { static_cast<MivSelf&>(e).name##Del(); }},
 #define MIV_ATTR_ROW_Collection(id, name) \
   {id, #name, ::Pattern::Kind::ownedCollection, [](::Miv::Entity& e) { static_cast<MivSelf&>(e).name##DelAll(); }},
+/// An owned collection whose map holds nodes (the owner's Miv<Name>) that hold the members.
+#define MIV_ATTR_ROW_NodeCollection(id, name) MIV_ATTR_ROW_Collection(id, name)
 #define MIV_ATTR_ROW_RefMap(id, name) {id, #name, ::Pattern::Kind::referenceMap, nullptr},
 #define MIV_ATTR_ROW_RefSet(id, name) {id, #name, ::Pattern::Kind::referenceSet, nullptr},
 #define MIV_ATTR_ROW_Values(id, name) {id, #name, ::Pattern::Kind::valueCollection, nullptr},

@@ -13,4 +13,9 @@ void throwDuplicateKey(char const* collection, Miv::String8 const& key) {
   Miv::throwNameInUseException(std::string("an entity with key ") + key.str() + " is already in " + collection);
 }
 
+void throwNodeKey(Miv::String8 const& held, Miv::String8 const& requested) {
+  Miv::throwRangeException("a collection node keeps its key " + held.str() + "; a member with key " + requested.str() +
+                           " not allowed");
+}
+
 }  // namespace Pattern

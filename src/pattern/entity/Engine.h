@@ -268,6 +268,8 @@ struct RefMapNode : Miv::PtrInterface {
   RefMapNode(K k, Miv::Ptr<V> v) : key(std::move(k)), value(std::move(v)) {}
   K const& mivKey() const noexcept { return key; }
   Result result() const { return value; }
+  /// The target, uncounted: for walks that only look.
+  V* fwkPtr() const noexcept { return value.ptr(); }
   static Result absent() { return nullptr; }
   ~RefMapNode() override { mivChain_ = nullptr; }
   K key;
@@ -321,6 +323,11 @@ class NodeMap {
     return n ? n->result() : Node::absent();
   }
   Node* node(K const& key) const { return map_.find(key); }
+  /// The node under `key`, or null; a getter, so it counts the read.
+  Miv::Ptr<Node> getNode(Miv::Entity const& owner, K const& key) const {
+    owner.mivRead();
+    return map_.find(key);
+  }
 
   /// Makes and inserts a node; no counter, no notification.
   template <class... A>
@@ -406,6 +413,141 @@ class NodeMap {
   static constexpr U32 initialSize = 4;
   Map map_{initialSize};
   Miv::AttributeId id_;
+};
+
+// Owned collections through nodes: the map holds a node, the node holds the owned member.
+
+[[noreturn]] void throwNodeKey(Miv::String8 const& held, Miv::String8 const& requested);
+
+/// A node of an owned collection: one member, the owner's child (the node is never a parent).
+/// The node's key is fixed when it is made; the member it holds always carries that key, so a
+/// node standing in a map never moves to another bucket under the map's feet.
+template <class K, class M>
+class OwnedNode : public Miv::PtrInterface {
+ public:
+  explicit OwnedNode(K key) : key_(std::move(key)) {}
+
+  K const& mivKey() const noexcept { return key_; }
+  Miv::Ptr<M> const& member() const noexcept { return member_; }
+  /// The member, uncounted: for walks that only look.
+  M* fwkPtr() const noexcept { return member_.ptr(); }
+
+  /// Get-or-create in the node: keeps a held member whose parameters all equal `params`, else
+  /// detaches it and stores `make()`. Sets no parent: that is the owning collection's step.
+  /// A `key` other than the node's is refused (RangeException), whatever the node holds.
+  template <class Make, class... B, class... T>
+  Miv::ValidPtr<M> getOrCreate(K const& key, Make const& make, Param<B, T> const&... params) {
+    if (!(key == key_)) throwNodeKey(strep(key_), strep(key));
+    if (sameParams(member_.ptr(), params...)) return member_;
+    if (member_) member_->parentIs(nullptr);
+    member_ = make();
+    return member_;
+  }
+
+  /// Gives up the member, detached; null when the node holds none.
+  Miv::Ptr<M> del() noexcept {
+    Miv::Ptr<M> m = std::move(member_);
+    if (m) m->parentIs(nullptr);
+    return m;
+  }
+
+  ~OwnedNode() override {
+    del();
+    mivChain_ = nullptr;
+  }
+
+  Miv::ChainLink mivChain_;
+
+ private:
+  K key_;
+  Miv::Ptr<M> member_;
+};
+
+/// An owned keyed collection whose map elements are nodes (OwnedNode) holding the members. The
+/// same steps, counts and callbacks as OwnedMap; a hit of get-or-create compares nothing.
+template <class Node, class K, class M>
+class OwnedNodeMap {
+ public:
+  using Map = Miv::HashMap<Node, K, M>;
+  using Iterator = typename Map::Iterator;
+
+  explicit OwnedNodeMap(Miv::AttributeId id, char const* name) noexcept : id_(id), name_(name) {}
+
+  Miv::AttributeId id() const noexcept { return id_; }
+  Map& map() noexcept { return map_; }
+  Map const& map() const noexcept { return map_; }
+
+  /// The getter: counts the read, found or not.
+  Miv::Ptr<M> get(Miv::Entity const& owner, K const& key) const {
+    owner.mivRead();
+    Node* n = map_.find(key);
+    return n ? n->member() : nullptr;
+  }
+
+  /// Raw creation: refuses a key that is present; else makes a node under `key`, has `fill`
+  /// (the node's get-or-create) make its member, and links the member: parent attribute id,
+  /// insertion of the node, parent.
+  template <class Fill>
+  Miv::Ptr<Node> create(Miv::Entity& owner, K const& key, Fill const& fill) {
+    if (map_.find(key)) throwDuplicateKey(name_, strep(key));
+    Miv::Ptr<Node> n = new Node(key);
+    Miv::Ptr<M> m = fill(*n);
+    m->parentAttrIdIs(id_);
+    map_.newMember(n.ptr());
+    m->parentIs(&owner);
+    return n;
+  }
+
+  /// Get-or-create: a hit counts a write and returns the held member; a miss creates, counts
+  /// and notifies.
+  template <class Owner, class KP, class Make>
+  Miv::ValidPtr<M> getOrCreate(Owner& owner, K const& key, Make const& make, void (Owner::*notifier)(KP)) {
+    if (Node* n = map_.find(key)) {
+      owner.mivWritten();
+      return n->member();
+    }
+    Miv::Ptr<Node> n = make();
+    owner.mivWritten();
+    (owner.*notifier)(key);
+    return n->member();
+  }
+
+  template <class Owner, class KP>
+  Miv::Ptr<M> del(Owner& owner, K const& key, void (Owner::*notifier)(KP)) {
+    Node* n = map_.find(key);
+    return n ? remove(owner, n, key, notifier) : nullptr;
+  }
+
+  /// Removal at an iterator; an iterator on no node of this map removes nothing.
+  template <class Owner, class KP>
+  Miv::Ptr<M> del(Owner& owner, Iterator& it, void (Owner::*notifier)(KP)) {
+    Node* n = it.ptr();
+    if (!n || it.cursor().map != &map_.core() || !map_.core().isMember(n)) return nullptr;
+    return remove(owner, n, n->mivKey(), notifier);
+  }
+
+  template <class Owner, class KP>
+  void delAll(Owner& owner, void (Owner::*notifier)(KP)) {
+    for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
+  }
+
+ private:
+  /// The node leaves the map still holding its member, which it detaches again and releases
+  /// when it goes.
+  template <class Owner, class KP>
+  Miv::Ptr<M> remove(Owner& owner, Node* node, K const key, void (Owner::*notifier)(KP)) {
+    Miv::Ptr<Node> n = map_.deleteMember(node);
+    owner.mivWritten();
+    Miv::Ptr<M> m = n->member();
+    if (m) m->parentIs(nullptr);
+    (owner.*notifier)(key);
+    return m;
+  }
+
+  static constexpr U32 initialSize = 4;
+  Map map_{initialSize};
+  Miv::AttributeId id_;
+  char const* name_;
 };
 
 }  // namespace Pattern
