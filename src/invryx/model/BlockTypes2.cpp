@@ -3,12 +3,14 @@
 #include <invryx/entities/blocks/ModeControlBlock.h>
 #include <invryx/entities/blocks/RyxKodmaBlock.h>
 #include <invryx/entities/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/entities/blocks/RyxTempSensor.h>
 #include <invryx/entities/blocks/SatelliteAccess.h>
 #include <invryx/entities/blocks/VoltageRailBlock.h>
 #include <invryx/entities/blocks/WatchdogBlock.h>
 #include <invryx/model/Registration.h>
 #include <pattern/schema/TypeObject.h>
 
+MIV_TYPE_OBJECT(Inventory::RyxTempSensor, "RyxTempSensor", ::Inventory::TempSensor::_fwkType(), mivInitInvRyx, true)
 MIV_TYPE_OBJECT(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
 MIV_TYPE_OBJECT(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
 MIV_TYPE_OBJECT(Inventory::RyxMdioBusSpeedBits, "RyxMdioBusSpeedBits", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
