@@ -4,6 +4,9 @@
 #include <limits>
 
 #include <siblings/Hardware/KobusAccelId.h>
+#include <siblings/Inventory/IntCtrl.h>
+#include <siblings/Inventory/PciComponent.h>
+#include <siblings/Inventory/TempSensor.h>
 #include <siblings/Inventory/PortId.h>
 #include <siblings/Units/Units.h>
 
@@ -55,6 +58,81 @@ TEST(SiblingKeys, MegahertzHashIsDefinedForEveryDouble) {
   EXPECT_EQ(Units::Megahertz(-0.0), Units::Megahertz(0.0));
   EXPECT_FALSE(Units::Megahertz(std::nan("")) == Units::Megahertz(std::nan("")));
   EXPECT_EQ(Units::valueToStrep(Units::Megahertz(2.5)).view(), "2.5");
+}
+
+struct SensorRecorder : Inventory::TempSensor::NotifieeConst {
+  int hystTemp = 0;
+  int position = 0;
+  void onHystTemp() override { ++hystTemp; }
+  void onPosition() override { ++position; }
+};
+
+struct ComponentRecorder : Inventory::PciComponent::NotifieeConst {
+  int description = 0;
+  int connection = 0;
+  void onDescription() override { ++description; }
+  void onConnection() override { ++connection; }
+};
+
+struct IntCtrlRecorder : Inventory::IntCtrl::NotifieeConst {
+  int fruIntCtrl = 0;
+  void onFruIntCtrl() override { ++fruIntCtrl; }
+};
+
+template <class R>
+Miv::Ptr<R> watch(Miv::Ptr<Miv::Entity> const& e) {
+  Miv::Ptr<R> r = new R;
+  r->notifierIs(e);
+  r->isRegisteredNotifieeIs(true);
+  return r;
+}
+
+TEST(SiblingBases, SettersNotifyTheirReactorsOnlyOnChange) {
+  Miv::Ptr<Inventory::TempSensor> sensor = new Inventory::TempSensor(7);
+  auto s = watch<SensorRecorder>(sensor);
+  sensor->hystTempIs(Units::Celsius(41.5));
+  sensor->hystTempIs(Units::Celsius(41.5));
+  sensor->positionIs(static_cast<Hardware::TempSensorPosition>(77));  // a number kept as it came
+  EXPECT_EQ(s->hystTemp, 1);
+  EXPECT_EQ(s->position, 1);
+  EXPECT_EQ(sensor->writeCounter(), 2u);
+  EXPECT_EQ(sensor->hystTemp(), Units::Celsius(41.5));
+  EXPECT_EQ(sensor->name().view(), "7");
+  EXPECT_EQ(sensor->attributeString(274).view(), "ignoreForBoardInitialization");
+
+  Miv::Ptr<Inventory::PciComponent> component = new Inventory::PciComponent("pci");
+  auto c = watch<ComponentRecorder>(component);
+  component->descriptionIs("controller");  // a setter of the base, heard through the derived interface
+  component->descriptionIs("controller");
+  EXPECT_EQ(c->description, 1);
+  EXPECT_EQ(component->attributeString(258).view(), "description");
+  EXPECT_EQ(component->attributeString(388).view(), "connection");
+
+  Miv::Ptr<Inventory::IntCtrl> bit = new Inventory::IntCtrl(Miv::Name());
+  auto i = watch<IntCtrlRecorder>(bit);
+  Miv::Ptr<Fru::IntCtrl> fru = new Fru::IntCtrl("pic");
+  bit->fruIntCtrlIs(fru);
+  bit->fruIntCtrlIs(fru);
+  bit->fruIntCtrlIs(nullptr);
+  EXPECT_EQ(i->fruIntCtrl, 2);
+  EXPECT_EQ(fru->references(), 1u);
+}
+
+TEST(SiblingBases, ConnectionIsKeptOnTheSameLinkAndReplacedOnAnother) {
+  Miv::Ptr<Inventory::PciComponent> component = new Inventory::PciComponent("pci");
+  auto c = watch<ComponentRecorder>(component);
+  auto first = component->connectionIs(1);
+  EXPECT_EQ(component->connectionIs(1).ptr(), first.ptr());
+  EXPECT_EQ(c->connection, 1);
+  EXPECT_EQ(first->parent().ptr(), component.ptr());
+  EXPECT_EQ(first->parentAttrId(), 388);
+  auto second = component->connectionIs(2);
+  EXPECT_NE(second.ptr(), first.ptr());
+  EXPECT_EQ(first->parent().ptr(), nullptr);
+  EXPECT_EQ(c->connection, 2);
+  EXPECT_EQ(component->connectionDel().ptr(), second.ptr());
+  EXPECT_EQ(component->connectionDel().ptr(), nullptr);
+  EXPECT_EQ(c->connection, 3);
 }
 
 }  // namespace

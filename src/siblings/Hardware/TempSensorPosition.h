@@ -1,0 +1,13 @@
+#pragma once
+#include <miv/core/Types.h>
+
+namespace Hardware {
+
+/// Where on the board a temperature sensor sits. A received number that is none of these is
+/// kept as it came.
+enum class TempSensorPosition : U32 { unknown = 0, inlet = 1, outlet = 2, board = 3, asic = 4, cpu = 5 };
+
+/// Number to TempSensorPosition; any other number raises RangeException "TempSensorPosition".
+TempSensorPosition TempSensorPositionInstance(U32 number);
+
+}  // namespace Hardware

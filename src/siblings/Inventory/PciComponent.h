@@ -1,0 +1,50 @@
+#pragma once
+#include <siblings/Inventory/ComponentBase.h>
+#include <siblings/Inventory/PciAddress.h>
+#include <siblings/Inventory/PciConnection.h>
+#include <siblings/Inventory/PciId.h>
+
+namespace Inventory {
+
+/// A component on the PCI bus: its address, its id and the link it is connected through.
+class PciComponent : public ComponentBase {
+ public:
+  MIV_ENTITY(PciComponent);
+
+  class NotifieeConst : public ComponentBase::NotifieeConst {
+   public:
+    MIV_NOTIFIEE(PciComponent)
+    virtual void onAddress() {}
+    virtual void onPciId() {}
+    virtual void onConnection() {}
+  };
+  class Notifiee : public NotifieeConst {};
+
+  explicit PciComponent(Miv::Name name);
+
+  PciAddress address() const { return Pattern::get(*this, address_); }
+  virtual void addressIs(PciAddress const& v);
+  PciId pciId() const { return Pattern::get(*this, pciId_); }
+  virtual void pciIdIs(PciId v);
+
+  /// The connection, or null.
+  Miv::Ptr<PciConnection> connection() const { return connection_.get(*this); }
+  /// Removes the connection and returns it; null, with nothing counted, when there is none.
+  virtual Miv::Ptr<PciConnection> connectionDel();
+  /// Keeps a connection on the same link; otherwise replaces it (or makes one) and notifies.
+  virtual Miv::ValidPtr<PciConnection> connectionIs(U32 link);
+  /// Makes a connection owned by this component without storing it. Used by connectionIs.
+  Miv::Ptr<PciConnection> newConnection(U32 link);
+
+ private:
+  PciAddress address_;
+  PciId pciId_;
+  Pattern::SingleChild<PciConnection> connection_{388};
+};
+
+}  // namespace Inventory
+
+#define SIBLING_PCI_COMPONENT_ATTRIBUTES(ROW)                            \
+  ROW(386, Value, address, Address, Inventory::PciAddress, Miv::NoKey) \
+  ROW(387, Value, pciId, PciId, Inventory::PciId, Miv::NoKey)          \
+  ROW(388, Child, connection, Connection, Inventory::PciConnection, Miv::NoKey)
