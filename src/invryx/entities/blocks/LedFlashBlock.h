@@ -1,0 +1,31 @@
+#pragma once
+#include <invryx/entities/fpga/FpgaBlock.h>
+
+namespace Inventory {
+
+/// A flash-rate register block of the LED controller, numbered by its `id`. Nothing of it
+/// changes after construction.
+class LedFlashBlock : public FpgaBlock {
+ public:
+  MIV_ENTITY(LedFlashBlock);
+
+  class NotifieeConst : public FpgaBlock::NotifieeConst {
+   public:
+    MIV_NOTIFIEE(LedFlashBlock)
+  };
+  class Notifiee : public NotifieeConst {};
+
+  LedFlashBlock(Miv::Name name, U32 offset, U32 id);
+
+  U32 id() const { return Pattern::get(*this, id_); }
+
+ private:
+  U32 id_;
+
+ public:
+  Miv::ChainLink mivChain_;
+};
+
+}  // namespace Inventory
+
+#define INVRYX_LED_FLASH_BLOCK_ATTRIBUTES(ROW) ROW(386, Parameter, id, Id, U32, Miv::NoKey)

@@ -1,0 +1,58 @@
+#include <invryx/entities/blocks/NmiHandlerType.h>
+
+#include <ostream>
+
+#include <miv/core/Exception.h>
+
+namespace Inventory {
+
+namespace {
+
+struct Enumerator {
+  NmiHandlerType value;
+  char const* name;
+};
+
+constexpr Enumerator enumerators[] = {
+    {NmiHandlerType::pchGpio, "pchGpio"},
+    {NmiHandlerType::kabiniGpio, "kabiniGpio"},
+    {NmiHandlerType::sb800Gpio, "sb800Gpio"},
+    {NmiHandlerType::broadwellPchGpio, "broadwellPchGpio"},
+};
+
+}  // namespace
+
+NmiHandlerType NmiHandlerTypeInstance(unsigned int number) {
+  for (Enumerator const& e : enumerators) {
+    if (static_cast<unsigned int>(e.value) == number) return e.value;
+  }
+  Miv::throwRangeException("NmiHandlerType");
+}
+
+NmiHandlerType NmiHandlerTypeInstance(Miv::String8 name) {
+  for (Enumerator const& e : enumerators) {
+    if (name.view() == e.name) return e.value;
+  }
+  Miv::throwRangeException("NmiHandlerType");
+}
+
+Miv::String8 stringValue(NmiHandlerType value) {
+  for (Enumerator const& e : enumerators) {
+    if (e.value == value) return Miv::String8(e.name);
+  }
+  return Miv::format("NmiHandlerType(%d)", static_cast<int>(value));
+}
+
+Miv::String8 valueToStrep(NmiHandlerType const& value) { return Miv::String8("'") + stringValue(value) + "'"; }
+
+std::ostream& operator<<(std::ostream& out, NmiHandlerType value) {
+  Miv::String8 const text = stringValue(value);
+  return out.write(text.c_str(), static_cast<std::streamsize>(text.size()));
+}
+
+NmiHandlerType sequenceToValue(Miv::String8::IteratorConst& it, Miv::String8::IteratorConst const& end,
+                               NmiHandlerType*) {
+  return NmiHandlerTypeInstance(Miv::sequenceToValue(it, end, static_cast<Miv::String8*>(nullptr)));
+}
+
+}  // namespace Inventory
