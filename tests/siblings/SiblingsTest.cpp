@@ -5,6 +5,7 @@
 
 #include <siblings/Hardware/KobusAccelId.h>
 #include <siblings/Inventory/IntCtrl.h>
+#include <siblings/Inventory/Mdio.h>
 #include <siblings/Inventory/PciComponent.h>
 #include <siblings/Inventory/TempSensor.h>
 #include <siblings/Inventory/PortId.h>
@@ -133,6 +134,18 @@ TEST(SiblingBases, ConnectionIsKeptOnTheSameLinkAndReplacedOnAnother) {
   EXPECT_EQ(component->connectionDel().ptr(), second.ptr());
   EXPECT_EQ(component->connectionDel().ptr(), nullptr);
   EXPECT_EQ(c->connection, 3);
+}
+
+TEST(SiblingTypes, TypeObjectsCarryShortNamesAndBases) {
+  Miv::MivType* pci = Inventory::PciComponent::_fwkType();
+  EXPECT_EQ(pci, Inventory::PciComponent::_fwkType());
+  EXPECT_EQ(pci->name().view(), "PciComponent");
+  EXPECT_EQ(pci->base(), Inventory::ComponentBase::_fwkType());
+  EXPECT_EQ(Inventory::ComponentBase::_fwkType()->base(), Miv::Entity::_fwkType());
+  Miv::Ptr<Inventory::Mdio::AccelBlock> mdio = new Inventory::Mdio::AccelBlock(5, 16, Units::Megahertz(2.5));
+  EXPECT_EQ(mdio->fwkType()->name().view(), "AccelBlock");
+  EXPECT_EQ(mdio->name().view(), "5");
+  EXPECT_EQ(Units::Megahertz::_fwkType()->base(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include <pattern/entity/Macros.h>
+
+namespace Fru {
+
+/// The hardware access manager of a device, as the FRU model knows it; only referenced here.
+class Ham : public Miv::Entity {
+ public:
+  MIV_ENTITY(Ham);
+  explicit Ham(Miv::Name name);
+};
+
+}  // namespace Fru

@@ -1,0 +1,26 @@
+#pragma once
+#include <pattern/entity/Attributes.h>
+#include <pattern/entity/Engine.h>
+#include <pattern/entity/Macros.h>
+
+namespace Inventory {
+
+/// A local bus of a board, by name; a member of its controller's buses.
+class LocalBus : public Miv::Entity {
+ public:
+  MIV_ENTITY(LocalBus);
+
+  class NotifieeConst : public Miv::Entity::NotifieeConst {
+   public:
+    MIV_NOTIFIEE_ROOT(LocalBus)
+  };
+  class Notifiee : public NotifieeConst {};
+
+  explicit LocalBus(Miv::Name name);
+
+  Miv::ChainLink mivChain_;
+};
+
+}  // namespace Inventory
+
+#define SIBLING_LOCAL_BUS_ATTRIBUTES(ROW)
