@@ -1,0 +1,31 @@
+#pragma once
+#include <invryx/entities/blocks/Max24305Block.h>
+
+namespace Inventory {
+
+/// The configuration registers of a MAX24305 clock device.
+class Max24305ConfigBlock : public Max24305Block {
+ public:
+  MIV_ENTITY(Max24305ConfigBlock);
+
+  class NotifieeConst : public Max24305Block::NotifieeConst {
+   public:
+    MIV_NOTIFIEE(Max24305ConfigBlock)
+    virtual void onSpiResetSupported() {}
+  };
+  class Notifiee : public NotifieeConst {};
+
+  Max24305ConfigBlock(Miv::Name name, U32 offset);
+
+  /// True when the device's SPI interface can be reset through the block.
+  bool spiResetSupported() const { return Pattern::get(*this, spiResetSupported_); }
+  void spiResetSupportedIs(bool spiResetSupported);
+
+ private:
+  bool spiResetSupported_ = false;
+};
+
+}  // namespace Inventory
+
+#define INVRYX_MAX24305_CONFIG_BLOCK_ATTRIBUTES(ROW) \
+  ROW(514, Value, spiResetSupported, SpiResetSupported, bool, Miv::NoKey)

@@ -1,0 +1,31 @@
+#pragma once
+#include <invryx/entities/fpga/FpgaBlock.h>
+#include <siblings/Fru/Ham.h>
+
+namespace Inventory {
+
+/// A function block that works with a hardware access manager, as the time-sync block does.
+class PellowyBlock : public FpgaBlock {
+ public:
+  MIV_ENTITY(PellowyBlock);
+
+  class NotifieeConst : public FpgaBlock::NotifieeConst {
+   public:
+    MIV_NOTIFIEE(PellowyBlock)
+    virtual void onHam() {}
+  };
+  class Notifiee : public NotifieeConst {};
+
+  PellowyBlock(Miv::Name name, U32 offset);
+
+  /// Kept alive, never owned; null clears it.
+  Miv::Ptr<Fru::Ham const> ham() const { return Pattern::get(*this, ham_); }
+  void hamIs(Miv::Ptr<Fru::Ham const> const& ham);
+
+ private:
+  Miv::Ptr<Fru::Ham const> ham_;
+};
+
+}  // namespace Inventory
+
+#define INVRYX_PELLOWY_BLOCK_ATTRIBUTES(ROW) ROW(386, Reference, ham, Ham, Fru::Ham const, Miv::NoKey)

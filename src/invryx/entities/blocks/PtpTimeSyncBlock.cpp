@@ -1,0 +1,16 @@
+#include <invryx/entities/blocks/PtpTimeSyncBlock.h>
+
+namespace Inventory {
+
+MIV_ATTR_TABLE(PtpTimeSyncBlock, INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES)
+MIV_ENTITY_COMMON(PtpTimeSyncBlock, FpgaBlock)
+
+PtpTimeSyncBlock::PtpTimeSyncBlock(Miv::Name name, U32 offset) : FpgaBlock(std::move(name), offset) {}
+PtpTimeSyncBlock::~PtpTimeSyncBlock() = default;
+
+void PtpTimeSyncBlock::hamIs(Miv::Ptr<Fru::Ham const> const& ham) { Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam); }
+void PtpTimeSyncBlock::bypassRevCheckIs(bool bypassRevCheck) {
+  Pattern::set(*this, bypassRevCheck_, bypassRevCheck, 387, &NotifieeConst::onBypassRevCheck);
+}
+
+}  // namespace Inventory
