@@ -18,4 +18,8 @@ void throwNodeKey(Miv::String8 const& held, Miv::String8 const& requested) {
                            " not allowed");
 }
 
+void throwNullParameter(char const* param, char const* attribute) {
+  Miv::throwRangeException(std::string("null _") + param + " parameter to mutator for " + attribute + " not allowed\"");
+}
+
 }  // namespace Pattern

@@ -87,6 +87,7 @@ Param<M, T> param(char const* name, A const& requested, T (M::*getter)() const) 
 [[noreturn]] void throwReinstantiation(Miv::Name const& name, char const* param, Miv::String8 const& requested,
                                        Miv::String8 const& current);
 [[noreturn]] void throwDuplicateKey(char const* collection, Miv::String8 const& key);
+[[noreturn]] void throwNullParameter(char const* param, char const* attribute);
 
 /// The re-instantiation check of a keyed collection: the first parameter that differs refuses
 /// the request. Each parameter is read through its getter; a differing one is read again for
@@ -366,6 +367,16 @@ class NodeMap {
     }
     owner.mivWritten();
     (owner.*notifier)(key);
+  }
+
+  /// Reference set, refusing null: a null target raises RangeException "null _<param>
+  /// parameter to mutator for <attribute> not allowed\"" (attribute as "Ns::Type::name") and
+  /// changes nothing.
+  template <class Owner>
+  void setMember(Owner& owner, Miv::Ptr<V> const& target, char const* param, char const* attribute,
+                 void (Owner::*notifier)(K)) {
+    if (!target) throwNullParameter(param, attribute);
+    setMember(owner, target, notifier);
   }
 
   /// Value collection: adds or overwrites under the value's key.
