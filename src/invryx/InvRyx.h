@@ -1,0 +1,37 @@
+#pragma once
+// The whole public interface of the model: every entity type with its reactor interface, the
+// value types and the root controller.
+#include <invryx/entities/blocks/ExtResetCauseBlock.h>
+#include <invryx/entities/blocks/LedBlock.h>
+#include <invryx/entities/blocks/LedCapability.h>
+#include <invryx/entities/blocks/LedFlashBlock.h>
+#include <invryx/entities/blocks/Max24305Block.h>
+#include <invryx/entities/blocks/Max24305ConfigBlock.h>
+#include <invryx/entities/blocks/Max24305StatusBlock.h>
+#include <invryx/entities/blocks/MicroblazeBlock.h>
+#include <invryx/entities/blocks/ModeControlBlock.h>
+#include <invryx/entities/blocks/NmiHandlerType.h>
+#include <invryx/entities/blocks/PellowyBlock.h>
+#include <invryx/entities/blocks/PtpTimeSyncBlock.h>
+#include <invryx/entities/blocks/RyxFpgaProgrammingBlock.h>
+#include <invryx/entities/blocks/RyxInterruptBlock.h>
+#include <invryx/entities/blocks/RyxInterruptBlockBit.h>
+#include <invryx/entities/blocks/RyxKodmaBlock.h>
+#include <invryx/entities/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/entities/blocks/RyxTempSensor.h>
+#include <invryx/entities/blocks/RyxXcvrControllerBlock.h>
+#include <invryx/entities/blocks/SatelliteAccess.h>
+#include <invryx/entities/blocks/TxEnableBlock.h>
+#include <invryx/entities/blocks/VoltageRailBlock.h>
+#include <invryx/entities/blocks/WatchdogBlock.h>
+#include <invryx/entities/fpga/FpgaBlock.h>
+#include <invryx/entities/fpga/InvFpgaBogon.h>
+#include <invryx/entities/fpga/RegisterGpo.h>
+#include <invryx/entities/fpga/RegisterGpoBlock.h>
+#include <invryx/entities/fpga/SetClearGpo.h>
+#include <invryx/entities/fpga/SetClearGpoBlock.h>
+#include <invryx/entities/fpga/UserFpga.h>
+#include <invryx/entities/fpga/UserFpgaError.h>
+#include <invryx/entities/fpga/UserFpgaProgrammingBlock.h>
+#include <invryx/entities/fpga/UserFpgaStatusBlock.h>
+#include <invryx/entities/root/PciRyx.h>
