@@ -1,0 +1,34 @@
+#pragma once
+#include <invryx/entities/fpga/RegisterGpo.h>
+#include <pattern/entity/Attributes.h>
+#include <pattern/entity/Engine.h>
+#include <pattern/entity/Macros.h>
+
+namespace Inventory {
+
+/// The error block of a user FPGA: the output that resets its errors.
+class UserFpgaError : public Miv::Entity {
+ public:
+  MIV_ENTITY(UserFpgaError);
+
+  class NotifieeConst : public Miv::Entity::NotifieeConst {
+   public:
+    MIV_NOTIFIEE_ROOT(UserFpgaError)
+    virtual void onErrorReset() {}
+  };
+  class Notifiee : public NotifieeConst {};
+
+  explicit UserFpgaError(Miv::Name name);
+
+  /// The output that resets the FPGA's errors; kept alive, never owned.
+  Miv::Ptr<RegisterGpo> errorReset() const { return Pattern::get(*this, errorReset_); }
+  void errorResetIs(Miv::Ptr<RegisterGpo> const& v);
+
+ private:
+  Miv::Ptr<RegisterGpo> errorReset_;
+};
+
+}  // namespace Inventory
+
+#define INVRYX_USER_FPGA_ERROR_ATTRIBUTES(ROW) \
+  ROW(258, Reference, errorReset, ErrorReset, Inventory::RegisterGpo, Miv::NoKey)
