@@ -8,6 +8,8 @@ MIV_ENTITY_COMMON(Max24305Block, FpgaBlock)
 Max24305Block::Max24305Block(Miv::Name name, U32 offset) : FpgaBlock(std::move(name), offset) {}
 Max24305Block::~Max24305Block() = default;
 
-void Max24305Block::hamIs(Miv::Ptr<Fru::Ham const> const& ham) { Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam); }
+void Max24305Block::hamIs(Miv::Ptr<Fru::Ham const> const& ham) {
+  Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam);
+}
 
 }  // namespace Inventory

@@ -6,7 +6,10 @@ MIV_ATTR_TABLE(MicroblazeBlock, INVRYX_MICROBLAZE_BLOCK_ATTRIBUTES)
 MIV_ENTITY_COMMON(MicroblazeBlock, Miv::Entity)
 
 MicroblazeBlock::MicroblazeBlock(Miv::Name name, U32 controlBitOffset, U32 imemOffset, U32 dmemOffset)
-    : Miv::Entity(std::move(name)), controlBitOffset_(controlBitOffset), imemOffset_(imemOffset), dmemOffset_(dmemOffset) {}
+    : Miv::Entity(std::move(name)),
+      controlBitOffset_(controlBitOffset),
+      imemOffset_(imemOffset),
+      dmemOffset_(dmemOffset) {}
 MicroblazeBlock::~MicroblazeBlock() = default;
 
 }  // namespace Inventory

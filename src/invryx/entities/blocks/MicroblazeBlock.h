@@ -34,7 +34,7 @@ class MicroblazeBlock : public Miv::Entity {
 
 }  // namespace Inventory
 
-#define INVRYX_MICROBLAZE_BLOCK_ATTRIBUTES(ROW)                                \
+#define INVRYX_MICROBLAZE_BLOCK_ATTRIBUTES(ROW)                            \
   ROW(258, Parameter, controlBitOffset, ControlBitOffset, U32, Miv::NoKey) \
   ROW(259, Parameter, imemOffset, ImemOffset, U32, Miv::NoKey)             \
   ROW(260, Parameter, dmemOffset, DmemOffset, U32, Miv::NoKey)

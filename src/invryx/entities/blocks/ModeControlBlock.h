@@ -33,6 +33,6 @@ class ModeControlBlock : public FpgaBlock {
 
 }  // namespace Inventory
 
-#define INVRYX_MODE_CONTROL_BLOCK_ATTRIBUTES(ROW)                                           \
+#define INVRYX_MODE_CONTROL_BLOCK_ATTRIBUTES(ROW)                                         \
   ROW(386, Reference, driveResetsGpo, DriveResetsGpo, Inventory::RegisterGpo, Miv::NoKey) \
   ROW(387, Reference, portLogicQsfpGpo, PortLogicQsfpGpo, Inventory::RegisterGpo, Miv::NoKey)

@@ -8,6 +8,8 @@ MIV_ENTITY_COMMON(PellowyBlock, FpgaBlock)
 PellowyBlock::PellowyBlock(Miv::Name name, U32 offset) : FpgaBlock(std::move(name), offset) {}
 PellowyBlock::~PellowyBlock() = default;
 
-void PellowyBlock::hamIs(Miv::Ptr<Fru::Ham const> const& ham) { Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam); }
+void PellowyBlock::hamIs(Miv::Ptr<Fru::Ham const> const& ham) {
+  Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam);
+}
 
 }  // namespace Inventory

@@ -8,7 +8,9 @@ MIV_ENTITY_COMMON(PtpTimeSyncBlock, FpgaBlock)
 PtpTimeSyncBlock::PtpTimeSyncBlock(Miv::Name name, U32 offset) : FpgaBlock(std::move(name), offset) {}
 PtpTimeSyncBlock::~PtpTimeSyncBlock() = default;
 
-void PtpTimeSyncBlock::hamIs(Miv::Ptr<Fru::Ham const> const& ham) { Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam); }
+void PtpTimeSyncBlock::hamIs(Miv::Ptr<Fru::Ham const> const& ham) {
+  Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam);
+}
 void PtpTimeSyncBlock::bypassRevCheckIs(bool bypassRevCheck) {
   Pattern::set(*this, bypassRevCheck_, bypassRevCheck, 387, &NotifieeConst::onBypassRevCheck);
 }

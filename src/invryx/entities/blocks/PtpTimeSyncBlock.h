@@ -33,6 +33,6 @@ class PtpTimeSyncBlock : public FpgaBlock {
 
 }  // namespace Inventory
 
-#define INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES(ROW)              \
+#define INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES(ROW)          \
   ROW(386, Reference, ham, Ham, Fru::Ham const, Miv::NoKey) \
   ROW(387, Value, bypassRevCheck, BypassRevCheck, bool, Miv::NoKey)

@@ -30,6 +30,6 @@ class RyxKodmaBlock : public FpgaBlock {
 
 }  // namespace Inventory
 
-#define INVRYX_RYX_KODMA_BLOCK_ATTRIBUTES(ROW)                                \
+#define INVRYX_RYX_KODMA_BLOCK_ATTRIBUTES(ROW)                         \
   ROW(386, Parameter, txInterruptBit, TxInterruptBit, U32, Miv::NoKey) \
   ROW(387, Parameter, rxInterruptBit, RxInterruptBit, U32, Miv::NoKey)

@@ -37,6 +37,6 @@ class RyxMdioBusSpeedBits : public Miv::Entity {
 
 }  // namespace Inventory
 
-#define INVRYX_RYX_MDIO_BUS_SPEED_BITS_ATTRIBUTES(ROW)                         \
+#define INVRYX_RYX_MDIO_BUS_SPEED_BITS_ATTRIBUTES(ROW)                  \
   ROW(258, Parameter, busSpeed, BusSpeed, Units::Megahertz, Miv::NoKey) \
   ROW(259, Parameter, bitPattern, BitPattern, U8, Miv::NoKey)

@@ -41,7 +41,7 @@ class SatelliteAccess : public Miv::Entity {
 
 }  // namespace Inventory
 
-#define INVRYX_SATELLITE_ACCESS_ATTRIBUTES(ROW)                          \
+#define INVRYX_SATELLITE_ACCESS_ATTRIBUTES(ROW)                  \
   ROW(258, Value, pageReg, PageReg, U32, Miv::NoKey)             \
   ROW(259, Value, pageOffsetReg, PageOffsetReg, U32, Miv::NoKey) \
   ROW(260, Value, mask, Mask, U32, Miv::NoKey)

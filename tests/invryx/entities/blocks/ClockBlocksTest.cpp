@@ -48,7 +48,8 @@ TEST(ClockBlocks, PtpTimeSyncSetters) {
       {"ham", 386, [](PtpTimeSyncBlock& b) { b.hamIs(nullptr); }, [](PtpTimeSyncBlock& b) { b.hamIs(sharedHam()); },
        [](PtpTimeSyncBlock const& b) { return b.ham() == sharedHam(); }},
       {"bypassRevCheck", 387, [](PtpTimeSyncBlock& b) { b.bypassRevCheckIs(false); },
-       [](PtpTimeSyncBlock& b) { b.bypassRevCheckIs(true); }, [](PtpTimeSyncBlock const& b) { return b.bypassRevCheck(); }},
+       [](PtpTimeSyncBlock& b) { b.bypassRevCheckIs(true); },
+       [](PtpTimeSyncBlock const& b) { return b.bypassRevCheck(); }},
   };
   BlockTest::checkSetters<PtpRecorder>(Miv::Ptr<PtpTimeSyncBlock>(new PtpTimeSyncBlock("ptp", 0x500)), cases);
 }
@@ -70,8 +71,7 @@ TEST(ClockBlocks, Max24305ConfigSetters) {
        [](Max24305ConfigBlock& b) { b.spiResetSupportedIs(true); },
        [](Max24305ConfigBlock const& b) { return b.spiResetSupported(); }},
   };
-  BlockTest::checkSetters<ConfigRecorder>(Miv::Ptr<Max24305ConfigBlock>(new Max24305ConfigBlock("cfg", 0x700)),
-                                          cases);
+  BlockTest::checkSetters<ConfigRecorder>(Miv::Ptr<Max24305ConfigBlock>(new Max24305ConfigBlock("cfg", 0x700)), cases);
 }
 
 // Reactors hear a setter when they implement the interface of the type that declares it.
@@ -136,11 +136,20 @@ TEST(ClockBlocks, AttributeNamesAndFallThrough) {
   Miv::Ptr<Max24305ConfigBlock> cfg = new Max24305ConfigBlock("cfg", 0);
   Miv::Ptr<Max24305StatusBlock> status = new Max24305StatusBlock("status", 0);
   BlockTest::NameCase const cases[] = {
-      {ptp.ptr(), 386, "ham"},    {ptp.ptr(), 387, "bypassRevCheck"},  {ptp.ptr(), 258, "offset"},
-      {ptp.ptr(), 388, ""},       {pellowy.ptr(), 386, "ham"},          {pellowy.ptr(), 387, ""},
-      {max.ptr(), 386, "ham"},    {max.ptr(), 514, ""},                 {cfg.ptr(), 514, "spiResetSupported"},
-      {cfg.ptr(), 386, "ham"},    {cfg.ptr(), 258, "offset"},           {status.ptr(), 386, "ham"},
-      {status.ptr(), 514, ""},    {status.ptr(), 258, "offset"},
+      {ptp.ptr(), 386, "ham"},
+      {ptp.ptr(), 387, "bypassRevCheck"},
+      {ptp.ptr(), 258, "offset"},
+      {ptp.ptr(), 388, ""},
+      {pellowy.ptr(), 386, "ham"},
+      {pellowy.ptr(), 387, ""},
+      {max.ptr(), 386, "ham"},
+      {max.ptr(), 514, ""},
+      {cfg.ptr(), 514, "spiResetSupported"},
+      {cfg.ptr(), 386, "ham"},
+      {cfg.ptr(), 258, "offset"},
+      {status.ptr(), 386, "ham"},
+      {status.ptr(), 514, ""},
+      {status.ptr(), 258, "offset"},
   };
   BlockTest::checkNames(cases);
 }

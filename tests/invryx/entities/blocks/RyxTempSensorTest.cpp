@@ -66,7 +66,9 @@ TEST(RyxTempSensor, InheritedDoubleSettersFollowFloatingPointEquality) {
 TEST(RyxTempSensor, AttributeNamesFallThroughToTheBase) {
   Miv::Ptr<RyxTempSensor> sensor = new RyxTempSensor(4);
   BlockTest::NameCase const cases[] = {
-      {sensor.ptr(), 386, "regOffset"}, {sensor.ptr(), 258, "sensorId"}, {sensor.ptr(), 260, "description"},
+      {sensor.ptr(), 386, "regOffset"},
+      {sensor.ptr(), 258, "sensorId"},
+      {sensor.ptr(), 260, "description"},
       {sensor.ptr(), 387, ""},
   };
   BlockTest::checkNames(cases);
