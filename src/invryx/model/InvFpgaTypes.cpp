@@ -12,9 +12,13 @@
 
 MIV_TYPE_OBJECT(Inventory::FpgaBlock, "FpgaBlock", ::Miv::Entity::_fwkType(), mivInitInvFpga, true)
 MIV_TYPE_OBJECT(Inventory::SetClearGpo, "SetClearGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
+                true)
 MIV_TYPE_OBJECT(Inventory::RegisterGpo, "RegisterGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::UserFpgaProgrammingBlock, "UserFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
+                true)
+MIV_TYPE_OBJECT(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(),
+                mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::UserFpgaProgrammingBlock, "UserFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(),
+                mivInitInvFpga, true)
 MIV_TYPE_OBJECT(Inventory::InvFpgaBogon, "InvFpgaBogon", ::Miv::Entity::_fwkType(), mivInitInvFpga, true)

@@ -14,12 +14,17 @@ Miv::Ptr<SetClearGpoBlock> InvFpgaBogon::dummySetClearGpoBlock(Miv::Name const& 
 
 Miv::ValidPtr<SetClearGpoBlock> InvFpgaBogon::dummySetClearGpoBlockIs(Miv::Name name, U32 offset) {
   return dummySetClearGpoBlock_.getOrCreate(
-      *this, name, [&](FpgaBlock const& m) { Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset)); },
-      [&] { return Miv::Ptr<SetClearGpoBlock>(new SetClearGpoBlock(name, offset)); }, &InvFpgaBogon::dummySetClearGpoBlockNotify);
+      *this, name,
+      [&](FpgaBlock const& m) {
+        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+      },
+      [&] { return Miv::Ptr<SetClearGpoBlock>(new SetClearGpoBlock(name, offset)); },
+      &InvFpgaBogon::dummySetClearGpoBlockNotify);
 }
 
 Miv::Ptr<SetClearGpoBlock> InvFpgaBogon::newDummySetClearGpoBlock(Miv::Name name, U32 offset) {
-  return dummySetClearGpoBlock_.create(*this, name, [&] { return Miv::Ptr<SetClearGpoBlock>(new SetClearGpoBlock(name, offset)); });
+  return dummySetClearGpoBlock_.create(*this, name,
+                                       [&] { return Miv::Ptr<SetClearGpoBlock>(new SetClearGpoBlock(name, offset)); });
 }
 
 Miv::Ptr<SetClearGpoBlock> InvFpgaBogon::dummySetClearGpoBlockDel(Miv::Name const& name) {
@@ -41,12 +46,17 @@ Miv::Ptr<RegisterGpoBlock> InvFpgaBogon::dummyRegisterGpoBlock(Miv::Name const& 
 
 Miv::ValidPtr<RegisterGpoBlock> InvFpgaBogon::dummyRegisterGpoBlockIs(Miv::Name name, U32 offset) {
   return dummyRegisterGpoBlock_.getOrCreate(
-      *this, name, [&](FpgaBlock const& m) { Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset)); },
-      [&] { return Miv::Ptr<RegisterGpoBlock>(new RegisterGpoBlock(name, offset)); }, &InvFpgaBogon::dummyRegisterGpoBlockNotify);
+      *this, name,
+      [&](FpgaBlock const& m) {
+        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+      },
+      [&] { return Miv::Ptr<RegisterGpoBlock>(new RegisterGpoBlock(name, offset)); },
+      &InvFpgaBogon::dummyRegisterGpoBlockNotify);
 }
 
 Miv::Ptr<RegisterGpoBlock> InvFpgaBogon::newDummyRegisterGpoBlock(Miv::Name name, U32 offset) {
-  return dummyRegisterGpoBlock_.create(*this, name, [&] { return Miv::Ptr<RegisterGpoBlock>(new RegisterGpoBlock(name, offset)); });
+  return dummyRegisterGpoBlock_.create(*this, name,
+                                       [&] { return Miv::Ptr<RegisterGpoBlock>(new RegisterGpoBlock(name, offset)); });
 }
 
 Miv::Ptr<RegisterGpoBlock> InvFpgaBogon::dummyRegisterGpoBlockDel(Miv::Name const& name) {

@@ -63,6 +63,6 @@ class InvFpgaBogon : public Miv::Entity {
 
 }  // namespace Inventory
 
-#define INVRYX_INV_FPGA_BOGON_ATTRIBUTES(ROW)                                                             \
+#define INVRYX_INV_FPGA_BOGON_ATTRIBUTES(ROW)                                                                \
   ROW(258, Collection, dummySetClearGpoBlock, DummySetClearGpoBlock, Inventory::SetClearGpoBlock, Miv::Name) \
   ROW(259, Collection, dummyRegisterGpoBlock, DummyRegisterGpoBlock, Inventory::RegisterGpoBlock, Miv::Name)

@@ -20,8 +20,12 @@ Miv::Ptr<RegisterGpo> RegisterGpoBlock::newBit(U32 bitpos) {
   return bit_.create(*this, bitpos, [&] { return Miv::Ptr<RegisterGpo>(new RegisterGpo(bitpos)); });
 }
 
-Miv::Ptr<RegisterGpo> RegisterGpoBlock::bitDel(U32 bitpos) { return bit_.del(*this, bitpos, &RegisterGpoBlock::bitNotify); }
-Miv::Ptr<RegisterGpo> RegisterGpoBlock::bitDel(BitMap::Iterator& it) { return bit_.del(*this, it, &RegisterGpoBlock::bitNotify); }
+Miv::Ptr<RegisterGpo> RegisterGpoBlock::bitDel(U32 bitpos) {
+  return bit_.del(*this, bitpos, &RegisterGpoBlock::bitNotify);
+}
+Miv::Ptr<RegisterGpo> RegisterGpoBlock::bitDel(BitMap::Iterator& it) {
+  return bit_.del(*this, it, &RegisterGpoBlock::bitNotify);
+}
 void RegisterGpoBlock::bitDelAll() { bit_.delAll(*this, &RegisterGpoBlock::bitNotify); }
 void RegisterGpoBlock::bitNotify(U32 bitpos) { Pattern::notifyKey(*this, bit_.id(), &NotifieeConst::onBit, bitpos); }
 

@@ -10,7 +10,8 @@ UserFpga::~UserFpga() { Pattern::removeOwnedChildren(*this, mivAttrTable); }
 
 Miv::Ptr<UserFpgaError> UserFpga::errorBlock() const { return errorBlock_.get(*this); }
 Miv::ValidPtr<UserFpgaError> UserFpga::errorBlockIs(Miv::Name name) {
-  return errorBlock_.getOrReplace(*this, name, true, [&] { return newErrorBlock(name); }, &NotifieeConst::onErrorBlock);
+  return errorBlock_.getOrReplace(
+      *this, name, true, [&] { return newErrorBlock(name); }, &NotifieeConst::onErrorBlock);
 }
 Miv::Ptr<UserFpgaError> UserFpga::newErrorBlock(Miv::Name name) {
   return errorBlock_.create(*this, new UserFpgaError(std::move(name)));
@@ -48,7 +49,9 @@ void UserFpga::resetGpoIs(Miv::String8 name, Miv::Ptr<SetClearGpo> const& gpo) {
 Miv::Ptr<UserFpga::MivResetGpo> UserFpga::newResetGpo(Miv::String8 name, Miv::Ptr<SetClearGpo> const& gpo) {
   return resetGpo_.create(std::move(name), gpo);
 }
-Miv::Ptr<SetClearGpo> UserFpga::resetGpoDel(Miv::String8 name) { return resetGpo_.del(*this, name, &UserFpga::resetGpoNotify); }
+Miv::Ptr<SetClearGpo> UserFpga::resetGpoDel(Miv::String8 name) {
+  return resetGpo_.del(*this, name, &UserFpga::resetGpoNotify);
+}
 Miv::Ptr<SetClearGpo> UserFpga::resetGpoDel(ResetGpoMap::Iterator& it) {
   return resetGpo_.del(*this, it, &UserFpga::resetGpoNotify);
 }
@@ -77,9 +80,13 @@ Miv::ValidPtr<UserFpgaStatusBlock> UserFpga::statusBlockIs(Miv::Name name, U32 o
 Miv::Ptr<UserFpgaStatusBlock> UserFpga::newStatusBlock(Miv::Name name, U32 offset) {
   return statusBlock_.create(*this, new UserFpgaStatusBlock(std::move(name), offset));
 }
-Miv::Ptr<UserFpgaStatusBlock> UserFpga::statusBlockDel() { return statusBlock_.del(*this, &NotifieeConst::onStatusBlock); }
+Miv::Ptr<UserFpgaStatusBlock> UserFpga::statusBlockDel() {
+  return statusBlock_.del(*this, &NotifieeConst::onStatusBlock);
+}
 
-void UserFpga::pollIntervalIs(double const& v) { Pattern::set(*this, pollInterval_, v, 264, &NotifieeConst::onPollInterval); }
+void UserFpga::pollIntervalIs(double const& v) {
+  Pattern::set(*this, pollInterval_, v, 264, &NotifieeConst::onPollInterval);
+}
 void UserFpga::pcieAccessGpoIs(Miv::Ptr<RegisterGpo> const& v) {
   Pattern::set(*this, pcieAccessGpo_, v, 266, &NotifieeConst::onPcieAccessGpo);
 }

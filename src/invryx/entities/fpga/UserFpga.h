@@ -120,13 +120,13 @@ class UserFpga : public Miv::Entity {
 
 }  // namespace Inventory
 
-#define INVRYX_USER_FPGA_ATTRIBUTES(ROW)                                                                    \
-  ROW(258, Child, errorBlock, ErrorBlock, Inventory::UserFpgaError, Miv::NoKey)                             \
-  ROW(259, Child, scratchBlock, ScratchBlock, Inventory::FpgaBlock, Miv::NoKey)                             \
-  ROW(260, Child, programmingBlock, ProgrammingBlock, Inventory::UserFpgaProgrammingBlock, Miv::NoKey)      \
-  ROW(261, RefMap, resetGpo, ResetGpo, Inventory::SetClearGpo, Miv::String8)                                \
-  ROW(262, Child, revisionBlock, RevisionBlock, Inventory::FpgaBlock, Miv::NoKey)                           \
-  ROW(263, Child, statusBlock, StatusBlock, Inventory::UserFpgaStatusBlock, Miv::NoKey)                     \
-  ROW(264, Value, pollInterval, PollInterval, double, Miv::NoKey)                                           \
-  ROW(265, Constant, defaultPollInterval, DefaultPollInterval, double, Miv::NoKey)                          \
+#define INVRYX_USER_FPGA_ATTRIBUTES(ROW)                                                               \
+  ROW(258, Child, errorBlock, ErrorBlock, Inventory::UserFpgaError, Miv::NoKey)                        \
+  ROW(259, Child, scratchBlock, ScratchBlock, Inventory::FpgaBlock, Miv::NoKey)                        \
+  ROW(260, Child, programmingBlock, ProgrammingBlock, Inventory::UserFpgaProgrammingBlock, Miv::NoKey) \
+  ROW(261, RefMap, resetGpo, ResetGpo, Inventory::SetClearGpo, Miv::String8)                           \
+  ROW(262, Child, revisionBlock, RevisionBlock, Inventory::FpgaBlock, Miv::NoKey)                      \
+  ROW(263, Child, statusBlock, StatusBlock, Inventory::UserFpgaStatusBlock, Miv::NoKey)                \
+  ROW(264, Value, pollInterval, PollInterval, double, Miv::NoKey)                                      \
+  ROW(265, Constant, defaultPollInterval, DefaultPollInterval, double, Miv::NoKey)                     \
   ROW(266, Reference, pcieAccessGpo, PcieAccessGpo, Inventory::RegisterGpo, Miv::NoKey)

@@ -38,7 +38,7 @@ class UserFpgaProgrammingBlock : public FpgaBlock {
 
 }  // namespace Inventory
 
-#define INVRYX_USER_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES(ROW)             \
-  ROW(386, Constant, ctrlOffset, CtrlOffset, U32, Miv::NoKey)          \
-  ROW(387, Constant, statusOffset, StatusOffset, U32, Miv::NoKey)      \
+#define INVRYX_USER_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES(ROW)        \
+  ROW(386, Constant, ctrlOffset, CtrlOffset, U32, Miv::NoKey)     \
+  ROW(387, Constant, statusOffset, StatusOffset, U32, Miv::NoKey) \
   ROW(388, Reference, programmingDone, ProgrammingDone, Inventory::RegisterGpo, Miv::NoKey)

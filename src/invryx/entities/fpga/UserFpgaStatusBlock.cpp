@@ -8,7 +8,9 @@ MIV_ENTITY_COMMON(UserFpgaStatusBlock, FpgaBlock)
 UserFpgaStatusBlock::UserFpgaStatusBlock(Miv::Name name, U32 offset) : FpgaBlock(std::move(name), offset) {}
 UserFpgaStatusBlock::~UserFpgaStatusBlock() = default;
 
-Miv::Ptr<RegisterGpo> UserFpgaStatusBlock::statusGpo(Miv::String8 const& name) const { return statusGpo_.get(*this, name); }
+Miv::Ptr<RegisterGpo> UserFpgaStatusBlock::statusGpo(Miv::String8 const& name) const {
+  return statusGpo_.get(*this, name);
+}
 
 void UserFpgaStatusBlock::statusGpoIs(Miv::String8 name, Miv::Ptr<RegisterGpo> const& gpo) {
   statusGpo_.setRef(*this, name, gpo, &UserFpgaStatusBlock::statusGpoNotify);

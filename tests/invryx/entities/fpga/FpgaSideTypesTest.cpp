@@ -26,14 +26,22 @@ TEST(FpgaSideTypes, AttributeNamesAndTypeObjects) {
     Miv::AttributeId id;
     char const* name;
   } const names[] = {
-      {gpo.ptr(), 386, "bitpos"},           {gpo.ptr(), 258, "activeType"},
-      {gpoBlock.ptr(), 386, "bit"},         {gpoBlock.ptr(), 258, "offset"},
-      {status.ptr(), 386, "statusGpo"},     {programming.ptr(), 386, "ctrlOffset"},
-      {programming.ptr(), 387, "statusOffset"}, {programming.ptr(), 388, "programmingDone"},
-      {bogon.ptr(), 258, "dummySetClearGpoBlock"}, {bogon.ptr(), 259, "dummyRegisterGpoBlock"},
-      {bogon.ptr(), 386, ""},               {fpga.ptr(), 258, "errorBlock"},
-      {fpga.ptr(), 261, "resetGpo"},        {fpga.ptr(), 265, "defaultPollInterval"},
-      {fpga.ptr(), 266, "pcieAccessGpo"},   {error.ptr(), 258, "errorReset"},
+      {gpo.ptr(), 386, "bitpos"},
+      {gpo.ptr(), 258, "activeType"},
+      {gpoBlock.ptr(), 386, "bit"},
+      {gpoBlock.ptr(), 258, "offset"},
+      {status.ptr(), 386, "statusGpo"},
+      {programming.ptr(), 386, "ctrlOffset"},
+      {programming.ptr(), 387, "statusOffset"},
+      {programming.ptr(), 388, "programmingDone"},
+      {bogon.ptr(), 258, "dummySetClearGpoBlock"},
+      {bogon.ptr(), 259, "dummyRegisterGpoBlock"},
+      {bogon.ptr(), 386, ""},
+      {fpga.ptr(), 258, "errorBlock"},
+      {fpga.ptr(), 261, "resetGpo"},
+      {fpga.ptr(), 265, "defaultPollInterval"},
+      {fpga.ptr(), 266, "pcieAccessGpo"},
+      {error.ptr(), 258, "errorReset"},
       {error.ptr(), 154, "mivHasAttrLogInterface"},
   };
   for (NameCase const& c : names) {
@@ -116,7 +124,9 @@ TEST(FpgaSideTypes, ReferenceSettersReleaseTheOldTargetBeforeTelling) {
     Miv::Ptr<RegisterGpo> (*get)(Miv::Entity const&);
   } const setters[] = {
       {"programmingDone", programming.ptr(),
-       [](Miv::Entity& e, Miv::Ptr<RegisterGpo> const& g) { static_cast<UserFpgaProgrammingBlock&>(e).programmingDoneIs(g); },
+       [](Miv::Entity& e, Miv::Ptr<RegisterGpo> const& g) {
+         static_cast<UserFpgaProgrammingBlock&>(e).programmingDoneIs(g);
+       },
        [](Miv::Entity const& e) { return static_cast<UserFpgaProgrammingBlock const&>(e).programmingDone(); }},
       {"errorReset", error.ptr(),
        [](Miv::Entity& e, Miv::Ptr<RegisterGpo> const& g) { static_cast<UserFpgaError&>(e).errorResetIs(g); },
@@ -160,7 +170,8 @@ TEST(FpgaSideTypes, RegisterGpoBlockOwnsItsBitsAndPlainBlockReactorsHearNothing)
   };
   Miv::Ptr<Bits> bits = new Bits;
   Miv::Ptr<Plain> plain = new Plain;
-  for (Miv::Ptr<Miv::Entity::NotifieeConst> r : {Miv::Ptr<Miv::Entity::NotifieeConst>(bits), Miv::Ptr<Miv::Entity::NotifieeConst>(plain)}) {
+  for (Miv::Ptr<Miv::Entity::NotifieeConst> r :
+       {Miv::Ptr<Miv::Entity::NotifieeConst>(bits), Miv::Ptr<Miv::Entity::NotifieeConst>(plain)}) {
     r->notifierIs(block);
     r->isRegisteredNotifieeIs(true);
   }

@@ -44,9 +44,11 @@ struct Collection {
   Miv::Ptr<FpgaBlock> (*get)(InvFpgaBogon const&, Miv::Name);
 };
 Collection const collections[] = {
-    {"setClear", 258, [](InvFpgaBogon& b, Miv::Name n, U32 o) -> Miv::Ptr<FpgaBlock> { return b.dummySetClearGpoBlockIs(n, o); },
+    {"setClear", 258,
+     [](InvFpgaBogon& b, Miv::Name n, U32 o) -> Miv::Ptr<FpgaBlock> { return b.dummySetClearGpoBlockIs(n, o); },
      [](InvFpgaBogon const& b, Miv::Name n) -> Miv::Ptr<FpgaBlock> { return b.dummySetClearGpoBlock(n); }},
-    {"register", 259, [](InvFpgaBogon& b, Miv::Name n, U32 o) -> Miv::Ptr<FpgaBlock> { return b.dummyRegisterGpoBlockIs(n, o); },
+    {"register", 259,
+     [](InvFpgaBogon& b, Miv::Name n, U32 o) -> Miv::Ptr<FpgaBlock> { return b.dummyRegisterGpoBlockIs(n, o); },
      [](InvFpgaBogon const& b, Miv::Name n) -> Miv::Ptr<FpgaBlock> { return b.dummyRegisterGpoBlock(n); }},
 };
 
@@ -77,9 +79,10 @@ TEST_F(InvFpgaBogonTest, GetOrCreateKeepsEqualOffsetsAndRefusesOthers) {
       c.is(*bogon, "n", 32);
       ADD_FAILURE() << "re-instantiation with another offset accepted";
     } catch (Miv::NameInUseException const& e) {
-      EXPECT_EQ(e.text(),
-                "Reinstantiating the entity with name 'n' where constructor parameter attribute _offset has a different "
-                "value of 32 than the current value of 16 not allowed");
+      EXPECT_EQ(
+          e.text(),
+          "Reinstantiating the entity with name 'n' where constructor parameter attribute _offset has a different "
+          "value of 32 than the current value of 16 not allowed");
     }
     EXPECT_EQ(bogon->writeCounter(), w + 2);
     EXPECT_EQ(made->readCounter(), 3u);

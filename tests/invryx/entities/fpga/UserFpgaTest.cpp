@@ -71,7 +71,8 @@ struct Child {
   Miv::Ptr<Miv::Entity> (*get)(UserFpga const&);
 };
 Child const children[] = {
-    {"errorBlock", 258, false, isByName<&UserFpga::errorBlockIs>, del<&UserFpga::errorBlockDel>, get<&UserFpga::errorBlock>},
+    {"errorBlock", 258, false, isByName<&UserFpga::errorBlockIs>, del<&UserFpga::errorBlockDel>,
+     get<&UserFpga::errorBlock>},
     {"scratchBlock", 259, true, isWithOffset<&UserFpga::scratchBlockIs>, del<&UserFpga::scratchBlockDel>,
      get<&UserFpga::scratchBlock>},
     {"programmingBlock", 260, true, isWithOffset<&UserFpga::programmingBlockIs>, del<&UserFpga::programmingBlockDel>,
@@ -95,9 +96,9 @@ TEST(UserFpga, SingleChildrenKeepReplaceAndRemove) {
     Outcome byOffset;  // children compared on name and offset
     Outcome byName;    // the error block, compared on its name alone
   } const steps[] = {
-      {false, "a", 16, {made, 1}, {made, 1}},     {false, "a", 16, {kept, 1}, {kept, 1}},
-      {false, "a", 32, {made, 2}, {kept, 1}},     {false, "b", 32, {made, 2}, {made, 2}},
-      {true, "", 0, {removed, 1}, {removed, 1}},  {true, "", 0, {nothing, 0}, {nothing, 0}},
+      {false, "a", 16, {made, 1}, {made, 1}},    {false, "a", 16, {kept, 1}, {kept, 1}},
+      {false, "a", 32, {made, 2}, {kept, 1}},    {false, "b", 32, {made, 2}, {made, 2}},
+      {true, "", 0, {removed, 1}, {removed, 1}}, {true, "", 0, {nothing, 0}, {nothing, 0}},
   };
   for (Child const& c : children) {
     SCOPED_TRACE(c.attribute);
