@@ -22,8 +22,8 @@ class PciRyx::_Type : public Miv::MivType {
 };
 
 Miv::MivType* PciRyx::_fwkType() {
-  static constexpr Pattern::TypeObjectSpec spec{
-      &PciRyx::_Type::slot, &mivInitInvRyx, [] { return static_cast<Miv::MivType*>(new PciRyx::_Type); }, true};
+  static constexpr Pattern::TypeObjectSpec spec{&PciRyx::_Type::slot, &mivInitInvRyx,
+                                                [] { return static_cast<Miv::MivType*>(new PciRyx::_Type); }, true};
   return Pattern::typeObject(spec);
 }
 

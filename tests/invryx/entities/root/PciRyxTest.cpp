@@ -85,12 +85,13 @@ TEST_F(PciRyxTest, NewRootHoldsTheRegisterDefaultsAndNothingElse) {
     U32 (PciRyx::*get)() const;
     U32 expected;
   };
-  for (Case const& c : {Case{"revisionRegister", &PciRyx::revisionRegister, 0x100},
-                        Case{"stateRegister", &PciRyx::stateRegister, 0x110},
-                        Case{"moduleTypeRegister", &PciRyx::moduleTypeRegister, 0x150},
-                        Case{"dmaApertureRegister", &PciRyx::dmaApertureRegister, 0x200},
-                        Case{"romOffset", &PciRyx::romOffset, 0}, Case{"chipId", &PciRyx::chipId, 0},
-                        Case{"nmiGpioBit", &PciRyx::nmiGpioBit, 0}, Case{"msiRearmOffset", &PciRyx::msiRearmOffset, 0}}) {
+  for (Case const& c :
+       {Case{"revisionRegister", &PciRyx::revisionRegister, 0x100},
+        Case{"stateRegister", &PciRyx::stateRegister, 0x110},
+        Case{"moduleTypeRegister", &PciRyx::moduleTypeRegister, 0x150},
+        Case{"dmaApertureRegister", &PciRyx::dmaApertureRegister, 0x200}, Case{"romOffset", &PciRyx::romOffset, 0},
+        Case{"chipId", &PciRyx::chipId, 0}, Case{"nmiGpioBit", &PciRyx::nmiGpioBit, 0},
+        Case{"msiRearmOffset", &PciRyx::msiRearmOffset, 0}}) {
     EXPECT_EQ((root.ptr()->*c.get)(), c.expected) << c.name;
   }
   EXPECT_EQ(root->nmiHandlerType(), NmiHandlerType::pchGpio);
@@ -168,8 +169,8 @@ TEST_F(PciRyxTest, SingleChildIsKeptOnlyWhenNameAndEveryParameterMatch) {
     U32 offset, bit;
     bool kept;
   };
-  for (Case const& c : {Case{"wd", 16, 3, true}, Case{"wd", 16, 4, false}, Case{"wd", 32, 4, false},
-                        Case{"other", 32, 4, false}}) {
+  for (Case const& c :
+       {Case{"wd", 16, 3, true}, Case{"wd", 16, 4, false}, Case{"wd", 32, 4, false}, Case{"other", 32, 4, false}}) {
     SCOPED_TRACE(c.name + std::to_string(c.offset) + "/" + std::to_string(c.bit));
     r->log.clear();
     U32 const w = root->writeCounter();
