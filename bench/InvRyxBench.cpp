@@ -4,31 +4,94 @@
 
 #include <benchmark/benchmark.h>
 
-#include <invryx/entities/blocks/SatelliteAccess.h>
+#include <invryx/InvRyx.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <numeric>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+// ---- Allocation count: every allocation of the process passes here. ----
+
 namespace {
+
+/// Counts the allocations made while it lives; one at a time.
+class AllocationCount {
+ public:
+  AllocationCount() noexcept {
+    calls_ = 0;
+    bytes_ = 0;
+    active_ = true;
+  }
+  AllocationCount(AllocationCount const&) = delete;
+  AllocationCount& operator=(AllocationCount const&) = delete;
+  ~AllocationCount() { active_ = false; }
+
+  static void record(std::size_t size) noexcept {
+    if (!active_) return;
+    ++calls_;
+    bytes_ += size;
+  }
+  U64 calls() const noexcept { return calls_; }
+  U64 bytes() const noexcept { return bytes_; }
+
+ private:
+  static inline bool active_ = false;
+  static inline U64 calls_ = 0;
+  static inline U64 bytes_ = 0;
+};
+
+void* allocate(std::size_t size) {
+  AllocationCount::record(size);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Inventory::LedBlock;
+using Inventory::PciRyx;
+using Inventory::SatelliteAccess;
+
+constexpr U32 kChildren = 10'000;
 
 void require(bool ok, char const* failure) {
   if (!ok) throw std::runtime_error(failure);
 }
 
+// 0 to count - 1 in a fixed random order.
+std::vector<U32> shuffled(U32 count) {
+  std::vector<U32> order(count);
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), std::mt19937(1));
+  return order;
+}
+
 // ---- set_notify: compare, store, notify. The value changes on every call. ----
 
 /// Reads the new value back through the getter, as a reactor of the register would.
-struct PageRegSummer : Inventory::SatelliteAccess::Notifiee {
-  explicit PageRegSummer(Inventory::SatelliteAccess const* access) : access(access) {}
+struct PageRegSummer : SatelliteAccess::Notifiee {
+  explicit PageRegSummer(SatelliteAccess const* access) : access(access) {}
   void onPageReg() override { sum += access->pageReg(); }
-  Inventory::SatelliteAccess const* access;
+  SatelliteAccess const* access;
   U64 sum = 0;
 };
 
 void set_notify(benchmark::State& state) {
-  Miv::Ptr<Inventory::SatelliteAccess> access = new Inventory::SatelliteAccess("satellite");
+  Miv::Ptr<SatelliteAccess> access = new SatelliteAccess("satellite");
   std::vector<Miv::Ptr<PageRegSummer>> reactors;
   for (int64_t i = 0; i < state.range(0); ++i) {
     Miv::Ptr<PageRegSummer> reactor = new PageRegSummer(access.ptr());
@@ -47,6 +110,65 @@ void set_notify(benchmark::State& state) {
 }
 
 BENCHMARK(set_notify)->Name("set_notify")->Arg(0)->Arg(1)->Arg(8);
+
+// ---- keyed_create, keyed_lookup: LEDs by name on a fresh controller; teardown is not timed. ----
+
+Miv::Name childName(U32 index) { return Miv::Name("child-" + std::to_string(index)); }
+
+std::vector<Miv::Name> childNames() {
+  std::vector<Miv::Name> names;
+  for (U32 i = 0; i < kChildren; ++i) names.push_back(childName(i));
+  return names;
+}
+
+Miv::ValidPtr<LedBlock> ledIs(PciRyx& root, Miv::Name const& name, U32 offset) {
+  return root.ledBlockIs(name, offset, Units::Meters(0.5), Units::Meters(1.5));
+}
+
+void keyed_create(benchmark::State& state) {
+  std::vector<Miv::Name> const names = childNames();
+  Miv::Ptr<PciRyx> root;
+  U64 calls = 0;
+  U64 bytes = 0;
+
+  while (state.KeepRunningBatch(kChildren)) {
+    state.PauseTiming();
+    root = nullptr;
+    root = Inventory::pciRyxFactory("controller");
+    state.ResumeTiming();
+    AllocationCount count;
+    for (U32 i = 0; i < kChildren; ++i) ledIs(*root, names[i], i);
+    calls += count.calls();
+    bytes += count.bytes();
+  }
+  auto const members = static_cast<double>(state.iterations());
+  state.counters["bytes_per_member"] = static_cast<double>(bytes) / members;
+  state.counters["allocations_per_member"] = static_cast<double>(calls) / members;
+
+  require(root->ledBlocks().members() == kChildren, "a member is missing");
+  for (U32 i = 0; i < kChildren; ++i) {
+    Miv::Ptr<LedBlock> const led = root->ledBlock(names[i]);
+    require(led && led->offset() == i && led->parent() == root, "a member was made wrong");
+  }
+}
+
+void keyed_lookup(benchmark::State& state) {
+  Miv::Ptr<PciRyx> root = Inventory::pciRyxFactory("controller");
+  for (U32 i = 0; i < kChildren; ++i) ledIs(*root, childName(i), i);
+  std::vector<Miv::Name> probes;
+  for (U32 i : shuffled(kChildren)) probes.push_back(childName(i));
+
+  U32 sum = 0;
+  while (state.KeepRunningBatch(kChildren)) {
+    sum = 0;
+    for (Miv::Name const& name : probes) sum += root->ledBlock(name)->offset();
+    benchmark::DoNotOptimize(+sum);
+  }
+  require(sum == kChildren * (kChildren - 1) / 2, "a lookup found the wrong member");
+}
+
+BENCHMARK(keyed_create)->Name("keyed_create");
+BENCHMARK(keyed_lookup)->Name("keyed_lookup");
 
 }  // namespace
 
