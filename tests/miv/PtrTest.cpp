@@ -30,7 +30,7 @@ TEST(Ptr, CountsAndFreesOnceEvenWhenTheTeardownTakesAReference) {
 
 TEST(Ptr, LeakedObjectsAreNeverFreed) {
   int deaths = 0;
-  Counted* raw = new Counted(&deaths);
+  static Counted* raw = new Counted(&deaths);  // reachable for ever, as leaked objects are
   raw->referencesLeak();
   { Miv::Ptr<Counted> p = raw; }
   EXPECT_EQ(deaths, 0);

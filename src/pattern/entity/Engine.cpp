@@ -22,4 +22,13 @@ void throwNullParameter(char const* param, char const* attribute) {
   Miv::throwRangeException(std::string("null _") + param + " parameter to mutator for " + attribute + " not allowed\"");
 }
 
+void throwDuplicateKey(Miv::AttributeId collection, Miv::String8 const& key) {
+  Miv::throwNameInUseException("a member with key " + key.str() + " is already in attribute " +
+                               std::to_string(collection));
+}
+
+void throwNullMember(Miv::AttributeId collection) {
+  Miv::throwRangeException("null member for attribute " + std::to_string(collection) + " not allowed");
+}
+
 }  // namespace Pattern

@@ -87,6 +87,8 @@ Param<M, T> param(char const* name, A const& requested, T (M::*getter)() const) 
 [[noreturn]] void throwReinstantiation(Miv::Name const& name, char const* param, Miv::String8 const& requested,
                                        Miv::String8 const& current);
 [[noreturn]] void throwDuplicateKey(char const* collection, Miv::String8 const& key);
+[[noreturn]] void throwDuplicateKey(Miv::AttributeId collection, Miv::String8 const& key);
+[[noreturn]] void throwNullMember(Miv::AttributeId collection);
 [[noreturn]] void throwNullParameter(char const* param, char const* attribute);
 
 /// The re-instantiation check of a keyed collection: the first parameter that differs refuses
@@ -330,10 +332,15 @@ class NodeMap {
     return map_.find(key);
   }
 
-  /// Makes and inserts a node; no counter, no notification.
+  /// Raw creation: makes and inserts a node; no counter, no notification. Refuses a key that
+  /// is present and, for the reference kinds, a null target.
   template <class... A>
   Miv::Ptr<Node> create(A&&... args) {
     Miv::Ptr<Node> n = new Node(std::forward<A>(args)...);
+    if constexpr (requires { n->value.ptr(); }) {
+      if (!n->value) throwNullMember(id_);
+    }
+    if (map_.find(n->mivKey())) throwDuplicateKey(id_, strep(n->mivKey()));
     map_.newMember(n.ptr());
     return n;
   }
@@ -344,7 +351,7 @@ class NodeMap {
     Node* n = map_.find(key);
     if (n ? n->value == target : !target) return;
     if (!n) {
-      create(key, target);
+      insert(key, target);
     } else if (target) {
       n->value = target;
     } else {
@@ -363,7 +370,7 @@ class NodeMap {
     if (n) {
       n->value = target;
     } else {
-      create(target);
+      insert(target);
     }
     owner.mivWritten();
     (owner.*notifier)(key);
@@ -388,7 +395,7 @@ class NodeMap {
     if (n) {
       n->value = value;
     } else {
-      create(value);
+      insert(value);
     }
     owner.mivWritten();
     (owner.*notifier)(key);
@@ -413,6 +420,12 @@ class NodeMap {
   }
 
  private:
+  /// Insertion after the caller's own lookup missed.
+  template <class... A>
+  void insert(A&&... args) {
+    map_.newMember(Miv::Ptr<Node>(new Node(std::forward<A>(args)...)).ptr());
+  }
+
   template <class Owner>
   Result remove(Owner& owner, Node* node, K const key, void (Owner::*notifier)(K)) {
     Miv::Ptr<Node> n = map_.deleteMember(node);
