@@ -35,10 +35,12 @@ class SetClearGpoBlock : public FpgaBlock {
   void bitNotify(U32 bitpos);
   BitMap const& bits() const noexcept { return bit_.map(); }
 
-  Miv::ChainLink mivChain_;
-
  private:
   Pattern::OwnedMap<SetClearGpo, U32> bit_{386, "bit"};
+
+ public:
+  /// The link of the owner's collection; declared last so that it is released first.
+  Miv::ChainLink mivChain_;
 };
 
 }  // namespace Inventory
