@@ -1,9 +1,5 @@
 // Builds against an installed InvRyx: makes a set/clear output block, adds a bit and prints it.
-#if __has_include(<invryx/InvRyx.h>)
 #include <invryx/InvRyx.h>
-#else
-#include <invryx/entities/fpga/SetClearGpoBlock.h>
-#endif
 
 #include <cstdio>
 
