@@ -38,6 +38,11 @@ String8 Entity::fullName() const {
   return up->fullName() + "/" + name_.view();
 }
 
+Ptr<Entity::MivNboAttrLogSa const> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) const { return nullptr; }
+Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) { return nullptr; }
+Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaForMsgChannel(Ptr<MivNboAttrLogSa> const&) const { return nullptr; }
+Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&) { return nullptr; }
+
 String8 Entity::attributeString(AttributeId id) const {
   if (id == 154) return String8("mivHasAttrLogInterface");
   return String8();

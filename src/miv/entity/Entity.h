@@ -125,6 +125,15 @@ class Entity : public PtrInterface {
   virtual void mivNotifieeAdapterIs(Ptr<Entity const> const&) {}
   virtual void handleParent(Ptr<Entity> const&) {}
 
+  // The attribute-log hooks: the entity's stream adapters on the attribute-log outputs. The
+  // runtime entity has none; the model's types answer for themselves.
+  virtual Ptr<MivNboAttrLogSa const> mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out) const;
+  /// True for a type that can be mirrored through the attribute log.
+  virtual bool mivHasAttrLogInterface() const { return false; }
+  virtual Ptr<MivNboAttrLogSa> mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out);
+  virtual Ptr<MivNboAttrLogSa> mivNboAttrLogSaForMsgChannel(Ptr<MivNboAttrLogSa> const& sa) const;
+  virtual Ptr<MivNboAttrLogSa> mivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const& out);
+
   U32 writeCounter() const noexcept { return writeCounter_; }
   U32 readCounter() const noexcept { return readCounter_; }
   U32 mivFlags() const noexcept { return flags_; }

@@ -8,6 +8,7 @@
   static ::Miv::MivType* _fwkType();                             \
   ::Miv::MivType* fwkType() const override;                      \
   ::Miv::String8 attributeString(::Miv::AttributeId id) const override; \
+  bool mivHasAttrLogInterface() const override;                  \
   ~X() override
 
 /// In a reactor interface: the notifier, typed.
@@ -24,6 +25,7 @@
 /// In a type's source: fwkType and attributeString, answered from the table and by `Base`.
 #define MIV_ENTITY_COMMON(X, Base)                                                         \
   ::Miv::MivType* X::fwkType() const { return X::_fwkType(); }                             \
+  bool X::mivHasAttrLogInterface() const { return true; }                                  \
   ::Miv::String8 X::attributeString(::Miv::AttributeId id) const {                         \
     return ::Pattern::attributeName<Base>(mivAttrTable, id, *this);                        \
   }
