@@ -95,7 +95,7 @@ class HashMapGeneric {
 /// How a map finds a member's key; a member declares `K mivKey() const`.
 template <class E, class K>
 struct MapKey {
-  static K of(E const& e) { return e.mivKey(); }
+  static decltype(auto) of(E const& e) { return e.mivKey(); }
 };
 
 /// Hash of a key: integers hash to themselves, strings by content; other keys give mivHash().

@@ -1,6 +1,7 @@
 #include <miv/entity/Entity.h>
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Miv {
@@ -53,25 +54,38 @@ namespace {
 /// The reactors of one delivery, each held by a reference: on the stack up to eight.
 class Snapshot {
  public:
+  using Entry = Ptr<Entity::NotifieeConst>;
   explicit Snapshot(Entity::ReactorList const& list) {
-    size_ = list.members;
-    if (size_ > inlineSize) {
-      heap_ = std::make_unique<Ptr<Entity::NotifieeConst>[]>(size_);
+    U32 const wanted = list.members;
+    if (wanted > inlineSize) {
+      heap_ = std::make_unique<Entry[]>(wanted);
       entries_ = heap_.get();
+    } else {
+      entries_ = reinterpret_cast<Entry*>(inline_);
     }
-    U32 i = 0;
-    for (Entity::NotifieeConst* r = list.head; r && i < size_; r = r->mivNext()) entries_[i++] = r;
-    size_ = i;
+    for (Entity::NotifieeConst* r = list.head; r && size_ < wanted; r = r->mivNext()) {
+      if (heap_) {
+        entries_[size_++] = r;
+      } else {
+        new (&entries_[size_++]) Entry(r);
+      }
+    }
+  }
+  Snapshot(Snapshot const&) = delete;
+  Snapshot& operator=(Snapshot const&) = delete;
+  ~Snapshot() {
+    if (!heap_) std::destroy_n(entries_, size_);
   }
   U32 size() const noexcept { return size_; }
-  Ptr<Entity::NotifieeConst>& operator[](U32 i) noexcept { return entries_[i]; }
+  Entry& operator[](U32 i) noexcept { return entries_[i]; }
 
  private:
   static constexpr U32 inlineSize = 8;
-  Ptr<Entity::NotifieeConst> inline_[inlineSize];
-  std::unique_ptr<Ptr<Entity::NotifieeConst>[]> heap_;
-  Ptr<Entity::NotifieeConst>* entries_ = inline_;
-  U32 size_;
+  // Only the slots in use are constructed.
+  alignas(Entry) unsigned char inline_[inlineSize * sizeof(Entry)];
+  std::unique_ptr<Entry[]> heap_;
+  Entry* entries_;
+  U32 size_ = 0;
 };
 
 }  // namespace
