@@ -80,6 +80,7 @@ void HashMapGeneric::deleteAll() noexcept {
 void HashMapGeneric::firstFrom(Cursor& c, U32 bucket) const noexcept {
   c.map = this;
   c.modifications = modifications_;
+  c.log2 = log2_;
   c.index = 0;
   U32 const count = buckets();
   for (c.bucket = bucket; c.bucket < count; ++c.bucket) {
@@ -96,6 +97,7 @@ void HashMapGeneric::first(Cursor& c) const noexcept { firstFrom(c, 0); }
 void HashMapGeneric::at(Cursor& c, PtrInterface* member) const noexcept {
   c.map = this;
   c.modifications = modifications_;
+  c.log2 = log2_;
   c.bucket = bucketOf(ops_->hashOf(member));
   c.index = 0;
   for (PtrInterface* p = buckets_[c.bucket].ptr(); p && p != member; p = chainNext(p)) ++c.index;
@@ -116,6 +118,11 @@ void HashMapGeneric::next(Cursor& c) const noexcept {
   // The map changed: find the place again from the member's bucket, never through the link of
   // a member that is no longer in the map.
   U32 const bucket = bucketOf(ops_->hashOf(c.member.ptr()));
+  if (c.log2 != log2_) {
+    // The map grew: the old place means nothing; go on from the start of the member's bucket.
+    c.index = 0;
+    c.log2 = log2_;
+  }
   U32 index = 0;
   PtrInterface* p = buckets_ ? buckets_[bucket].ptr() : nullptr;
   PtrInterface* atOldIndex = nullptr;

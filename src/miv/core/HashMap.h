@@ -47,6 +47,7 @@ class HashMapGeneric {
     U32 bucket = 0;
     U32 index = 0;
     U32 modifications = 0;
+    U8 log2 = 0;  ///< the bucket layout the index refers to
   };
 
   HashMapGeneric(Ops const& ops, U32 initialSize) noexcept : ops_(&ops), initialSize_(initialSize) {}

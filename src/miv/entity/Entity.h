@@ -114,6 +114,9 @@ class Entity : public PtrInterface {
   virtual Ptr<Entity const> parent() const;
   virtual Ptr<Entity> parent();
   virtual void parentIs(Ptr<Entity> const& parent);
+  /// Sets the parent without taking a reference on it, so that an owner not yet held by any
+  /// Ptr survives making its own child.
+  void mivParentIs(Entity* parent) { parent_ = parent ? parent->mivAnchor() : nullptr; }
   virtual AttributeId parentAttr() const { return parentAttrId_; }
   virtual AttributeId parentAttrId() const { return parentAttrId_; }
   virtual void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }

@@ -182,7 +182,7 @@ class OwnedMap {
   Miv::Ptr<M> insert(Miv::Entity& owner, Miv::Ptr<M> m) {
     m->parentAttrIdIs(id_);
     map_.newMember(m.ptr());
-    m->parentIs(&owner);
+    m->mivParentIs(&owner);
     return m;
   }
 
@@ -219,7 +219,7 @@ class SingleChild {
   /// Raw creation: the child gets its parent attribute id, then its parent; it is not stored.
   Miv::Ptr<C> create(Miv::Entity& owner, Miv::Ptr<C> child) const {
     child->parentAttrIdIs(id_);
-    child->parentIs(&owner);
+    child->mivParentIs(&owner);
     return child;
   }
 
@@ -230,21 +230,24 @@ class SingleChild {
                                 void (R::*callback)()) {
     if (child_) {
       same = (child_->mivName() == name) && same;
-      owner.mivWritten();
-      if (same) return child_;
+      if (same) {
+        owner.mivWritten();
+        return child_;
+      }
       child_->parentIs(nullptr);
     }
     Miv::Ptr<C> fresh;
     try {
       fresh = make();
     } catch (...) {
-      if (child_) child_->parentIs(&owner);
+      if (child_) child_->mivParentIs(&owner);
       throw;
     }
-    child_ = std::move(fresh);
+    if (child_) owner.mivWritten();  // the replacement's first step
+    child_ = fresh;
     owner.mivWritten();
     notify(owner, id_, callback);
-    return child_;
+    return fresh;  // a callback may have dropped the owner
   }
 
   template <class R>
@@ -518,7 +521,7 @@ class OwnedNodeMap {
     Miv::Ptr<M> m = fill(*n);
     m->parentAttrIdIs(id_);
     map_.newMember(n.ptr());
-    m->parentIs(&owner);
+    m->mivParentIs(&owner);
     return n;
   }
 

@@ -25,3 +25,13 @@ TEST(SetClearGpoBlock, GetOrCreateCountsAndNotifies) {
   EXPECT_EQ(r->keys.size(), 1u);
 }
 }  // namespace
+
+namespace {
+TEST(SetClearGpoBlock, AnOwnerNotYetHeldSurvivesMakingItsChild) {
+  auto* raw = new Inventory::SetClearGpoBlock("raw", 0);
+  raw->bitIs(1);
+  EXPECT_EQ(raw->writeCounter(), 1u);
+  Miv::Ptr<Inventory::SetClearGpoBlock> held = raw;
+  EXPECT_EQ(held->bit(1)->parent().ptr(), raw);
+}
+}  // namespace
