@@ -154,6 +154,14 @@ class HashMap {
   using Iterator = IteratorT<E>;
   using IteratorConst = IteratorT<E const>;
 
+  /// The member `it` stands on when it is a member of this map, else null: an iterator of
+  /// another map, or on a member already removed, stands on nothing here.
+  template <class Member>
+  E* memberAt(IteratorT<Member> const& it) const noexcept {
+    E* e = const_cast<E*>(it.ptr());
+    return e && it.cursor().map == &core_ && core_.isMember(e) ? e : nullptr;
+  }
+
   Iterator iterator() const noexcept { return begin<Iterator>(); }
   IteratorConst iteratorConst() const noexcept { return begin<IteratorConst>(); }
   /// A const iterator standing on the member under `key`, or on nothing.

@@ -168,8 +168,8 @@ class OwnedMap {
   /// Removal at an iterator; an iterator on no member of this map removes nothing.
   template <class Owner, class KP>
   Miv::Ptr<M> del(Owner& owner, Iterator& it, void (Owner::*notifier)(KP)) {
-    M* m = it.ptr();
-    if (!m || it.cursor().map != &map_.core() || !map_.core().isMember(m)) return nullptr;
+    M* m = map_.memberAt(it);
+    if (!m) return nullptr;
     return remove(owner, m, Miv::MapKey<M, K>::of(*m), notifier);
   }
 
@@ -412,8 +412,8 @@ class NodeMap {
 
   template <class Owner>
   Result del(Owner& owner, Iterator& it, void (Owner::*notifier)(K)) {
-    Node* n = it.ptr();
-    if (!n || it.cursor().map != &map_.core() || !map_.core().isMember(n)) return Node::absent();
+    Node* n = map_.memberAt(it);
+    if (!n) return Node::absent();
     return remove(owner, n, n->mivKey(), notifier);
   }
 
@@ -548,8 +548,8 @@ class OwnedNodeMap {
   /// Removal at an iterator; an iterator on no node of this map removes nothing.
   template <class Owner, class KP>
   Miv::Ptr<M> del(Owner& owner, Iterator& it, void (Owner::*notifier)(KP)) {
-    Node* n = it.ptr();
-    if (!n || it.cursor().map != &map_.core() || !map_.core().isMember(n)) return nullptr;
+    Node* n = map_.memberAt(it);
+    if (!n) return nullptr;
     return remove(owner, n, n->mivKey(), notifier);
   }
 
