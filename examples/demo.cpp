@@ -70,6 +70,7 @@ using KeyOf = typename KeyParameter<decltype(notify)>::Type;
   void on##Name(KeyOf<&PciRyx::name##Notify> key) override { keyed(id, text(key), text(notifier()->name(key))); }
 #define DEMO_TELL_Value DEMO_TELL_SINGLE
 #define DEMO_TELL_Reference DEMO_TELL_SINGLE
+#define DEMO_TELL_LocalRef DEMO_TELL_SINGLE
 #define DEMO_TELL_Child DEMO_TELL_SINGLE
 #define DEMO_TELL_Collection DEMO_TELL_MEMBER
 #define DEMO_TELL_NodeCollection DEMO_TELL_MEMBER

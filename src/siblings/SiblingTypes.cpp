@@ -1,4 +1,7 @@
-// Type objects of the sibling libraries' types.
+// Type objects of the sibling libraries' types. Each is recorded under its full name and gets
+// its attributes (its base's, then its own) when it is made, without declaring them to the
+// introspection registry.
+#include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
 #include <siblings/Fru/Gpo.h>
 #include <siblings/Fru/Ham.h>
@@ -6,6 +9,7 @@
 #include <siblings/Fru/SlotId.h>
 #include <siblings/Hardware/KobusAccelId.h>
 #include <siblings/Hardware/SensorId.h>
+#include <siblings/Hardware/TempSensorPosition.h>
 #include <siblings/Inventory/FpgaToBeProgrammed.h>
 #include <siblings/Inventory/Gpo.h>
 #include <siblings/Inventory/IntCtrl.h>
@@ -15,6 +19,7 @@
 #include <siblings/Inventory/PciFpga.h>
 #include <siblings/Inventory/Port.h>
 #include <siblings/Inventory/PortId.h>
+#include <siblings/Inventory/Requirement.h>
 #include <siblings/Inventory/Smbus.h>
 #include <siblings/Inventory/Spi.h>
 #include <siblings/Inventory/TempSensor.h>
@@ -26,34 +31,63 @@ namespace {
 void noRegistration() {}
 }  // namespace
 
+#define SIBLING_DESCRIBE(DECL)                  \
+  +[] {                                         \
+    static constexpr auto decl = DECL;          \
+    ::Pattern::Schema::describeQuietly(decl);   \
+  }
+#define SIBLING_ENTITY(X, Short, Full, Base)                                                         \
+  MIV_TYPE_OBJECT_DESCRIBED(X, Short, Base::_fwkType(), noRegistration, true,                       \
+                            SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))))
+#define SIBLING_VALUE(X, Short, Full) \
+  MIV_TYPE_OBJECT_DESCRIBED(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})))
+/// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`.
+#define SIBLING_ENUM(NS, E)                                                                               \
+  namespace NS {                                                                                          \
+  namespace {                                                                                             \
+  Miv::MivType* E##TypeSlot = nullptr;                                                                    \
+  }                                                                                                       \
+  Miv::MivType* _fwkType_##E() {                                                                          \
+    static constexpr Pattern::TypeObjectSpec spec{                                                        \
+        &E##TypeSlot, &noRegistration, [] { return new Miv::MivType(Miv::Name(#E), nullptr, nullptr, {}); }, \
+        false, SIBLING_DESCRIBE(::Pattern::Schema::value<E>(#NS "::" #E, {}))};                           \
+    return Pattern::typeObject(spec);                                                                     \
+  }                                                                                                       \
+  }
+
 // Entities.
-MIV_TYPE_OBJECT(Fru::Gpo, "Gpo", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Fru::Ham, "Ham", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Fru::IntCtrl, "IntCtrl", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::Gpo, "Gpo", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::IntCtrl, "IntCtrl", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::TempSensor, "TempSensor", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::ComponentBase, "ComponentBase", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::PciComponent, "PciComponent", ::Inventory::ComponentBase::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::PciConnection, "PciConnection", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::PciFpga, "PciFpga", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::FpgaToBeProgrammed, "FpgaToBeProgrammed", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::LocalBus, "LocalBus", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::XcvrController, "XcvrController", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::Port, "Port", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::Smbus::AccelBlock, "AccelBlock", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::Smbus::ZorlaProxy, "ZorlaProxy", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::Mdio::AccelBlock, "AccelBlock", ::Miv::Entity::_fwkType(), noRegistration, true)
-MIV_TYPE_OBJECT(Inventory::Spi::AccelBlock, "AccelBlock", ::Miv::Entity::_fwkType(), noRegistration, true)
+SIBLING_ENTITY(Fru::Gpo, "Gpo", "Fru::Gpo", Miv::Entity)
+SIBLING_ENTITY(Fru::Ham, "Ham", "Fru::Ham", Miv::Entity)
+SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
+SIBLING_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
+SIBLING_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
+SIBLING_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
+SIBLING_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
+SIBLING_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
+SIBLING_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
+SIBLING_ENTITY(Inventory::PciFpga, "PciFpga", "Inventory::PciFpga", Miv::Entity)
+SIBLING_ENTITY(Inventory::FpgaToBeProgrammed, "FpgaToBeProgrammed", "Inventory::FpgaToBeProgrammed", Miv::Entity)
+SIBLING_ENTITY(Inventory::LocalBus, "LocalBus", "Inventory::LocalBus", Miv::Entity)
+SIBLING_ENTITY(Inventory::XcvrController, "XcvrController", "Inventory::XcvrController", Miv::Entity)
+SIBLING_ENTITY(Inventory::Port, "Port", "Inventory::Port", Miv::Entity)
+SIBLING_ENTITY(Inventory::Smbus::AccelBlock, "AccelBlock", "Inventory::Smbus::AccelBlock", Miv::Entity)
+SIBLING_ENTITY(Inventory::Smbus::ZorlaProxy, "ZorlaProxy", "Inventory::Smbus::ZorlaProxy", Miv::Entity)
+SIBLING_ENTITY(Inventory::Mdio::AccelBlock, "AccelBlock", "Inventory::Mdio::AccelBlock", Miv::Entity)
+SIBLING_ENTITY(Inventory::Spi::AccelBlock, "AccelBlock", "Inventory::Spi::AccelBlock", Miv::Entity)
 
 // Keys and values.
-MIV_TYPE_OBJECT(Fru::SlotId, "SlotId", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Hardware::KobusAccelId, "KobusAccelId", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Hardware::SensorId, "SensorId", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Inventory::PciAddress, "PciAddress", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Inventory::PciId, "PciId", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Inventory::PortId, "PortId", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(ReloadCause::ExtResetReason, "ExtResetReason", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Units::Celsius, "Celsius", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Units::Megahertz, "Megahertz", nullptr, noRegistration, false)
-MIV_TYPE_OBJECT(Units::Meters, "Meters", nullptr, noRegistration, false)
+SIBLING_VALUE(Fru::SlotId, "SlotId", "Fru::SlotId")
+SIBLING_VALUE(Hardware::KobusAccelId, "KobusAccelId", "Hardware::KobusAccelId")
+SIBLING_VALUE(Hardware::SensorId, "SensorId", "Hardware::SensorId")
+SIBLING_VALUE(Inventory::PciAddress, "PciAddress", "Inventory::PciAddress")
+SIBLING_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
+SIBLING_VALUE(Inventory::PortId, "PortId", "Inventory::PortId")
+SIBLING_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason")
+SIBLING_VALUE(Units::Celsius, "Celsius", "Units::Celsius")
+SIBLING_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz")
+SIBLING_VALUE(Units::Meters, "Meters", "Units::Meters")
+
+// Enumerations.
+SIBLING_ENUM(Hardware, TempSensorPosition)
+SIBLING_ENUM(Inventory, ActiveType)
+SIBLING_ENUM(Inventory, Requirement)

@@ -13,6 +13,8 @@
 
 namespace Miv {
 
+class MivType;
+
 class StringN {
  public:
   StringN() noexcept = default;
@@ -70,6 +72,9 @@ class Name : public StringN {
   using StringN::StringN;
   Name() noexcept = default;
   explicit Name(StringN const& s) : StringN(s) {}
+
+  /// The type object of names.
+  static MivType* _fwkType();
 };
 
 }  // namespace Miv

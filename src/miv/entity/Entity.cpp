@@ -45,8 +45,16 @@ Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaForMsgChannel(Ptr<MivNboAttr
 Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&) { return nullptr; }
 
 String8 Entity::attributeString(AttributeId id) const {
-  if (id == 154) return String8("mivHasAttrLogInterface");
-  return String8();
+  switch (id) {
+    case 130:
+      return String8("name");
+    case 153:
+      return String8("mivNboAttrLogSaForMsgChannel");
+    case 154:
+      return String8("mivHasAttrLogInterface");
+    default:
+      return String8();
+  }
 }
 
 namespace {

@@ -4,9 +4,15 @@
 // A type object names its type (the short name, without namespace), its base type's type object
 // and the types derived from it, and holds the type's factories. Type objects are made once,
 // marked never to be freed, and live for the whole process.
+//
+// What the introspection registry is told of a type is kept on its type object too: its size and
+// kind, its constructor parameters, its attribute queue (inherited attributes first, then its
+// own, one per name) and its attribute scope, which finds an attribute by name. The runtime's
+// type registry records type objects as type nodes under their full names.
 #include <vector>
 
 #include <miv/entity/Entity.h>
+#include <miv/types/MivAttr.h>
 
 namespace Miv {
 
@@ -18,8 +24,11 @@ class MivType : public Entity {
     U32 word0 = 0;
     U32 word1 = 0;
   };
+  /// The type-flag bit of a type whose values are checked where they are written embedded.
+  static constexpr U32 embeddedWriteConstraintsFlag = 0x10;
 
   MivType(Name name, MivType* scope, MivType* base, MivTypeFlags const& flags);
+  ~MivType() override;
 
   /// The base type's type object, null for a type without one; a getter, so it counts a read.
   MivType* base() const noexcept {
@@ -28,6 +37,10 @@ class MivType : public Entity {
   }
   MivType* scope() const noexcept { return scope_; }
   MivTypeFlags const& flags() const noexcept { return flags_; }
+  MivTypeFlags& flags() noexcept { return flags_; }
+  /// Puts the flag record's write constraints into force.
+  void typeFlagsDoEmbeddedWriteConstraints();
+  bool hasEmbeddedWriteConstraints() const noexcept { return embeddedWriteConstraints_; }
 
   /// Appends `derived` to this type's list of derived types.
   void derivedTypeQEnq(Ptr<MivType> const& derived);
@@ -36,11 +49,64 @@ class MivType : public Entity {
   /// Makes an entity of this type from a name; null where the type has no such factory.
   virtual Ptr<Entity> newEntity(Name const& name, Dir* dir) const;
 
+  // What the registry is told of the type.
+
+  void sizeIs(unsigned size);
+  unsigned size() const noexcept { return size_; }
+  void isEntityIs(bool is);
+  bool isEntity() const noexcept { return isEntity_; }
+  void isValueIs(bool is);
+  bool isValue() const noexcept { return isValue_; }
+  void hasGenericIfSupportIs(bool has);
+  bool hasGenericIfSupport() const noexcept { return genericIfSupport_; }
+  void constructorArgNameQEnq(Name name);
+  void constructorArgTypeQEnq(Name type);
+  std::vector<Name> const& constructorArgNames() const noexcept { return argNames_; }
+  std::vector<Name> const& constructorArgTypes() const noexcept { return argTypes_; }
+
+  /// Appends `attr` to the attribute queue and puts it into the scope; an attribute of the same
+  /// name already queued leaves the queue, so the queue holds one attribute per name.
+  void attributeQEnq(Ptr<MivAttr> const& attr);
+  /// The attribute queue, first to last.
+  std::vector<Ptr<MivAttr>> const& attributes() const noexcept { return queue_; }
+  /// Makes a plain attribute of this type, in its scope and at the end of its queue.
+  Ptr<MivAttr> plainAttrIs(Name name, Ptr<MivType const> const& valueType, Ptr<MivType const> const& keyType,
+                           MivAttr::AttrFlags const& flags, MivAttr::MivAttrIntrospectionFlags introspectionFlags,
+                           AttributeId id);
+  /// The scope in which the type's attributes are found by name.
+  MivAttr& attributeScope() noexcept { return *attrScope_; }
+  MivAttr const& attributeScope() const noexcept { return *attrScope_; }
+
+  /// The enumeration's attribute that stands for its value; null until set.
+  void valAttrIs(MivAttr* attr);
+  MivAttr const* valAttr() const noexcept { return valAttr_.ptr(); }
+
+  // The type registry.
+
+  /// Records `type` as a type node under `fullName`; a name recorded before now names `type`.
+  static Ptr<MivType const> typeNodeIs(MivType const* type, Name const& fullName);
+  /// The type node recorded under `fullName`, or null; never throws, never adds a node.
+  static MivType const* typeNode(Name const& fullName) noexcept;
+  /// The name of the type's type node, or its short name when it has none.
+  Name fullTypeName() const;
+
  private:
   MivType* scope_;
   MivType* base_;
   MivTypeFlags flags_;
   std::vector<MivType*> derived_;
+  unsigned size_ = 0;
+  bool isEntity_ = false;
+  bool isValue_ = false;
+  bool genericIfSupport_ = false;
+  bool embeddedWriteConstraints_ = false;
+  std::vector<Name> argNames_;
+  std::vector<Name> argTypes_;
+  std::vector<Ptr<MivAttr>> queue_;
+  std::vector<Ptr<MivAttr>> dequeued_;  ///< left the queue; kept alive with the type
+  Ptr<MivAttr> attrScope_;
+  Ptr<MivAttr> valAttr_;
+  mutable Name nodeName_;
 };
 
 }  // namespace Miv

@@ -1,17 +1,89 @@
-#include <miv/types/MivType.h>
+// The type objects of the runtime's own types: the entity base, names and the built-in values.
+// Each is made on first use with its type node and attributes, quietly: they are the runtime's,
+// not a library's declarations.
+#include <miv/types/Introspection.h>
 
 namespace Miv {
 
 namespace {
-MivType* entityType = nullptr;
+
+MivType* makeType(MivType*& slot, char const* shortName, char const* fullName, MivType* base, bool entity) {
+  IntrospectionReactor::Quiet quiet;
+  auto* type = new MivType(Name(shortName), nullptr, base, {});
+  type->referencesLeak();
+  slot = type;
+  if (entity) {
+    type->isEntityIs(true);
+  } else {
+    type->isValueIs(true);
+  }
+  type->hasGenericIfSupportIs(true);
+  MivType::typeNodeIs(type, Name(fullName));
+  return type;
 }
 
+MivType* entityType = nullptr;
+MivType* nameType = nullptr;
+
+template <class T>
+MivType* builtinType = nullptr;
+
+template <class T>
+constexpr char const* builtinName = nullptr;
+template <>
+constexpr char const* builtinName<bool> = "Builtin<bool>";
+template <>
+constexpr char const* builtinName<unsigned char> = "Builtin<unsigned char>";
+template <>
+constexpr char const* builtinName<unsigned short> = "Builtin<unsigned short>";
+template <>
+constexpr char const* builtinName<unsigned int> = "Builtin<unsigned int>";
+template <>
+constexpr char const* builtinName<int> = "Builtin<int>";
+template <>
+constexpr char const* builtinName<double> = "Builtin<double>";
+template <>
+constexpr char const* builtinName<String8> = "Builtin<Miv::String8>";
+
+}  // namespace
+
+template <class T>
+MivType* Builtin<T>::_fwkType() {
+  if (MivType* t = builtinType<T>) return t;
+  std::string full = std::string("Miv::") + builtinName<T>;
+  MivType* t = makeType(builtinType<T>, builtinName<T>, full.c_str(), nullptr, false);
+  t->sizeIs(sizeof(T));
+  return t;
+}
+
+template class Builtin<bool>;
+template class Builtin<unsigned char>;
+template class Builtin<unsigned short>;
+template class Builtin<unsigned int>;
+template class Builtin<int>;
+template class Builtin<double>;
+template class Builtin<String8>;
+
+MivType* Name::_fwkType() {
+  if (nameType) return nameType;
+  MivType* t = makeType(nameType, "Name", "Miv::Name", nullptr, false);
+  t->sizeIs(sizeof(Name));
+  return t;
+}
+
+/// The entity base's attributes, which every entity type inherits: its name, the attribute-log
+/// adapter that serves a message channel, and whether it has an attribute-log interface.
 MivType* Entity::_fwkType() {
-  if (!entityType) {
-    entityType = new MivType(Name("Entity"), nullptr, nullptr, {});
-    entityType->referencesLeak();
-  }
-  return entityType;
+  if (entityType) return entityType;
+  MivType* t = makeType(entityType, "Entity", "Miv::Entity", nullptr, true);
+  IntrospectionReactor::Quiet quiet;
+  t->sizeIs(sizeof(Entity));
+  t->constructorArgNameQEnq(Name("name"));
+  t->constructorArgTypeQEnq(Name("Miv::Name"));
+  t->plainAttrIs(Name("name"), Name::_fwkType(), nullptr, {0x220109, 0x40000400}, 2, 130);
+  t->plainAttrIs(Name("mivNboAttrLogSaForMsgChannel"), t, nullptr, {0x8220001, 0x400}, 0, 153);
+  t->plainAttrIs(Name("mivHasAttrLogInterface"), Builtin<bool>::_fwkType(), nullptr, {0x22001, 0x400}, 8, 154);
+  return t;
 }
 
 }  // namespace Miv

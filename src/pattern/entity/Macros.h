@@ -1,6 +1,7 @@
 #pragma once
 // The declarations every entity class and reactor interface repeats, pasted by name.
 #include <miv/types/MivType.h>
+#include <pattern/entity/Attributes.h>
 
 /// In an entity class: its type object, and the runtime operations every type overrides.
 #define MIV_ENTITY(X)                                            \
@@ -9,6 +10,8 @@
   ::Miv::MivType* fwkType() const override;                      \
   ::Miv::String8 attributeString(::Miv::AttributeId id) const override; \
   bool mivHasAttrLogInterface() const override;                  \
+  /** The attribute table and the descriptor-cache slots. */     \
+  static ::Pattern::TypeAttributes mivAttributes() noexcept;     \
   ~X() override
 
 /// In a reactor interface: the notifier, typed.
@@ -26,6 +29,7 @@
 #define MIV_ENTITY_COMMON(X, Base)                                                         \
   ::Miv::MivType* X::fwkType() const { return X::_fwkType(); }                             \
   bool X::mivHasAttrLogInterface() const { return true; }                                  \
+  ::Pattern::TypeAttributes X::mivAttributes() noexcept { return {mivAttrTable, mivDescriptorSlots}; } \
   ::Miv::String8 X::attributeString(::Miv::AttributeId id) const {                         \
     return ::Pattern::attributeName<Base>(mivAttrTable, id, *this);                        \
   }

@@ -11,6 +11,7 @@ Miv::MivType* createTypeObject(TypeObjectSpec const& spec) {
   if (spec.isEntity) {
     if (Miv::MivType* base = t->base()) base->derivedTypeQEnq(t);
   }
+  if (spec.describe) spec.describe();
   return *spec.slot;
 }
 

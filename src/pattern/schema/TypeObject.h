@@ -13,6 +13,8 @@ struct TypeObjectSpec {
   void (*registration)();
   Miv::MivType* (*make)();
   bool isEntity;  ///< entity types enqueue themselves in their base's derived types
+  /// For a type of another library: records and fills the new type object; null for the model's.
+  void (*describe)();
 };
 
 /// Steps after an empty slot: registration, second look, creation, leak mark, enqueue.
@@ -27,7 +29,11 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
 
 /// Defines X::_Type (short name `Short`, base type object from `BASE_ACCESSOR`, or nullptr for a
 /// value type) and X::_fwkType(), registering through `REGISTRATION`.
-#define MIV_TYPE_OBJECT(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY)                     \
+#define MIV_TYPE_OBJECT(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY) \
+  MIV_TYPE_OBJECT_DESCRIBED(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY, nullptr)
+
+/// The same, with `DESCRIBE` run on the new type object.
+#define MIV_TYPE_OBJECT_DESCRIBED(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY, DESCRIBE)  \
   class X::_Type : public ::Miv::MivType {                                                    \
    public:                                                                                    \
     _Type() : _Type(BASE_ACCESSOR) {}                                                         \
@@ -39,6 +45,7 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
   };                                                                                          \
   ::Miv::MivType* X::_fwkType() {                                                             \
     static constexpr ::Pattern::TypeObjectSpec spec{                                          \
-        &X::_Type::slot, &REGISTRATION, [] { return static_cast<::Miv::MivType*>(new X::_Type); }, IS_ENTITY}; \
+        &X::_Type::slot, &REGISTRATION, [] { return static_cast<::Miv::MivType*>(new X::_Type); }, IS_ENTITY, \
+        DESCRIBE};                                                                            \
     return ::Pattern::typeObject(spec);                                                       \
   }

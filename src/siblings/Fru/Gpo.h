@@ -7,6 +7,8 @@ namespace Fru {
 class Gpo : public Miv::Entity {
  public:
   MIV_ENTITY(Gpo);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
   explicit Gpo(Miv::Name name);
 };
 

@@ -7,6 +7,8 @@ namespace Fru {
 class Ham : public Miv::Entity {
  public:
   MIV_ENTITY(Ham);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
   explicit Ham(Miv::Name name);
 };
 

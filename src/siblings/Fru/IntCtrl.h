@@ -7,6 +7,8 @@ namespace Fru {
 class IntCtrl : public Miv::Entity {
  public:
   MIV_ENTITY(IntCtrl);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
   explicit IntCtrl(Miv::Name name);
 };
 

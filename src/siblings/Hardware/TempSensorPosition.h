@@ -1,4 +1,5 @@
 #pragma once
+#include <pattern/schema/TypeOf.h>
 #include <miv/core/Types.h>
 
 namespace Hardware {
@@ -10,4 +11,9 @@ enum class TempSensorPosition : U32 { unknown = 0, inlet = 1, outlet = 2, board 
 /// Number to TempSensorPosition; any other number raises RangeException "TempSensorPosition".
 TempSensorPosition TempSensorPositionInstance(U32 number);
 
+/// The type object of TempSensorPosition.
+Miv::MivType* _fwkType_TempSensorPosition();
+
 }  // namespace Hardware
+
+MIV_ENUM_TYPE_OF(Hardware::TempSensorPosition, Hardware::_fwkType_TempSensorPosition)

@@ -11,6 +11,8 @@ namespace Inventory {
 class ComponentBase : public Miv::Entity {
  public:
   MIV_ENTITY(ComponentBase);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -10,6 +10,8 @@ namespace Inventory {
 class FpgaToBeProgrammed : public Miv::Entity {
  public:
   MIV_ENTITY(FpgaToBeProgrammed);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"image", "Miv::String"}, {"fpgaSel", "U8"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

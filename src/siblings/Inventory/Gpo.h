@@ -1,4 +1,5 @@
 #pragma once
+#include <pattern/schema/TypeOf.h>
 #include <pattern/entity/Attributes.h>
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
@@ -12,10 +13,15 @@ enum class ActiveType : U32 { activeHigh = 0, activeLow = 1 };
 /// Number to ActiveType; any other number raises RangeException "ActiveType".
 ActiveType ActiveTypeInstance(U32 number);
 
+/// The type object of ActiveType.
+Miv::MivType* _fwkType_ActiveType();
+
 /// A general-purpose output bit; the base of the model's GPO types, and their reactors' list.
 class Gpo : public Miv::Entity {
  public:
   MIV_ENTITY(Gpo);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -44,3 +50,5 @@ class Gpo : public Miv::Entity {
 #define SIBLING_GPO_ATTRIBUTES(ROW)                                                 \
   ROW(258, Value, activeType, ActiveType, Inventory::ActiveType, Miv::NoKey) \
   ROW(259, Reference, fruGpo, FruGpo, Fru::Gpo, Miv::NoKey)
+
+MIV_ENUM_TYPE_OF(Inventory::ActiveType, Inventory::_fwkType_ActiveType)

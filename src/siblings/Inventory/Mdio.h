@@ -13,6 +13,8 @@ namespace Inventory::Mdio {
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}, {"offset", "U32"}, {"busSpeed", "Units::Megahertz"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

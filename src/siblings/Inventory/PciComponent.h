@@ -10,6 +10,8 @@ namespace Inventory {
 class PciComponent : public ComponentBase {
  public:
   MIV_ENTITY(PciComponent);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   class NotifieeConst : public ComponentBase::NotifieeConst {
    public:

@@ -10,6 +10,8 @@ namespace Inventory {
 class PciConnection : public Miv::Entity {
  public:
   MIV_ENTITY(PciConnection);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"link", "U32"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -10,6 +10,8 @@ namespace Inventory {
 class Port : public Miv::Entity {
  public:
   MIV_ENTITY(Port);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Inventory::PortId"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

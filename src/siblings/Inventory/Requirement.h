@@ -1,4 +1,5 @@
 #pragma once
+#include <pattern/schema/TypeOf.h>
 #include <miv/core/Types.h>
 
 namespace Inventory {
@@ -10,4 +11,9 @@ enum class Requirement : U32 { none = 0, optional = 1, required = 2 };
 /// Number to Requirement; any other number raises RangeException "Requirement".
 Requirement RequirementInstance(U32 number);
 
+/// The type object of Requirement.
+Miv::MivType* _fwkType_Requirement();
+
 }  // namespace Inventory
+
+MIV_ENUM_TYPE_OF(Inventory::Requirement, Inventory::_fwkType_Requirement)

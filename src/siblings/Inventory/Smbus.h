@@ -12,6 +12,8 @@ namespace Inventory::Smbus {
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}, {"offset", "U32"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -37,6 +39,8 @@ class AccelBlock : public Miv::Entity {
 class ZorlaProxy : public Miv::Entity {
  public:
   MIV_ENTITY(ZorlaProxy);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -11,6 +11,8 @@ namespace Inventory::Spi {
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}, {"offset", "U32"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -13,6 +13,8 @@ namespace Inventory {
 class TempSensor : public Miv::Entity {
  public:
   MIV_ENTITY(TempSensor);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"sensorId", "Hardware::SensorId"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -9,6 +9,8 @@ namespace Inventory {
 class XcvrController : public Miv::Entity {
  public:
   MIV_ENTITY(XcvrController);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

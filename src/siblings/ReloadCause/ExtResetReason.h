@@ -12,6 +12,9 @@ struct ExtResetReason {
   class _Type;
   static Miv::MivType* _fwkType();
 
+  /// The field that keys a collection of reasons.
+  static constexpr char const* mivKeyName = "causeId";
+
   U8 causeId = 0;            ///< the number the reset-cause register reports; the key
   Miv::String8 name;         ///< a short name of the cause
   Miv::String8 description;  ///< what happened, for people

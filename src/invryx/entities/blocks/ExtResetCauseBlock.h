@@ -9,6 +9,8 @@ namespace Inventory {
 class ExtResetCauseBlock : public FpgaBlock {
  public:
   MIV_ENTITY(ExtResetCauseBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   /// One reason of the collection, held by value.
   struct MivReasons : Pattern::ValueNode<unsigned char, ReloadCause::ExtResetReason> {

@@ -48,3 +48,7 @@ Miv::String8 valueToStrep(LedCapability const& value);
 std::ostream& operator<<(std::ostream& out, LedCapability const& value);
 
 }  // namespace Inventory
+
+#define INVRYX_LED_CAPABILITY_FIELDS(ROW)                 \
+  ROW(2, Field, blue, Blue, bool, Miv::NoKey) \
+  ROW(3, Field, blueLedOffset, BlueLedOffset, U32, Miv::NoKey)

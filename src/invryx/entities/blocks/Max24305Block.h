@@ -9,6 +9,8 @@ namespace Inventory {
 class Max24305Block : public FpgaBlock {
  public:
   MIV_ENTITY(Max24305Block);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -30,4 +32,4 @@ class Max24305Block : public FpgaBlock {
 
 }  // namespace Inventory
 
-#define INVRYX_MAX24305_BLOCK_ATTRIBUTES(ROW) ROW(386, Reference, ham, Ham, Fru::Ham const, Miv::NoKey)
+#define INVRYX_MAX24305_BLOCK_ATTRIBUTES(ROW) ROW(386, VirtualLocalRef, ham, Ham, Fru::Ham const, Miv::NoKey)

@@ -7,6 +7,8 @@ namespace Inventory {
 class Max24305ConfigBlock : public Max24305Block {
  public:
   MIV_ENTITY(Max24305ConfigBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public Max24305Block::NotifieeConst {
    public:

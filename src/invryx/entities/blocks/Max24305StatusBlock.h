@@ -8,6 +8,8 @@ namespace Inventory {
 class Max24305StatusBlock : public Max24305Block {
  public:
   MIV_ENTITY(Max24305StatusBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public Max24305Block::NotifieeConst {
    public:

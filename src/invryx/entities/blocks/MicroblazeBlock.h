@@ -11,6 +11,8 @@ namespace Inventory {
 class MicroblazeBlock : public Miv::Entity {
  public:
   MIV_ENTITY(MicroblazeBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"controlBitOffset", "U32"}, {"imemOffset", "U32"}, {"dmemOffset", "U32"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -10,6 +10,8 @@ namespace Inventory {
 class ModeControlBlock : public FpgaBlock {
  public:
   MIV_ENTITY(ModeControlBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:

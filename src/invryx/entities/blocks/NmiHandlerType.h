@@ -1,4 +1,5 @@
 #pragma once
+#include <pattern/schema/TypeOf.h>
 #include <iosfwd>
 
 #include <miv/core/Strep.h>
@@ -41,3 +42,11 @@ NmiHandlerType sequenceToValue(Miv::String8::IteratorConst& it, Miv::String8::It
                                NmiHandlerType*);
 
 }  // namespace Inventory
+
+MIV_ENUM_TYPE_OF(Inventory::NmiHandlerType, Inventory::_fwkType_NmiHandlerType)
+
+#define INVRYX_NMI_HANDLER_TYPE_VALUES(ROW)                                             \
+  ROW(1, EnumValue, pchGpio, PchGpio, Inventory::NmiHandlerType, Miv::NoKey)       \
+  ROW(2, EnumValue, kabiniGpio, KabiniGpio, Inventory::NmiHandlerType, Miv::NoKey) \
+  ROW(3, EnumValue, sb800Gpio, Sb800Gpio, Inventory::NmiHandlerType, Miv::NoKey)   \
+  ROW(4, EnumValue, broadwellPchGpio, BroadwellPchGpio, Inventory::NmiHandlerType, Miv::NoKey)

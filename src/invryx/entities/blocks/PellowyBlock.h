@@ -8,6 +8,8 @@ namespace Inventory {
 class PellowyBlock : public FpgaBlock {
  public:
   MIV_ENTITY(PellowyBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -28,4 +30,4 @@ class PellowyBlock : public FpgaBlock {
 
 }  // namespace Inventory
 
-#define INVRYX_PELLOWY_BLOCK_ATTRIBUTES(ROW) ROW(386, Reference, ham, Ham, Fru::Ham const, Miv::NoKey)
+#define INVRYX_PELLOWY_BLOCK_ATTRIBUTES(ROW) ROW(386, LocalRef, ham, Ham, Fru::Ham const, Miv::NoKey)

@@ -8,6 +8,8 @@ namespace Inventory {
 class PtpTimeSyncBlock : public FpgaBlock {
  public:
   MIV_ENTITY(PtpTimeSyncBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -34,5 +36,5 @@ class PtpTimeSyncBlock : public FpgaBlock {
 }  // namespace Inventory
 
 #define INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES(ROW)          \
-  ROW(386, Reference, ham, Ham, Fru::Ham const, Miv::NoKey) \
+  ROW(386, LocalRef, ham, Ham, Fru::Ham const, Miv::NoKey) \
   ROW(387, Value, bypassRevCheck, BypassRevCheck, bool, Miv::NoKey)

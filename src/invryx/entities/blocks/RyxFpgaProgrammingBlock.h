@@ -8,6 +8,8 @@ namespace Inventory {
 class RyxFpgaProgrammingBlock : public FpgaBlock {
  public:
   MIV_ENTITY(RyxFpgaProgrammingBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
   using FpgaToBeProgrammedMap = Miv::HashMap<FpgaToBeProgrammed, Miv::Name, FpgaToBeProgrammed>;
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {

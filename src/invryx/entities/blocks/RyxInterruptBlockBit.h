@@ -8,6 +8,8 @@ namespace Inventory {
 class RyxInterruptBlockBit : public IntCtrl {
  public:
   MIV_ENTITY(RyxInterruptBlockBit);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"bitpos", "U32"}};
 
   class NotifieeConst : public IntCtrl::NotifieeConst {
    public:

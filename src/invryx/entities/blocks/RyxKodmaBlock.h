@@ -8,6 +8,8 @@ namespace Inventory {
 class RyxKodmaBlock : public FpgaBlock {
  public:
   MIV_ENTITY(RyxKodmaBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"txInterruptBit", "U32"}, {"rxInterruptBit", "U32"}};
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:

@@ -9,6 +9,8 @@ namespace Inventory {
 class RyxTempSensor : public TempSensor {
  public:
   MIV_ENTITY(RyxTempSensor);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"sensorId", "Hardware::SensorId"}};
 
   class NotifieeConst : public TempSensor::NotifieeConst {
    public:

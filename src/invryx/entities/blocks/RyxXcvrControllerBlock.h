@@ -13,6 +13,8 @@ namespace Inventory {
 class RyxXcvrControllerBlock : public FpgaBlock {
  public:
   MIV_ENTITY(RyxXcvrControllerBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   /// One entry of ryxProgrammableGpoPins: a pin name and the output it stands for.
   struct MivRyxProgrammableGpoPins : Pattern::RefMapNode<Miv::String8, Gpo> {

@@ -11,6 +11,8 @@ namespace Inventory {
 class SatelliteAccess : public Miv::Entity {
  public:
   MIV_ENTITY(SatelliteAccess);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -9,6 +9,8 @@ namespace Inventory {
 class TxEnableBlock : public FpgaBlock {
  public:
   MIV_ENTITY(TxEnableBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"bit", "U32"}};
 
   /// One port of the set; its key is read from the port's own id each time it is needed.
   struct MivPort : Pattern::RefSetNode<PortId, Port> {

@@ -9,6 +9,8 @@ namespace Inventory {
 class VoltageRailBlock : public FpgaBlock {
  public:
   MIV_ENTITY(VoltageRailBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:

@@ -8,6 +8,8 @@ namespace Inventory {
 class WatchdogBlock : public FpgaBlock {
  public:
   MIV_ENTITY(WatchdogBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"interruptBit", "U32"}};
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:

@@ -10,6 +10,8 @@ namespace Inventory {
 class FpgaBlock : public Miv::Entity {
  public:
   MIV_ENTITY(FpgaBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

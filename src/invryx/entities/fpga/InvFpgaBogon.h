@@ -9,6 +9,8 @@ namespace Inventory {
 class InvFpgaBogon : public Miv::Entity {
  public:
   MIV_ENTITY(InvFpgaBogon);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
   using DummySetClearGpoBlockMap = Miv::HashMap<SetClearGpoBlock, Miv::Name, SetClearGpoBlock>;
   using DummyRegisterGpoBlockMap = Miv::HashMap<RegisterGpoBlock, Miv::Name, RegisterGpoBlock>;
 

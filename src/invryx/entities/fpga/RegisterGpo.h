@@ -7,6 +7,8 @@ namespace Inventory {
 class RegisterGpo : public Gpo {
  public:
   MIV_ENTITY(RegisterGpo);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"bitpos", "U32"}};
 
   class NotifieeConst : public Gpo::NotifieeConst {
    public:

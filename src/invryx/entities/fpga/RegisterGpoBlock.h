@@ -8,6 +8,8 @@ namespace Inventory {
 class RegisterGpoBlock : public FpgaBlock {
  public:
   MIV_ENTITY(RegisterGpoBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
   using BitMap = Miv::HashMap<RegisterGpo, unsigned int, RegisterGpo>;
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {

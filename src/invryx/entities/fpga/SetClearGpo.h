@@ -7,6 +7,8 @@ namespace Inventory {
 class SetClearGpo : public Gpo {
  public:
   MIV_ENTITY(SetClearGpo);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"bitpos", "U32"}};
 
   class NotifieeConst : public Gpo::NotifieeConst {
    public:

@@ -18,6 +18,8 @@ namespace Inventory {
 class UserFpga : public Miv::Entity {
  public:
   MIV_ENTITY(UserFpga);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   /// The poll interval of every new user FPGA.
   static constexpr double defaultPollIntervalValue = 30.0;

@@ -10,6 +10,8 @@ namespace Inventory {
 class UserFpgaError : public Miv::Entity {
  public:
   MIV_ENTITY(UserFpgaError);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:

@@ -9,6 +9,8 @@ namespace Inventory {
 class UserFpgaProgrammingBlock : public FpgaBlock {
  public:
   MIV_ENTITY(UserFpgaProgrammingBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   /// The fixed register places inside every programming block.
   static constexpr U32 ctrlOffsetValue = 0;

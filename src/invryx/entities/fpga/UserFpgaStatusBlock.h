@@ -9,6 +9,8 @@ namespace Inventory {
 class UserFpgaStatusBlock : public FpgaBlock {
  public:
   MIV_ENTITY(UserFpgaStatusBlock);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 
   /// One entry of statusGpo: a name and the output it stands for.
   struct MivStatusGpo : Pattern::RefMapNode<Miv::String8, RegisterGpo> {

@@ -59,6 +59,8 @@ namespace Inventory {
 class PciRyx : public PciComponent {
  public:
   MIV_ENTITY(PciRyx);
+  /// The constructor's parameters, as the schema declares them.
+  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
   /// A node of cardPresentGpo: the key and the counted target.
   class MivCardPresentGpo : public Pattern::RefMapNode<Fru::SlotId, RegisterGpo> {
@@ -809,4 +811,4 @@ Miv::Ptr<PciRyx> pciRyxFactory(Miv::Name name);
   ROW(574, Child, pellowyBlock, PellowyBlock, Inventory::PellowyBlock, Miv::NoKey)                                 \
   ROW(575, Child, max24305ConfigBlock, Max24305ConfigBlock, Inventory::Max24305ConfigBlock, Miv::NoKey)            \
   ROW(576, Child, max24305StatusBlock, Max24305StatusBlock, Inventory::Max24305StatusBlock, Miv::NoKey)            \
-  ROW(577, Reference, ham, Ham, Fru::Ham, Miv::NoKey)
+  ROW(577, LocalRef, ham, Ham, Fru::Ham, Miv::NoKey)

@@ -1,0 +1,69 @@
+// The InvFpga unit: the FPGA-side types' type objects, their schema and the unit's start-up.
+//
+// Loading the library runs this unit's static initialiser after that of the InvRyx unit. The
+// schema is declared by mivInitInvFpga, which the first accessor call of the InvRyx unit's
+// start-up already runs, nested: the controller's block types derive from FpgaBlock.
+#include <invryx/entities/fpga/FpgaBlock.h>
+#include <invryx/entities/fpga/InvFpgaBogon.h>
+#include <invryx/entities/fpga/RegisterGpo.h>
+#include <invryx/entities/fpga/RegisterGpoBlock.h>
+#include <invryx/entities/fpga/SetClearGpo.h>
+#include <invryx/entities/fpga/SetClearGpoBlock.h>
+#include <invryx/entities/fpga/UserFpgaProgrammingBlock.h>
+#include <invryx/entities/fpga/UserFpgaStatusBlock.h>
+#include <pattern/schema/Schema.h>
+#include <pattern/schema/TypeObject.h>
+
+namespace {
+void mivInitInvFpga();
+}  // namespace
+
+MIV_TYPE_OBJECT(Inventory::FpgaBlock, "FpgaBlock", ::Miv::Entity::_fwkType(), mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::SetClearGpo, "SetClearGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
+                true)
+MIV_TYPE_OBJECT(Inventory::RegisterGpo, "RegisterGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
+                true)
+MIV_TYPE_OBJECT(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(),
+                mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::UserFpgaProgrammingBlock, "UserFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(),
+                mivInitInvFpga, true)
+MIV_TYPE_OBJECT(Inventory::InvFpgaBogon, "InvFpgaBogon", ::Miv::Entity::_fwkType(), mivInitInvFpga, true)
+
+namespace {
+
+using namespace Inventory;
+using Pattern::Schema::entity;
+using Pattern::Schema::forceEntity;
+
+/// The unit's types and the bases from outside it, by full name.
+constexpr Pattern::Schema::Force forcing[] = {
+    forceEntity<FpgaBlock>,        forceEntity<Gpo>,
+    forceEntity<InvFpgaBogon>,     forceEntity<RegisterGpo>,
+    forceEntity<RegisterGpoBlock>, forceEntity<SetClearGpo>,
+    forceEntity<SetClearGpoBlock>, forceEntity<UserFpgaProgrammingBlock>,
+    forceEntity<UserFpgaStatusBlock>, forceEntity<Miv::Entity>,
+};
+
+/// The unit's types in the order of declaration and start-up.
+constexpr Pattern::Schema::TypeDecl types[] = {
+    entity<FpgaBlock, Miv::Entity>("Inventory::FpgaBlock"),
+    entity<SetClearGpo, Gpo, U32>("Inventory::SetClearGpo"),
+    entity<SetClearGpoBlock, FpgaBlock, Miv::Name>("Inventory::SetClearGpoBlock"),
+    entity<RegisterGpo, Gpo, U32>("Inventory::RegisterGpo"),
+    entity<RegisterGpoBlock, FpgaBlock, Miv::Name>("Inventory::RegisterGpoBlock"),
+    entity<UserFpgaStatusBlock, FpgaBlock>("Inventory::UserFpgaStatusBlock"),
+    entity<UserFpgaProgrammingBlock, FpgaBlock>("Inventory::UserFpgaProgrammingBlock"),
+    entity<InvFpgaBogon, Miv::Entity>("Inventory::InvFpgaBogon"),
+};
+
+U8 declared = 0;
+
+void mivInitInvFpga() { Pattern::Schema::declareUnit({&declared, forcing, types}); }
+
+[[maybe_unused]] struct Initialiser {
+  Initialiser() { Pattern::Schema::initialiseUnit(types, &mivInitInvFpga); }
+} const initialiser;
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The InvRyx unit: the controller's types' type objects, their schema and the unit's start-up.
+//
+// Loading the library runs this unit's static initialiser first. Its first accessor call runs
+// mivInitInvRyx, which declares the whole schema, the InvFpga unit's nested inside it, before
+// the first type node is recorded.
+#include <invryx/entities/blocks/ExtResetCauseBlock.h>
+#include <invryx/entities/blocks/LedBlock.h>
+#include <invryx/entities/blocks/LedCapability.h>
+#include <invryx/entities/blocks/LedFlashBlock.h>
+#include <invryx/entities/blocks/Max24305Block.h>
+#include <invryx/entities/blocks/Max24305ConfigBlock.h>
+#include <invryx/entities/blocks/Max24305StatusBlock.h>
+#include <invryx/entities/blocks/MicroblazeBlock.h>
+#include <invryx/entities/blocks/ModeControlBlock.h>
+#include <invryx/entities/blocks/NmiHandlerType.h>
+#include <invryx/entities/blocks/PellowyBlock.h>
+#include <invryx/entities/blocks/PtpTimeSyncBlock.h>
+#include <invryx/entities/blocks/RyxFpgaProgrammingBlock.h>
+#include <invryx/entities/blocks/RyxInterruptBlock.h>
+#include <invryx/entities/blocks/RyxInterruptBlockBit.h>
+#include <invryx/entities/blocks/RyxKodmaBlock.h>
+#include <invryx/entities/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/entities/blocks/RyxTempSensor.h>
+#include <invryx/entities/blocks/RyxXcvrControllerBlock.h>
+#include <invryx/entities/blocks/SatelliteAccess.h>
+#include <invryx/entities/blocks/TxEnableBlock.h>
+#include <invryx/entities/blocks/VoltageRailBlock.h>
+#include <invryx/entities/blocks/WatchdogBlock.h>
+#include <invryx/entities/fpga/UserFpga.h>
+#include <invryx/entities/fpga/UserFpgaError.h>
+#include <invryx/entities/root/PciRyx.h>
+#include <pattern/schema/Schema.h>
+#include <pattern/schema/TypeObject.h>
+
+namespace {
+void mivInitInvRyx();
+}  // namespace
+
+MIV_TYPE_OBJECT(Inventory::LedFlashBlock, "LedFlashBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::LedCapability, "LedCapability", nullptr, mivInitInvRyx, false)
+MIV_TYPE_OBJECT(Inventory::LedBlock, "LedBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::ExtResetCauseBlock, "ExtResetCauseBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
+                true)
+MIV_TYPE_OBJECT(Inventory::TxEnableBlock, "TxEnableBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxInterruptBlockBit, "RyxInterruptBlockBit", ::Inventory::IntCtrl::_fwkType(), mivInitInvRyx,
+                true)
+MIV_TYPE_OBJECT(Inventory::RyxInterruptBlock, "RyxInterruptBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxFpgaProgrammingBlock, "RyxFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(),
+                mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxXcvrControllerBlock, "RyxXcvrControllerBlock", ::Inventory::FpgaBlock::_fwkType(),
+                mivInitInvRyx, true)
+
+namespace Inventory {
+
+/// The enumeration's type object: a value type without base, at namespace level because an
+/// enumeration has no members of its own.
+class NmiHandlerType__Type : public Miv::MivType {
+ public:
+  NmiHandlerType__Type() : Miv::MivType(Miv::Name("NmiHandlerType"), nullptr, nullptr, {}) {}
+  ~NmiHandlerType__Type() override = default;
+  static inline Miv::MivType* slot = nullptr;
+};
+
+Miv::MivType* _fwkType_NmiHandlerType() {
+  static constexpr Pattern::TypeObjectSpec spec{
+      &NmiHandlerType__Type::slot, &mivInitInvRyx, [] { return static_cast<Miv::MivType*>(new NmiHandlerType__Type); },
+      false, nullptr};
+  return Pattern::typeObject(spec);
+}
+
+}  // namespace Inventory
+
+MIV_TYPE_OBJECT(Inventory::PtpTimeSyncBlock, "PtpTimeSyncBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
+                true)
+MIV_TYPE_OBJECT(Inventory::PellowyBlock, "PellowyBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::Max24305Block, "Max24305Block", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::Max24305ConfigBlock, "Max24305ConfigBlock", ::Inventory::Max24305Block::_fwkType(),
+                mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::Max24305StatusBlock, "Max24305StatusBlock", ::Inventory::Max24305Block::_fwkType(),
+                mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxTempSensor, "RyxTempSensor", ::Inventory::TempSensor::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxMdioBusSpeedBits, "RyxMdioBusSpeedBits", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::RyxKodmaBlock, "RyxKodmaBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::SatelliteAccess, "SatelliteAccess", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::ModeControlBlock, "ModeControlBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
+                true)
+MIV_TYPE_OBJECT(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
+                true)
+
+MIV_TYPE_OBJECT(Inventory::UserFpgaError, "UserFpgaError", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT(Inventory::UserFpga, "UserFpga", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+
+namespace Inventory {
+
+class PciRyx::_Type : public Miv::MivType {
+ public:
+  _Type() : _Type(PciComponent::_fwkType()) {}
+  ~_Type() override = default;
+  static inline Miv::MivType* slot = nullptr;
+
+  /// A new controller named `name`, with no parent; the directory is not consulted.
+  Miv::Ptr<Miv::Entity> newEntity(Miv::Name const& name, Miv::Dir* /*dir*/) const override {
+    return Miv::Ptr<PciRyx>(new PciRyx(name));
+  }
+
+ private:
+  explicit _Type(Miv::MivType* base) : Miv::MivType(Miv::Name("PciRyx"), nullptr, base, {}) {}
+};
+
+Miv::MivType* PciRyx::_fwkType() {
+  static constexpr Pattern::TypeObjectSpec spec{&PciRyx::_Type::slot, &mivInitInvRyx,
+                                                [] { return static_cast<Miv::MivType*>(new PciRyx::_Type); }, true,
+                                                nullptr};
+  return Pattern::typeObject(spec);
+}
+
+}  // namespace Inventory
+
+namespace {
+
+using namespace Inventory;
+using Pattern::Schema::entity;
+using Pattern::Schema::forceEntity;
+using Pattern::Schema::forceValue;
+
+MIV_ATTR_ROWS(ledCapabilityFields, INVRYX_LED_CAPABILITY_FIELDS)
+MIV_ATTR_ROWS(nmiHandlerTypeValues, INVRYX_NMI_HANDLER_TYPE_VALUES)
+
+/// The unit's types and the direct bases of its entity types, by full name.
+constexpr Pattern::Schema::Force forcing[] = {
+    forceEntity<ExtResetCauseBlock>,
+    forceEntity<FpgaBlock>,
+    forceEntity<IntCtrl>,
+    forceEntity<LedBlock>,
+    forceValue<LedCapability>,
+    forceEntity<LedFlashBlock>,
+    forceEntity<Max24305Block>,
+    forceEntity<Max24305ConfigBlock>,
+    forceEntity<Max24305StatusBlock>,
+    forceEntity<MicroblazeBlock>,
+    forceEntity<ModeControlBlock>,
+    forceValue<NmiHandlerType>,
+    forceEntity<PciComponent>,
+    forceEntity<PciRyx>,
+    forceEntity<PtpTimeSyncBlock>,
+    forceEntity<PellowyBlock>,
+    forceEntity<SatelliteAccess>,
+    forceEntity<RyxKodmaBlock>,
+    forceEntity<RyxFpgaProgrammingBlock>,
+    forceEntity<RyxInterruptBlock>,
+    forceEntity<RyxInterruptBlockBit>,
+    forceEntity<RyxMdioBusSpeedBits>,
+    forceEntity<RyxTempSensor>,
+    forceEntity<RyxXcvrControllerBlock>,
+    forceEntity<TempSensor>,
+    forceEntity<TxEnableBlock>,
+    forceEntity<UserFpga>,
+    forceEntity<UserFpgaError>,
+    forceEntity<VoltageRailBlock>,
+    forceEntity<WatchdogBlock>,
+    forceEntity<Miv::Entity>,
+};
+
+/// The unit's types in the order of declaration and start-up.
+constexpr Pattern::Schema::TypeDecl types[] = {
+    entity<LedFlashBlock, FpgaBlock, Miv::Name>("Inventory::LedFlashBlock"),
+    Pattern::Schema::value<LedCapability>("Inventory::LedCapability",
+                                          {ledCapabilityFields, std::size(ledCapabilityFields) - 1}),
+    entity<LedBlock, FpgaBlock, Miv::Name>("Inventory::LedBlock"),
+    entity<PtpTimeSyncBlock, FpgaBlock>("Inventory::PtpTimeSyncBlock"),
+    entity<PellowyBlock, FpgaBlock>("Inventory::PellowyBlock"),
+    entity<Max24305Block, FpgaBlock>("Inventory::Max24305Block"),
+    entity<Max24305ConfigBlock, Max24305Block>("Inventory::Max24305ConfigBlock"),
+    entity<Max24305StatusBlock, Max24305Block>("Inventory::Max24305StatusBlock"),
+    entity<ExtResetCauseBlock, FpgaBlock>("Inventory::ExtResetCauseBlock"),
+    entity<RyxTempSensor, TempSensor>("Inventory::RyxTempSensor"),
+    entity<TxEnableBlock, FpgaBlock, Miv::Name>("Inventory::TxEnableBlock"),
+    entity<RyxInterruptBlockBit, IntCtrl, U32>("Inventory::RyxInterruptBlockBit"),
+    entity<RyxInterruptBlock, FpgaBlock, Miv::Name>("Inventory::RyxInterruptBlock"),
+    entity<WatchdogBlock, FpgaBlock>("Inventory::WatchdogBlock"),
+    entity<MicroblazeBlock, Miv::Entity>("Inventory::MicroblazeBlock"),
+    entity<RyxMdioBusSpeedBits, Miv::Entity, Units::Megahertz>("Inventory::RyxMdioBusSpeedBits"),
+    entity<RyxFpgaProgrammingBlock, FpgaBlock, Miv::Name>("Inventory::RyxFpgaProgrammingBlock"),
+    entity<UserFpgaError, Miv::Entity>("Inventory::UserFpgaError"),
+    entity<UserFpga, Miv::Entity, Miv::Name>("Inventory::UserFpga"),
+    entity<RyxXcvrControllerBlock, FpgaBlock, Miv::Name>("Inventory::RyxXcvrControllerBlock"),
+    entity<RyxKodmaBlock, FpgaBlock, Miv::Name>("Inventory::RyxKodmaBlock"),
+    entity<SatelliteAccess, Miv::Entity, Miv::Name>("Inventory::SatelliteAccess"),
+    entity<ModeControlBlock, FpgaBlock>("Inventory::ModeControlBlock"),
+    entity<VoltageRailBlock, FpgaBlock, Miv::Name>("Inventory::VoltageRailBlock"),
+    Pattern::Schema::value<NmiHandlerType>("Inventory::NmiHandlerType",
+                                           {nmiHandlerTypeValues, std::size(nmiHandlerTypeValues) - 1}, true),
+    entity<PciRyx, PciComponent>("Inventory::PciRyx"),
+};
+
+U8 declared = 0;
+
+void mivInitInvRyx() { Pattern::Schema::declareUnit({&declared, forcing, types}); }
+
+[[maybe_unused]] struct Initialiser {
+  Initialiser() { Pattern::Schema::initialiseUnit(types, &mivInitInvRyx); }
+} const initialiser;
+
+}  // namespace
