@@ -58,12 +58,6 @@ constexpr Pattern::Schema::TypeDecl types[] = {
     entity<InvFpgaBogon, Miv::Entity>("Inventory::InvFpgaBogon"),
 };
 
-U8 declared = 0;
-
-void mivInitInvFpga() { Pattern::Schema::declareUnit({&declared, forcing, types}); }
-
-[[maybe_unused]] struct Initialiser {
-  Initialiser() { Pattern::Schema::initialiseUnit(types, &mivInitInvFpga); }
-} const initialiser;
+MIV_SOURCE_UNIT(mivInitInvFpga)
 
 }  // namespace

@@ -195,12 +195,6 @@ constexpr Pattern::Schema::TypeDecl types[] = {
     entity<PciRyx, PciComponent>("Inventory::PciRyx"),
 };
 
-U8 declared = 0;
-
-void mivInitInvRyx() { Pattern::Schema::declareUnit({&declared, forcing, types}); }
-
-[[maybe_unused]] struct Initialiser {
-  Initialiser() { Pattern::Schema::initialiseUnit(types, &mivInitInvRyx); }
-} const initialiser;
+MIV_SOURCE_UNIT(mivInitInvRyx)
 
 }  // namespace

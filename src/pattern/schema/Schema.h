@@ -97,3 +97,12 @@ void initialiseUnit(std::span<TypeDecl const> types, void (*registration)());
 void describeQuietly(TypeDecl const& type);
 
 }  // namespace Pattern::Schema
+
+/// The rest of a source unit, in its anonymous namespace after its `forcing` and `types`: the
+/// run-once flag, the registration procedure `REGISTRATION` and the static initialiser.
+#define MIV_SOURCE_UNIT(REGISTRATION)                                                        \
+  U8 declared = 0;                                                                           \
+  void REGISTRATION() { ::Pattern::Schema::declareUnit({&declared, forcing, types}); }       \
+  [[maybe_unused]] struct Initialiser {                                                      \
+    Initialiser() { ::Pattern::Schema::initialiseUnit(types, &REGISTRATION); }               \
+  } const initialiser;
