@@ -1,5 +1,6 @@
 #include <miv/types/Introspection.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace Miv {
@@ -10,9 +11,10 @@ using introspection::traceIf;
 
 namespace {
 
-IntrospectionReactor* globalReactor = nullptr;
-/// Quiet guards alive; schema operations are traced only while there is none.
-unsigned quietDepth = 0;
+/// The reactor once it is made; read by the trace, which must not make it.
+std::atomic<IntrospectionReactor*> globalReactor{nullptr};
+/// Quiet guards alive in this thread; its schema operations are traced only while there is none.
+thread_local unsigned quietDepth = 0;
 
 }  // namespace
 
@@ -25,16 +27,16 @@ void IntrospectionRegistry::onNoninstantiatingAttr(MivAttr const&) {}
 void IntrospectionRegistry::onCall(std::string const&) {}
 
 Ptr<IntrospectionReactor> IntrospectionReactor::global() {
-  // Built on first use: another library's static initialiser may be the first caller. Never
-  // freed, like the type objects it describes.
-  if (!globalReactor) {
-    auto* reactor = new IntrospectionReactor;
-    reactor->referencesLeak();
-    auto* registry = new IntrospectionRegistry;
-    reactor->target_ = registry;
-    globalReactor = reactor;
-  }
-  return globalReactor;
+  // Built on first use, once even when threads race for it: another library's static
+  // initialiser may be the first caller. Never freed, like the type objects it describes.
+  static IntrospectionReactor* const reactor = [] {
+    auto* r = new IntrospectionReactor;
+    r->referencesLeak();
+    r->target_ = new IntrospectionRegistry;
+    globalReactor.store(r, std::memory_order_release);
+    return r;
+  }();
+  return reactor;
 }
 
 IntrospectionRegistry* IntrospectionReactor::receiver() const noexcept {
@@ -86,13 +88,15 @@ void forcePointerAccessH(void const* memberFunctionPointer) {
 namespace introspection {
 
 bool tracing() noexcept {
-  if (quietDepth != 0 || !globalReactor) return false;
-  IntrospectionRegistry* t = globalReactor->target();
+  IntrospectionReactor* r = globalReactor.load(std::memory_order_acquire);
+  if (quietDepth != 0 || !r) return false;
+  IntrospectionRegistry* t = r->target();
   return t && t->enabled && t->tracing;
 }
 
 void trace(std::string const& text) {
-  if (IntrospectionRegistry* t = globalReactor ? globalReactor->target() : nullptr) t->onCall(text);
+  IntrospectionReactor* r = globalReactor.load(std::memory_order_acquire);
+  if (IntrospectionRegistry* t = r ? r->target() : nullptr) t->onCall(text);
 }
 
 std::string describe(MivType const* type) { return type ? type->fullTypeName().str() : "-"; }
