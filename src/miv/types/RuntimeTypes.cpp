@@ -39,8 +39,6 @@ constexpr char const* builtinName<unsigned short> = "Builtin<unsigned short>";
 template <>
 constexpr char const* builtinName<unsigned int> = "Builtin<unsigned int>";
 template <>
-constexpr char const* builtinName<int> = "Builtin<int>";
-template <>
 constexpr char const* builtinName<double> = "Builtin<double>";
 template <>
 constexpr char const* builtinName<String8> = "Builtin<Miv::String8>";
@@ -60,7 +58,6 @@ template class Builtin<bool>;
 template class Builtin<unsigned char>;
 template class Builtin<unsigned short>;
 template class Builtin<unsigned int>;
-template class Builtin<int>;
 template class Builtin<double>;
 template class Builtin<String8>;
 
