@@ -3,13 +3,14 @@
 //
 //   type|id|name|value type|key type or -|0xword0,0xword1|0xintrospection flags|own or inherited
 #include <cstdio>
+#include <string>
 
 #include <invryx/InvRyx.h>
 #include <miv/types/Introspection.h>
 
 namespace {
 
-char const* nameOf(Miv::MivType const* type) { return type ? type->fullTypeName().c_str() : "-"; }
+std::string nameOf(Miv::MivType const* type) { return type ? type->fullTypeName().str() : "-"; }
 
 }  // namespace
 
@@ -23,8 +24,8 @@ int main() {
   }
   for (Miv::MivType const* type : registry->types()) {
     for (Miv::Ptr<Miv::MivAttr> const& attr : type->attributes()) {
-      std::printf("%s|%d|%s|%s|%s|0x%x,0x%x|0x%x|%s\n", nameOf(type), attr->id(), attr->name().c_str(),
-                  nameOf(attr->valueType()), nameOf(attr->keyType()), attr->flags().word0, attr->flags().word1,
+      std::printf("%s|%d|%s|%s|%s|0x%x,0x%x|0x%x|%s\n", nameOf(type).c_str(), attr->id(), attr->name().c_str(),
+                  nameOf(attr->valueType()).c_str(), nameOf(attr->keyType()).c_str(), attr->flags().word0, attr->flags().word1,
                   unsigned{attr->introspectionFlags()}, attr->original() ? "inherited" : "own");
     }
   }

@@ -7,11 +7,12 @@ namespace Miv {
 
 namespace {
 
-MivType* makeType(MivType*& slot, char const* shortName, char const* fullName, MivType* base, bool entity) {
+MivType* makeType(MivType*& slot, char const* shortName, char const* fullName, unsigned size, bool entity) {
   IntrospectionReactor::Quiet quiet;
-  auto* type = new MivType(Name(shortName), nullptr, base, {});
+  auto* type = new MivType(Name(shortName), nullptr, nullptr, {});
   type->referencesLeak();
   slot = type;
+  type->sizeIs(size);
   if (entity) {
     type->isEntityIs(true);
   } else {
@@ -49,9 +50,7 @@ template <class T>
 MivType* Builtin<T>::_fwkType() {
   if (MivType* t = builtinType<T>) return t;
   std::string full = std::string("Miv::") + builtinName<T>;
-  MivType* t = makeType(builtinType<T>, builtinName<T>, full.c_str(), nullptr, false);
-  t->sizeIs(sizeof(T));
-  return t;
+  return makeType(builtinType<T>, builtinName<T>, full.c_str(), sizeof(T), false);
 }
 
 template class Builtin<bool>;
@@ -63,18 +62,15 @@ template class Builtin<String8>;
 
 MivType* Name::_fwkType() {
   if (nameType) return nameType;
-  MivType* t = makeType(nameType, "Name", "Miv::Name", nullptr, false);
-  t->sizeIs(sizeof(Name));
-  return t;
+  return makeType(nameType, "Name", "Miv::Name", sizeof(Name), false);
 }
 
 /// The entity base's attributes, which every entity type inherits: its name, the attribute-log
 /// adapter that serves a message channel, and whether it has an attribute-log interface.
 MivType* Entity::_fwkType() {
   if (entityType) return entityType;
-  MivType* t = makeType(entityType, "Entity", "Miv::Entity", nullptr, true);
+  MivType* t = makeType(entityType, "Entity", "Miv::Entity", sizeof(Entity), true);
   IntrospectionReactor::Quiet quiet;
-  t->sizeIs(sizeof(Entity));
   t->constructorArgNameQEnq(Name("name"));
   t->constructorArgTypeQEnq(Name("Miv::Name"));
   t->plainAttrIs(Name("name"), Name::_fwkType(), nullptr, {0x220109, 0x40000400}, 2, 130);

@@ -61,16 +61,30 @@ struct AttrRow {
 
 using AttrTable = std::span<AttrRow const>;
 
-/// An entity type's attribute table and its slots of the attribute-descriptor cache: one plain
-/// pointer per attribute that the type declares, filled once when the library is loaded. Slot 0
-/// is the entity-level "mivNboAttrLogSaForMsgChannel", slot 1 "mivHasAttrLogInterface", slot 2 + i
-/// the attribute of row i, and the last "fwkKey" for a type that declares it.
-struct TypeAttributes {
-  AttrTable rows;
-  std::span<Miv::MivAttr const*> slots;
+namespace Schema {
+struct TypeDecl;
+void initialiseUnit(std::span<TypeDecl const> types, void (*registration)());
+}  // namespace Schema
 
+/// An entity type's attribute table and its slots of the attribute-descriptor cache: one plain
+/// pointer per attribute that the type declares, written once, by the unit's static initialiser,
+/// when the library is loaded. Slot 0 is the entity-level "mivNboAttrLogSaForMsgChannel", slot 1
+/// "mivHasAttrLogInterface", slot 2 + i the attribute of row i, and the last "fwkKey" for a type
+/// that declares it.
+class TypeAttributes {
+ public:
+  constexpr TypeAttributes(AttrTable rows, std::span<Miv::MivAttr const*> slots) noexcept
+      : rows(rows), slots_(slots) {}
+
+  AttrTable rows;
+
+  std::span<Miv::MivAttr const* const> slots() const noexcept { return slots_; }
   /// The cached descriptor of the attribute of row `row`.
-  Miv::MivAttr const* descriptor(std::size_t row) const noexcept { return slots[2 + row]; }
+  Miv::MivAttr const* descriptor(std::size_t row) const noexcept { return slots_[2 + row]; }
+
+ private:
+  friend void Schema::initialiseUnit(std::span<Schema::TypeDecl const>, void (*)());
+  std::span<Miv::MivAttr const*> slots_;
 };
 
 /// The row of attribute `id`, or null.

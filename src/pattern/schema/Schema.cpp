@@ -106,8 +106,9 @@ void declareRow(Miv::IntrospectionReactor* reactor, Ptr<MivType> const& owner, A
   if (shape.instantiating) {
     instantiating(reactor, *owner, row, shape);
   } else {
-    plain(reactor, owner, row.name, row.valueType(), row.keyType ? row.keyType() : nullptr, shape.flags,
-          shape.introspection, row.id);
+    Ptr<MivType const> valueType = row.valueType();
+    Ptr<MivType const> keyType = row.keyType ? row.keyType() : nullptr;
+    plain(reactor, owner, row.name, valueType, keyType, shape.flags, shape.introspection, row.id);
   }
 }
 
@@ -182,7 +183,7 @@ void initialiseUnit(std::span<TypeDecl const> types, void (*registration)()) {
     auto fill = [&](char const* name) {
       Name n(name);
       Ptr<MivAttr const> found = std::as_const(*decl.type()).attributeScope().attr(n);
-      attrs.slots[slot++] = found.ptr();
+      attrs.slots_[slot++] = found.ptr();
     };
     fill(msgChannelName);
     fill(attrLogName);
