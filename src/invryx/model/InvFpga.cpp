@@ -49,10 +49,10 @@ constexpr Pattern::Schema::Force forcing[] = {
 /// The unit's types in the order of declaration and start-up.
 constexpr Pattern::Schema::TypeDecl types[] = {
     entity<FpgaBlock, Miv::Entity>("Inventory::FpgaBlock"),
-    entity<SetClearGpo, Gpo, U32>("Inventory::SetClearGpo"),
-    entity<SetClearGpoBlock, FpgaBlock, Miv::Name>("Inventory::SetClearGpoBlock"),
-    entity<RegisterGpo, Gpo, U32>("Inventory::RegisterGpo"),
-    entity<RegisterGpoBlock, FpgaBlock, Miv::Name>("Inventory::RegisterGpoBlock"),
+    entity<SetClearGpo, Gpo>("Inventory::SetClearGpo"),
+    entity<SetClearGpoBlock, FpgaBlock>("Inventory::SetClearGpoBlock"),
+    entity<RegisterGpo, Gpo>("Inventory::RegisterGpo"),
+    entity<RegisterGpoBlock, FpgaBlock>("Inventory::RegisterGpoBlock"),
     entity<UserFpgaStatusBlock, FpgaBlock>("Inventory::UserFpgaStatusBlock"),
     entity<UserFpgaProgrammingBlock, FpgaBlock>("Inventory::UserFpgaProgrammingBlock"),
     entity<InvFpgaBogon, Miv::Entity>("Inventory::InvFpgaBogon"),

@@ -153,5 +153,5 @@ void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
   using MivSelf = X;                                                                   \
   MIV_ATTR_ROWS(mivAttrRows, LIST)                                                     \
   constexpr ::Pattern::AttrTable mivAttrTable{mivAttrRows, std::size(mivAttrRows) - 1}; \
-  ::Miv::MivAttr const* mivDescriptorSlots[std::size(mivAttrRows) + 2] = {};           \
+  ::Miv::MivAttr const* mivDescriptorSlots[std::size(mivAttrRows) + 1 + ::Pattern::hasFwkKey<X>] = {}; \
   }

@@ -32,11 +32,12 @@ struct TypeDecl {
   bool isEntity() const noexcept { return base != nullptr; }
 };
 
-/// An entity type X of the model under `Base`; `Key` is the type of its "fwkKey", void for none.
-template <class X, class Base, class Key = void>
+/// An entity type X of the model under `Base`; a member of a keyed collection of owned entities
+/// names its key type as X::MivFwkKey and declares "fwkKey" of that type.
+template <class X, class Base>
 constexpr TypeDecl entity(char const* fullName) noexcept {
   Miv::MivType* (*key)() = nullptr;
-  if constexpr (!std::is_void_v<Key>) key = &typeObjectOf<Key>;
+  if constexpr (hasFwkKey<X>) key = &typeObjectOf<typename X::MivFwkKey>;
   return {fullName, &X::_fwkType, &typeObjectOf<Base>, sizeof(X), ctorArgsOf<X>(), &X::mivAttributes, {}, key, true,
           false};
 }

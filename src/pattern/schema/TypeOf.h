@@ -50,6 +50,10 @@ constexpr char const* keyNameOf() noexcept {
   }
 }
 
+/// True for a type that declares "fwkKey": it names the type as MivFwkKey.
+template <class T>
+constexpr bool hasFwkKey = requires { typename T::MivFwkKey; };
+
 }  // namespace Pattern
 
 /// Makes the accessor `ACCESSOR` the type object of enumeration `E`.

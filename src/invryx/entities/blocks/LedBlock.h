@@ -10,6 +10,8 @@ namespace Inventory {
 class LedBlock : public FpgaBlock {
  public:
   MIV_ENTITY(LedBlock);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Miv::Name;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"posX", "Units::Meters"}, {"posY", "Units::Meters"}};
 

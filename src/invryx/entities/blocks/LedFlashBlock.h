@@ -8,6 +8,8 @@ namespace Inventory {
 class LedFlashBlock : public FpgaBlock {
  public:
   MIV_ENTITY(LedFlashBlock);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Miv::Name;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"id", "U32"}};
 

@@ -8,6 +8,8 @@ namespace Inventory {
 class RyxFpgaProgrammingBlock : public FpgaBlock {
  public:
   MIV_ENTITY(RyxFpgaProgrammingBlock);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Miv::Name;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
   using FpgaToBeProgrammedMap = Miv::HashMap<FpgaToBeProgrammed, Miv::Name, FpgaToBeProgrammed>;

@@ -8,6 +8,8 @@ namespace Inventory {
 class RyxInterruptBlockBit : public IntCtrl {
  public:
   MIV_ENTITY(RyxInterruptBlockBit);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = U32;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"bitpos", "U32"}};
 

@@ -12,6 +12,8 @@ namespace Inventory {
 class RyxMdioBusSpeedBits : public Miv::Entity {
  public:
   MIV_ENTITY(RyxMdioBusSpeedBits);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Units::Megahertz;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"busSpeed", "Units::Megahertz"}, {"bitPattern", "U8"}};
 

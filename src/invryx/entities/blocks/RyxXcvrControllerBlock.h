@@ -13,6 +13,8 @@ namespace Inventory {
 class RyxXcvrControllerBlock : public FpgaBlock {
  public:
   MIV_ENTITY(RyxXcvrControllerBlock);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Miv::Name;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
 

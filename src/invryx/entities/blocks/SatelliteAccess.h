@@ -11,6 +11,8 @@ namespace Inventory {
 class SatelliteAccess : public Miv::Entity {
  public:
   MIV_ENTITY(SatelliteAccess);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Miv::Name;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 

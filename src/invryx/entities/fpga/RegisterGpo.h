@@ -7,6 +7,8 @@ namespace Inventory {
 class RegisterGpo : public Gpo {
  public:
   MIV_ENTITY(RegisterGpo);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = U32;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"bitpos", "U32"}};
 

@@ -8,6 +8,8 @@ namespace Inventory {
 class RegisterGpoBlock : public FpgaBlock {
  public:
   MIV_ENTITY(RegisterGpoBlock);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Miv::Name;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
   using BitMap = Miv::HashMap<RegisterGpo, unsigned int, RegisterGpo>;

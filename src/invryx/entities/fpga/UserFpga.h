@@ -18,6 +18,8 @@ namespace Inventory {
 class UserFpga : public Miv::Entity {
  public:
   MIV_ENTITY(UserFpga);
+  /// The key under which the collection that owns it keeps it, declared as "fwkKey".
+  using MivFwkKey = Miv::Name;
   /// The constructor's parameters, as the schema declares them.
   static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
 
