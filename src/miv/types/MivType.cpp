@@ -76,6 +76,10 @@ void MivType::constructorArgTypeQEnq(Name type) {
 
 void MivType::attributeQEnq(Ptr<MivAttr> const& attr) {
   traceIf([&] { return call("attributeQEnq", describe(this), describe(attr.ptr())); });
+  enqueue(attr);
+}
+
+void MivType::enqueue(Ptr<MivAttr> const& attr) {
   if (!attr) return;
   for (auto it = queue_.begin(); it != queue_.end(); ++it) {
     if ((*it)->name() == attr->name()) {
@@ -93,8 +97,7 @@ Ptr<MivAttr> MivType::plainAttrIs(Name name, Ptr<MivType const> const& valueType
                                   MivAttr::AttrFlags const& flags,
                                   MivAttr::MivAttrIntrospectionFlags introspectionFlags, AttributeId id) {
   Ptr<MivAttr> attr = attrScope_->plainAttrIs(std::move(name), valueType, keyType, flags, introspectionFlags, id);
-  IntrospectionReactor::Quiet quiet;
-  attributeQEnq(attr);
+  enqueue(attr);
   return attr;
 }
 

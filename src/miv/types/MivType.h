@@ -91,6 +91,9 @@ class MivType : public Entity {
   Name fullTypeName() const;
 
  private:
+  /// attributeQEnq's work, without its trace.
+  void enqueue(Ptr<MivAttr> const& attr);
+
   MivType* scope_;
   MivType* base_;
   MivTypeFlags flags_;
