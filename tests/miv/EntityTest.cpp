@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <miv/attrlog/StreamAdapter.h>
 #include <pattern/entity/Engine.h>
 
 namespace {

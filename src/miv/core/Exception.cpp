@@ -13,3 +13,15 @@ void rethrowFromDeserializeAttr(RangeException const& error, String8 const& attr
 void throwNullValidPtr() { throwRangeException("null ValidPtr"); }
 
 }  // namespace Miv
+
+namespace Miv {
+
+namespace {
+thread_local Expect const* innermostExpect = nullptr;
+}  // namespace
+
+Expect::Expect(U32 id) noexcept : id_(id), outer_(innermostExpect) { innermostExpect = this; }
+Expect::~Expect() { innermostExpect = outer_; }
+U32 Expect::expected() noexcept { return innermostExpect ? innermostExpect->id_ : 0; }
+
+}  // namespace Miv

@@ -1,5 +1,7 @@
 #include <miv/entity/Entity.h>
 
+#include <miv/attrlog/StreamAdapter.h>
+
 #include <memory>
 #include <new>
 #include <vector>
@@ -29,7 +31,11 @@ MivType* Entity::fwkType() const { return nullptr; }
 Ptr<Entity const> Entity::parent() const { return parent_ ? parent_->entity : nullptr; }
 Ptr<Entity> Entity::parent() { return parent_ ? parent_->entity : nullptr; }
 
-void Entity::parentIs(Ptr<Entity> const& parent) { parent_ = parent ? parent->mivAnchor() : nullptr; }
+void Entity::parentIs(Ptr<Entity> const& parent) {
+  bool const left = parent_ && !parent;
+  parent_ = parent ? parent->mivAnchor() : nullptr;
+  if (left && reactors_.head) mivLeftMountedTree();
+}
 
 String8 Entity::uriPath() const { return fullName(); }
 
@@ -38,11 +44,6 @@ String8 Entity::fullName() const {
   if (!up) return String8(name_);
   return up->fullName() + "/" + name_.view();
 }
-
-Ptr<Entity::MivNboAttrLogSa const> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) const { return nullptr; }
-Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const&) { return nullptr; }
-Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaForMsgChannel(Ptr<MivNboAttrLogSa> const&) const { return nullptr; }
-Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const&) { return nullptr; }
 
 String8 Entity::attributeString(AttributeId id) const {
   switch (id) {

@@ -27,6 +27,7 @@ namespace Miv {
 class MivType;
 class Dir;
 class ActivityConfig;
+struct EntityId;
 namespace NboAttrLog {
 class Out;
 class In;
@@ -128,14 +129,26 @@ class Entity : public PtrInterface {
   virtual void mivNotifieeAdapterIs(Ptr<Entity const> const&) {}
   virtual void handleParent(Ptr<Entity> const&) {}
 
-  // The attribute-log hooks: the entity's stream adapters on the attribute-log outputs. The
-  // runtime entity has none; the model's types answer for themselves.
+  // The attribute-log hooks: the entity's stream adapters on the attribute-log outputs. An
+  // entity keeps no table of them: its stream adapters' reactor adapters stand at the head of
+  // its reactor list, and the lookups walk it (see <miv/attrlog/StreamAdapter.h>).
+  /// The adapter that the non-const form gives.
   virtual Ptr<MivNboAttrLogSa const> mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out) const;
   /// True for a type that can be mirrored through the attribute log.
   virtual bool mivHasAttrLogInterface() const { return false; }
+  /// The entity's stream adapter for `out`, or null (with null: an adapter without an output).
   virtual Ptr<MivNboAttrLogSa> mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out);
+  /// Another adapter of the entity on the message channel of `sa`, or null.
   virtual Ptr<MivNboAttrLogSa> mivNboAttrLogSaForMsgChannel(Ptr<MivNboAttrLogSa> const& sa) const;
+  /// The entity's adapter for `out`, made when it has none of its type's class. A type without
+  /// an attribute log of its own raises InternalException.
+  virtual ValidPtr<MivNboAttrLogSa> mivNboAttrLogSaIs(U32 bits, U32 word, Ptr<NboAttrLog::Out> const& out,
+                                                      PtrInterface* channel);
+  /// Withdraws the entity's adapter for `out` from the demultiplexer of its input; the adapter
+  /// found, or null.
   virtual Ptr<MivNboAttrLogSa> mivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const& out);
+  /// The entity's id on `out`; EntityIdUnavailableException when it has none there yet.
+  EntityId entityId(Ptr<NboAttrLog::Out const> const& out, bool, bool, bool) const;
 
   U32 writeCounter() const noexcept { return writeCounter_; }
   U32 readCounter() const noexcept { return readCounter_; }
@@ -160,6 +173,8 @@ class Entity : public PtrInterface {
     Entity* entity;
   };
   void mivDeliver(AttributeId id, Delivery const& d) const;
+  /// Tells the entity's stream adapters that it left its parent, and so the mounted tree.
+  void mivLeftMountedTree();
   Ptr<Anchor> const& mivAnchor() const;
 
   Name name_;
@@ -220,18 +235,6 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
 
 class Entity::Notifiee : public Entity::NotifieeConst {};
 
-/// The runtime's attribute-log stream adapter: a reactor whose mivReactor() is one of these is
-/// linked at the head of its notifier's list.
-class Entity::MivNboAttrLogSa : public PtrInterface {
- public:
-  /// Bits of the adapter's flags word.
-  struct Flag {
-    static constexpr U32 applyingReceivedChange = 0x10;  ///< a received change is being applied
-  };
-  U32 flags() const noexcept { return flags_; }
-
- protected:
-  U32 flags_ = 0;
-};
+// Entity::MivNboAttrLogSa, the runtime's stream adapter, is defined in <miv/attrlog/StreamAdapter.h>.
 
 }  // namespace Miv

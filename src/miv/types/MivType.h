@@ -17,6 +17,11 @@
 namespace Miv {
 
 class GenericIf;
+class MivAttr;
+namespace NboAttrLog {
+class In;
+class Out;
+}  // namespace NboAttrLog
 
 class MivType : public Entity {
  public:
@@ -48,6 +53,15 @@ class MivType : public Entity {
 
   /// Makes an entity of this type from a name; null where the type has no such factory.
   virtual Ptr<Entity> newEntity(Name const& name, Dir* dir) const;
+  /// Makes an entity of this type, without parent or stream adapter, from the constructor
+  /// parameters that `in` holds next (an orphan record's); null where the type has no attribute
+  /// log. The bits, word and channel are those of the mount that receives it.
+  virtual Ptr<Entity> newEntity(Ptr<NboAttrLog::In> const& in, U32 bits, U32 word, PtrInterface* channel) const;
+  /// Announces `child`, held by the attribute `attr` of its parent, on `out` through the parent's
+  /// stream adapter; a type passes an attribute that is not one of its own child attributes to
+  /// its base type. Here, where no type owns the attribute, nothing happens.
+  virtual void childAttrLogIs(Ptr<MivAttr const> const& attr, Ptr<PtrInterface> const& child,
+                              Ptr<NboAttrLog::Out> const& out) const;
 
   // What the registry is told of the type.
 

@@ -1,0 +1,372 @@
+#include <miv/attrlog/Connection.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <miv/attrlog/Demuxer.h>
+#include <miv/attrlog/In.h>
+#include <miv/attrlog/Out.h>
+#include <miv/attrlog/StreamAdapter.h>
+#include <miv/attrlog/Wire.h>
+#include <miv/types/MivType.h>
+
+namespace Miv {
+
+namespace {
+
+[[noreturn]] void systemError(std::string const& what) { throwRangeException(what + ": " + std::strerror(errno)); }
+
+U32 getBig32(char const* p) noexcept {
+  auto const* b = reinterpret_cast<unsigned char const*>(p);
+  return (U32(b[0]) << 24) | (U32(b[1]) << 16) | (U32(b[2]) << 8) | U32(b[3]);
+}
+
+void nonBlocking(int fd) {
+  int const flags = fcntl(fd, F_GETFL, 0);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) systemError("fcntl");
+  fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+/// "host:port" (TCP) when the text has a colon and no slash; anything else is a socket path.
+bool isTcp(std::string const& address) {
+  return address.find(':') != std::string::npos && address.find('/') == std::string::npos;
+}
+
+sockaddr_in tcpAddress(std::string const& address) {
+  std::size_t const colon = address.rfind(':');
+  std::string host = address.substr(0, colon);
+  std::string const port = address.substr(colon + 1);
+  if (host.empty()) host = "127.0.0.1";
+  if (host == "localhost") host = "127.0.0.1";
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  char* end = nullptr;
+  unsigned long const p = std::strtoul(port.c_str(), &end, 10);
+  if (port.empty() || *end || p > 65535) throwRangeException("bad port in " + address);
+  a.sin_port = htons(static_cast<U16>(p));
+  if (inet_pton(AF_INET, host.c_str(), &a.sin_addr) != 1) throwRangeException("bad IPv4 address in " + address);
+  return a;
+}
+
+sockaddr_un unixAddress(std::string const& path) {
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof(a.sun_path)) throwRangeException("bad socket path " + path);
+  std::memcpy(a.sun_path, path.c_str(), path.size());
+  return a;
+}
+
+}  // namespace
+
+// The replica.
+
+namespace NboAttrLog {
+
+namespace {
+std::string replicaKey(String8 const& typeName, String8 const& name) { return typeName.str() + '\0' + name.str(); }
+}  // namespace
+
+Ptr<Entity> Replica::entity(String8 const& typeName, String8 const& name) const {
+  auto it = entities_.find(replicaKey(typeName, name));
+  return it == entities_.end() ? nullptr : it->second;
+}
+
+std::vector<Ptr<Entity>> Replica::entities() const {
+  std::vector<Ptr<Entity>> all;
+  for (auto const& [key, e] : entities_) all.push_back(e);
+  return all;
+}
+
+void Replica::mivEntityIs(String8 const& typeName, Ptr<Entity> const& e) {
+  entities_[replicaKey(typeName, String8(e->name()))] = e;
+}
+
+}  // namespace NboAttrLog
+
+// The connection.
+
+ByteConnection::ByteConnection(int fd, ConnectionOptions const& options, Ptr<NboAttrLog::Replica> replica)
+    : fd_(fd), options_(options), replica_(replica ? replica : Ptr<NboAttrLog::Replica>(new NboAttrLog::Replica)) {
+  if (options_.maxMessageSize == 0) options_.maxMessageSize = Wire::defaultMaxMessageSize;
+  if (options_.window == 0) options_.window = Wire::defaultWindow;
+  nonBlocking(fd_);
+  out_ = new NboAttrLog::Out(options_.maxMessageSize, options_.window);
+  in_ = new NboAttrLog::In;
+  demuxer_ = new NboAttrLog::Demuxer(out_.ptr(), in_.ptr(), replica_.ptr());
+  in_->demuxerIs(demuxer_.ptr());
+  out_->reverseLogIs(in_);
+  out_->writableIs(options_.writable);
+  out_->peerNameIs(String8(options_.peerName));
+  char greeting[Wire::greetingSize] = {};
+  std::memcpy(greeting, Wire::magic, 4);
+  greeting[4] = static_cast<char>(Wire::version >> 8);
+  greeting[5] = static_cast<char>(Wire::version & 0xff);
+  out_->rawBytesIs(std::string_view(greeting, sizeof greeting));
+}
+
+ByteConnection::~ByteConnection() { close("connection released"); }
+
+Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, ConnectionOptions const& options,
+                                              Ptr<NboAttrLog::Replica> replica) {
+  int fd = -1;
+  if (isTcp(address)) {
+    sockaddr_in const a = tcpAddress(address);
+    fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) systemError("socket");
+    if (::connect(fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) {
+      int const e = errno;
+      ::close(fd);
+      errno = e;
+      systemError("connect to " + address);
+    }
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  } else {
+    sockaddr_un const a = unixAddress(address);
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) systemError("socket");
+    if (::connect(fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) {
+      int const e = errno;
+      ::close(fd);
+      errno = e;
+      systemError("connect to " + address);
+    }
+  }
+  Ptr<ByteConnection> c = new ByteConnection(fd, options, std::move(replica));
+  c->out_->sideIs(NboAttrLog::Out::Side::connecting);
+  return c;
+}
+
+void ByteConnection::mount(Ptr<Entity> const& entity) {
+  if (!entity) throwNullValidPtr();
+  if (!isOpen()) throwRangeException("mount on a closed connection");
+  U32 const bits = StreamAdapter::Flag::enabled | (options_.writable ? 0 : StreamAdapter::Flag::readOnlyProxy);
+  Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, out_, nullptr);
+  sa->hasNotificationActiveIs(true);
+  sa->mivTopMountIs(true);
+  sa->doAssignEntityId();
+  sa->doSerializeOrphan();
+  NboAttrLog::writeSyncMode(*out_, sa->entityId(), StreamAdapter::syncFirstPass);
+  sa->syncModeIs(StreamAdapter::syncFirstPass);
+  sa->mivOnInit();
+  syncing_.push_back(sa);
+  writeStep();
+}
+
+bool ByteConnection::wantsWrite() const noexcept { return isOpen() && out_->queued() > 0; }
+
+bool ByteConnection::readStep() {
+  if (!isOpen()) return false;
+  for (;;) {
+    std::size_t const want = inboxUsed_ + 64 * 1024;
+    if (inbox_.size() < want) inbox_.resize(want);
+    ssize_t const n = ::recv(fd_, inbox_.data() + inboxUsed_, inbox_.size() - inboxUsed_, 0);
+    if (n > 0) {
+      inboxUsed_ += static_cast<std::size_t>(n);
+      if (!applyFrames()) return false;
+      continue;
+    }
+    if (n == 0) {
+      close("the peer closed the connection");
+      return false;
+    }
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+    close(std::string("read: ") + std::strerror(errno));
+    return false;
+  }
+  return writeStep();
+}
+
+bool ByteConnection::readGreeting() {
+  if (inboxUsed_ < Wire::greetingSize) return false;
+  char const* g = inbox_.data();
+  U16 const version = static_cast<U16>((U8(g[4]) << 8) | U8(g[5]));
+  if (std::memcmp(g, Wire::magic, 4) != 0) {
+    close("the peer is not an attribute-log peer");
+    return false;
+  }
+  if (version != Wire::version) {
+    close("the peer speaks attribute-log version " + std::to_string(version) + ", this side " +
+          std::to_string(Wire::version));
+    return false;
+  }
+  greeted_ = true;
+  return true;
+}
+
+bool ByteConnection::applyFrames() {
+  std::size_t at = 0;
+  if (!greeted_) {
+    if (!readGreeting()) return isOpen();
+    at = Wire::greetingSize;
+  }
+  while (isOpen() && inboxUsed_ - at >= Wire::frameLengthSize) {
+    U32 const length = getBig32(inbox_.data() + at);
+    if (length < Wire::minimumMessage || length > options_.maxMessageSize) {
+      close("the peer sent a frame of " + std::to_string(length) + " bytes (accepted: " +
+            std::to_string(Wire::minimumMessage) + " to " + std::to_string(options_.maxMessageSize) + ")");
+      return false;
+    }
+    if (inboxUsed_ - at - Wire::frameLengthSize < length) break;
+    auto* message = reinterpret_cast<U8*>(inbox_.data() + at + Wire::frameLengthSize);
+    at += Wire::frameLengthSize + length;
+    try {
+      NboAttrLog::receiveMessage(*in_, message, length);
+      ++applied_;
+    } catch (std::exception const& e) {
+      ++refused_;
+      lastError_ = e.what();
+    }
+  }
+  if (!isOpen()) return false;
+  inbox_.erase(inbox_.begin(), inbox_.begin() + static_cast<std::ptrdiff_t>(at));
+  inboxUsed_ -= at;
+  return true;
+}
+
+bool ByteConnection::writeStep() {
+  if (!isOpen()) return false;
+  for (;;) {
+    out_->drain();
+    std::string_view const bytes = out_->queuedBytes();
+    if (bytes.empty()) break;
+    ssize_t const n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (n > 0) {
+      out_->bytesTaken(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    close(std::string("write: ") + std::strerror(errno));
+    return false;
+  }
+  finishMounts();
+  return true;
+}
+
+void ByteConnection::finishMounts() {
+  if (syncing_.empty() || !out_->drained()) return;
+  auto done = std::move(syncing_);
+  syncing_.clear();
+  for (auto const& sa : done) {
+    if (!sa->nboAttrLogOut()) continue;
+    NboAttrLog::writeSyncMode(*out_, sa->entityId(), StreamAdapter::syncLive);
+    sa->syncModeIs(StreamAdapter::syncLive);
+  }
+}
+
+void ByteConnection::close(std::string const& reason) {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  closeReason_ = reason;
+  syncing_.clear();
+  demuxer_->clear();
+  out_->mivClear();
+}
+
+// Listening.
+
+Listener::Listener(std::string const& address) {
+  if (isTcp(address)) {
+    sockaddr_in a = tcpAddress(address);
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd_ < 0) systemError("socket");
+    int one = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (::bind(fd_, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) {
+      int const e = errno;
+      ::close(fd_);
+      errno = e;
+      systemError("bind " + address);
+    }
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  } else {
+    sockaddr_un const a = unixAddress(address);
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd_ < 0) systemError("socket");
+    // The socket file is made accessible to its owner only.
+    mode_t const before = ::umask(0177);
+    int const rc = ::bind(fd_, reinterpret_cast<sockaddr const*>(&a), sizeof a);
+    ::umask(before);
+    if (rc != 0) {
+      int const e = errno;
+      ::close(fd_);
+      errno = e;
+      systemError("bind " + address);
+    }
+    ::chmod(address.c_str(), 0600);
+    path_ = address;
+  }
+  if (::listen(fd_, 16) != 0) {
+    int const e = errno;
+    ::close(fd_);
+    errno = e;
+    systemError("listen");
+  }
+}
+
+Listener::~Listener() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!path_.empty()) ::unlink(path_.c_str());
+}
+
+Ptr<ByteConnection> Listener::accept(ConnectionOptions const& options, Ptr<NboAttrLog::Replica> replica) {
+  int const fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (fd < 0) return nullptr;
+  Ptr<ByteConnection> c = new ByteConnection(fd, options, std::move(replica));
+  c->out()->sideIs(NboAttrLog::Out::Side::accepting);
+  return c;
+}
+
+// The loop.
+
+void PollLoop::connectionIs(Ptr<ByteConnection> const& c) {
+  if (c) connections_.push_back(c);
+}
+
+void PollLoop::listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog::Replica> replica, Accepted accepted) {
+  listeners_.push_back({l, std::move(options), std::move(replica), std::move(accepted)});
+}
+
+int PollLoop::runOnce(int timeoutMs) {
+  std::vector<pollfd> fds;
+  for (auto const& s : listeners_) fds.push_back({s.listener->fd(), POLLIN, 0});
+  for (auto const& c : connections_)
+    fds.push_back({c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
+  int const ready = ::poll(fds.data(), fds.size(), timeoutMs);
+  if (ready <= 0) return 0;
+  std::size_t i = 0;
+  std::vector<Ptr<ByteConnection>> accepted;
+  for (auto const& s : listeners_) {
+    if (fds[i++].revents & POLLIN) {
+      while (Ptr<ByteConnection> c = s.listener->accept(s.options, s.replica)) {
+        if (s.accepted) s.accepted(c);
+        accepted.push_back(c);
+      }
+    }
+  }
+  for (auto const& c : connections_) {
+    short const ev = fds[i++].revents;
+    if (ev & (POLLIN | POLLHUP | POLLERR)) c->readStep();
+    if (ev & POLLOUT) c->writeStep();
+  }
+  for (auto& c : accepted) connections_.push_back(std::move(c));
+  std::erase_if(connections_, [](Ptr<ByteConnection> const& c) { return !c->isOpen(); });
+  return ready;
+}
+
+}  // namespace Miv

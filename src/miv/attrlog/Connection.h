@@ -1,0 +1,198 @@
+#pragma once
+// Connections of the attribute log: the byte stream between two processes.
+//
+// A ByteConnection serves one connected, non-blocking stream socket (Unix-domain or TCP: it
+// needs only the descriptor). Each side writes through its output (NboAttrLog::Out) and reads
+// through its input (NboAttrLog::In); the input's demultiplexer hands each received message to
+// the stream adapter of the entity it names. There are no threads: the application's loop (or
+// PollLoop below) calls readStep() when the descriptor is readable and writeStep() when it is
+// writable or wantsWrite() says there is something to send.
+//
+//   writer                                         reader
+//   auto c = ByteConnection::connectTo(path);      PollLoop loop; Listener l(path, ...);
+//   c->mount(userFpga);                            l's connections receive UserFpga "fpga0"
+//   userFpga->pollIntervalIs(5);                   replica->entity("Inventory::UserFpga", "fpga0")
+//
+// The writer mounts its top entities; each arrives at the reader as an orphan record, from which
+// the reader's runtime makes the entity through the type registry, or finds the one it kept from
+// an earlier connection. See docs/wire.md for the order of a connection's first messages.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <miv/attrlog/EntityId.h>
+#include <miv/core/Exception.h>
+#include <miv/core/Ptr.h>
+#include <miv/core/String.h>
+
+namespace Miv {
+
+class Entity;
+class StreamAdapter;
+namespace NboAttrLog {
+class In;
+class Out;
+class Demuxer;
+}  // namespace NboAttrLog
+
+/// The two ends of a connection's byte stream.
+class Connection {
+ public:
+  class In;
+  class Out;
+};
+
+namespace NboAttrLog {
+
+/// The top entities a reader received, kept across connections: a reconnecting reader finds
+/// its replica here and the writer's first announcement sweeps only what is gone.
+class Replica : public PtrInterface {
+ public:
+  using Arrival = std::function<void(Ptr<Entity> const&)>;
+
+  /// The received top entity of that type ("Inventory::UserFpga") and name, or null.
+  Ptr<Entity> entity(String8 const& typeName, String8 const& name) const;
+  std::vector<Ptr<Entity>> entities() const;
+  /// Told of each top entity when it arrives, first time or again, before its state is applied.
+  void onArrivalIs(Arrival a) { arrival_ = std::move(a); }
+
+  void mivEntityIs(String8 const& typeName, Ptr<Entity> const& e);
+  void mivArrived(Ptr<Entity> const& e) const {
+    if (arrival_) arrival_(e);
+  }
+
+ private:
+  std::map<std::string, Ptr<Entity>> entities_;
+  Arrival arrival_;
+};
+
+}  // namespace NboAttrLog
+
+/// What a connection is, and what its application allows.
+struct ConnectionOptions {
+  /// The largest message either side may send; larger frames from the peer close the connection.
+  U32 maxMessageSize = 0;  ///< 0: the default of Wire
+  /// Bytes the output may hold unsent before adapters defer their changes to the drain.
+  U32 window = 0;  ///< 0: the default of Wire
+  /// Whether the peer may change what this side mounted or received. False (the default): the
+  /// peer's updates and transaction markers are refused, and a reader's own changes to its
+  /// replica raise the read-only error instead of travelling.
+  bool writable = false;
+  /// A name for the peer in error texts.
+  std::string peerName = "peer";
+};
+
+class ByteConnection : public Connection, public PtrInterface {
+ public:
+  class In;
+
+  /// Serves `fd`, a connected stream socket; the connection owns it and makes it non-blocking.
+  /// `replica` keeps what is received; null makes one for this connection alone.
+  ByteConnection(int fd, ConnectionOptions const& options, Ptr<NboAttrLog::Replica> replica = nullptr);
+  ~ByteConnection() override;
+  ByteConnection(ByteConnection const&) = delete;
+  ByteConnection& operator=(ByteConnection const&) = delete;
+
+  /// Connects to a Unix-domain socket at `path`, or to "host:port" over TCP when the text has a
+  /// colon and no slash. Raises RangeException naming the system's error when it fails.
+  static Ptr<ByteConnection> connectTo(std::string const& address, ConnectionOptions const& options = {},
+                                       Ptr<NboAttrLog::Replica> replica = nullptr);
+
+  /// Mounts a top entity: its stream adapter is made, its orphan record and its whole state are
+  /// sent (framed as a first announcement, see docs/wire.md), and its changes follow.
+  void mount(Ptr<Entity> const& entity);
+
+  int fd() const noexcept { return fd_; }
+  bool isOpen() const noexcept { return fd_ >= 0; }
+  /// True while the output holds bytes the socket has not taken.
+  bool wantsWrite() const noexcept;
+  /// Reads what the socket has and applies every complete message; false once closed.
+  bool readStep();
+  /// Writes what the socket takes, then lets the adapters drain their deferred changes into the
+  /// room that opened; false once closed.
+  bool writeStep();
+  /// Closes the socket and drops every stream adapter; the entities stay.
+  void close(std::string const& reason = "closed");
+
+  /// Why the connection closed, empty while open.
+  std::string const& closeReason() const noexcept { return closeReason_; }
+  /// Messages applied, messages refused (each with the error that refused it), the last error.
+  U64 messagesApplied() const noexcept { return applied_; }
+  U64 messagesRefused() const noexcept { return refused_; }
+  std::string const& lastError() const noexcept { return lastError_; }
+
+  Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
+  Ptr<NboAttrLog::In> const& in() const noexcept { return in_; }
+  Ptr<NboAttrLog::Demuxer> const& demuxer() const noexcept { return demuxer_; }
+  Ptr<NboAttrLog::Replica> const& replica() const noexcept { return replica_; }
+  ConnectionOptions const& options() const noexcept { return options_; }
+
+ private:
+  bool readGreeting();
+  bool applyFrames();
+  void finishMounts();
+
+  int fd_;
+  ConnectionOptions options_;
+  Ptr<NboAttrLog::Out> out_;
+  Ptr<NboAttrLog::In> in_;
+  Ptr<NboAttrLog::Demuxer> demuxer_;
+  Ptr<NboAttrLog::Replica> replica_;
+  std::vector<char> inbox_;
+  std::size_t inboxUsed_ = 0;
+  bool greeted_ = false;
+  U64 applied_ = 0;
+  U64 refused_ = 0;
+  std::string lastError_;
+  std::string closeReason_;
+  std::vector<Ptr<StreamAdapter>> syncing_;  ///< mounts whose first announcement is draining
+};
+
+/// A listening socket: Unix-domain (made accessible to its owner only) or TCP ("host:port",
+/// the loopback address when the host is empty).
+class Listener {
+ public:
+  explicit Listener(std::string const& address);
+  ~Listener();
+  Listener(Listener const&) = delete;
+  Listener& operator=(Listener const&) = delete;
+
+  int fd() const noexcept { return fd_; }
+  /// The port a TCP listener got (useful with port 0), 0 for Unix-domain.
+  U16 port() const noexcept { return port_; }
+  /// Accepts one pending connection, or null when none is waiting.
+  Ptr<ByteConnection> accept(ConnectionOptions const& options = {}, Ptr<NboAttrLog::Replica> replica = nullptr);
+
+ private:
+  int fd_ = -1;
+  U16 port_ = 0;
+  std::string path_;
+};
+
+/// A small poll(2) loop over connections and listeners; nothing runs but what it calls.
+class PollLoop {
+ public:
+  using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
+
+  void connectionIs(Ptr<ByteConnection> const& c);
+  /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
+  /// `accepted` before it is served.
+  void listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog::Replica> replica, Accepted accepted);
+  /// One round: waits up to `timeoutMs` for the descriptors, then reads, writes and accepts.
+  /// Closed connections leave the loop. Returns the number of descriptors that were ready.
+  int runOnce(int timeoutMs);
+  std::vector<Ptr<ByteConnection>> const& connections() const noexcept { return connections_; }
+
+ private:
+  struct Served {
+    Listener* listener;
+    ConnectionOptions options;
+    Ptr<NboAttrLog::Replica> replica;
+    Accepted accepted;
+  };
+  std::vector<Ptr<ByteConnection>> connections_;
+  std::vector<Served> listeners_;
+};
+
+}  // namespace Miv

@@ -1,0 +1,182 @@
+#include <miv/attrlog/Demuxer.h>
+
+#include <algorithm>
+#include <string>
+
+#include <miv/attrlog/StreamAdapter.h>
+#include <miv/attrlog/Wire.h>
+#include <miv/types/MivType.h>
+
+namespace Miv::NboAttrLog {
+
+Demuxer::Demuxer(Out* out, In* in, Replica* replica) : out_(out), in_(in), replica_(replica) {
+  globalNboAttrLogDemuxerManager().demuxerIs(this);
+}
+
+Demuxer::~Demuxer() {
+  clear();
+  globalNboAttrLogDemuxerManager().demuxerDel(this);
+}
+
+Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const {
+  auto it = adapters_.find(id.value());
+  return it == adapters_.end() ? nullptr : it->second;
+}
+
+void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
+  auto it = adapters_.find(id.value());
+  if (it != adapters_.end() && it->second != sa) {
+    if (it->second->mivNotifierEntity())
+      throw AttrLogEntityException("entity id " + std::to_string(id.value()) + " is bound to another entity");
+    it->second->mivConnectionGone();  // an adapter whose entity is gone gives its id up
+  }
+  adapters_[id.value()] = sa;
+  if (out_) out_->entityIdAnnounced();
+}
+
+Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
+  auto it = adapters_.find(id.value());
+  if (it == adapters_.end()) return nullptr;
+  Ptr<StreamAdapter> sa = std::move(it->second);
+  adapters_.erase(it);
+  flowIns_.erase(id.value());
+  return sa;
+}
+
+void Demuxer::createFlowOut(Ptr<StreamAdapter> const& sa, ConnectDesc const& desc, bool flag, AttributeId start) {
+  if (!sa || sa->flowOut() || !sa->nboAttrLogOut()) return;
+  sa->mivFlowOutIs(sa->flowOutIs(sa->nboAttrLogOut(), desc, flag, start));
+}
+
+Ptr<FlowIn> Demuxer::flowIn(EntityId id) const {
+  auto it = flowIns_.find(id.value());
+  return it == flowIns_.end() ? nullptr : it->second;
+}
+
+Ptr<FlowIn> Demuxer::flowInIs(EntityId id) {
+  Ptr<FlowIn>& slot = flowIns_[id.value()];
+  if (!slot) slot = new FlowIn;
+  return slot;
+}
+
+bool Demuxer::checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collection) {
+  if (!e || !out_) return false;
+  Ptr<Entity::MivNboAttrLogSa> sa = e->mivNboAttrLogSa(Ptr<Out const>(out_));
+  if (!sa || !sa->entityIdInitialized() || sa->entityId() == id) return false;
+  if (collection) throw NameInUseException("entity " + e->name().str() + " was made again by the peer");
+  return true;
+}
+
+void Demuxer::clear() noexcept {
+  auto adapters = std::move(adapters_);
+  adapters_.clear();
+  flowIns_.clear();
+  for (auto& [id, sa] : adapters) sa->mivConnectionGone();
+}
+
+void Demuxer::receive(In& in) {
+  MsgHeader const& h = in.header();
+  if (h.entityId() == EntityId::of(Wire::orphanRecordId) && h.attrId == Wire::EntityAttr::orphan) {
+    receiveOrphan(in);
+    return;
+  }
+  Ptr<StreamAdapter> sa = reactor(h.entityId());
+  if (!sa) {
+    ++unknownEntity_;
+    return;
+  }
+  if (h.word == Wire::Word::transaction) {
+    receiveTransaction(in, sa);
+    return;
+  }
+  sa->handleAttrDeserialization(h.attrId, 0, static_cast<U32>(in.payloadSize()), nullptr);
+}
+
+void Demuxer::receiveTransaction(In& in, Ptr<StreamAdapter> const& sa) {
+  U8 const type = in.nextU8();
+  U32 const value = in.nextU32();
+  auto* ea = dynamic_cast<Entity::MivNboAttrLogSa*>(sa.ptr());
+  if (ea && ea->flag(StreamAdapter::Flag::readOnlyProxy) && !ea->readOnlyRemoteOk(in.header().attrId) &&
+      !ea->convertedToWritable(false)) {
+    Entity const* e = ea->mivNotifierEntity();
+    throwInternalException("write-update from readonly proxy: " + (e ? e->fullName().str() : std::string()) +
+                           " peerName: " + (out_ ? out_->peerName().str() : std::string()));
+  }
+  sa->handleAttrTransaction(in.header().attrId, static_cast<StreamAdapter::AttrTransactionType>(type), value);
+}
+
+void Demuxer::receiveOrphan(In& in) {
+  if (in.nextU8() != Wire::sectionMark || in.nextU8() != 1) throw AttrLogFormatException("orphan record without its type names");
+  String8 typeName;
+  for (;;) {
+    U8 const n = in.nextU8();
+    if (n == Wire::sectionMark) {
+      if (in.nextU8() != 3) throw AttrLogFormatException("orphan record without its parameters");
+      break;
+    }
+    if (n == 0) throw AttrLogFormatException("orphan record with an empty type name");
+    String8 const name = in.nextChars(n);
+    if (typeName.empty()) typeName = name;
+  }
+  if (typeName.empty()) throw AttrLogFormatException("orphan record without a type name");
+  MivType const* type = MivType::typeNode(Name(typeName));
+  if (!type) throw AttrLogFormatException("orphan record of unknown type " + typeName.str());
+  U32 const bits = StreamAdapter::Flag::enabled | (out_ && out_->writable() ? 0 : StreamAdapter::Flag::readOnlyCheck);
+  Ptr<Entity> fresh = type->newEntity(Ptr<In>(&in), bits, 1, nullptr);
+  if (!fresh) throw AttrLogFormatException("type " + typeName.str() + " has no attribute log");
+  if (in.nextU8() != Wire::sectionMark || in.nextU8() != 4) throw AttrLogFormatException("orphan record without its entity id");
+  EntityId const id = in.nextEntityId();
+  if (id.isNull() || id == EntityId::of(Wire::orphanRecordId))
+    throw AttrLogFormatException("orphan record with entity id " + std::to_string(id.value()));
+  if (in.remaining() != 0) throw AttrLogFormatException("orphan record with bytes after its entity id");
+  Ptr<Entity> entity = replica_ ? replica_->entity(typeName, String8(fresh->name())) : nullptr;
+  if (!entity) entity = fresh;
+  if (replica_) {
+    replica_->mivEntityIs(typeName, entity);
+    replica_->mivArrived(entity);
+  }
+  if (!out_) return;
+  Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, Ptr<Out>(out_), nullptr);
+  sa->mivTopMountIs(true);
+  sa->doEntityIdIs(id, Ptr<Demuxer>(this), true);
+}
+
+void receiveMessage(In& in, U8* message, std::size_t length) {
+  if (length < Wire::minimumMessage) throw AttrLogFormatException("attribute-log message of " + std::to_string(length) + " bytes");
+  if (message[Wire::headerSize] != Wire::Token::payloadBegin || message[length - 1] != Wire::Token::payloadEnd)
+    throw AttrLogFormatException("attribute-log message without its transaction tokens");
+  // The readers see the header and the payload; the closing token stays out of their reach.
+  in.messageIs(message, length - 1, 0);
+  MsgHeader h;
+  h.entityIdLow = in.nextU32();
+  h.entityIdHigh = in.nextU32();
+  h.attrId = in.nextint();
+  h.variableLength = in.nextU8();
+  h.fixedLength = in.nextU32();
+  h.word = in.nextU32();
+  h.last = in.nextU8();
+  in.nextU8();  // the opening token
+  in.headerIs(h);
+  in.payloadIs(Wire::headerSize + 1, length - Wire::minimumMessage);
+  Demuxer* d = in.demuxer();
+  if (!d) throw AttrLogFormatException("attribute-log message on an input without a demultiplexer");
+  Ptr<Demuxer> hold(d);
+  d->receive(in);
+}
+
+std::vector<Ptr<Demuxer>> DemuxerManager::nboDemuxerIterator() const {
+  return std::vector<Ptr<Demuxer>>(demuxers_.begin(), demuxers_.end());
+}
+
+void DemuxerManager::demuxerIs(Demuxer* d) { demuxers_.push_back(d); }
+
+void DemuxerManager::demuxerDel(Demuxer* d) noexcept {
+  demuxers_.erase(std::remove(demuxers_.begin(), demuxers_.end(), d), demuxers_.end());
+}
+
+DemuxerManager& globalNboAttrLogDemuxerManager() {
+  static DemuxerManager* manager = new DemuxerManager;  // never freed: demuxers may outlive statics
+  return *manager;
+}
+
+}  // namespace Miv::NboAttrLog

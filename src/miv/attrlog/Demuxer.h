@@ -1,0 +1,100 @@
+#pragma once
+// The demultiplexer of a connection's input: the stream adapters of the connection by entity
+// id, the flow-in records, and the dispatch of each received message.
+//
+// The demultiplexer holds a reference to each adapter registered with it (so an adapter lives
+// while its entity is mounted on the connection); an adapter leaves it when its entity leaves
+// the mounted tree, when it is remounted on no output, or when the connection goes. A message
+// for an id it does not hold is dropped and counted.
+#include <unordered_map>
+#include <vector>
+
+#include <miv/attrlog/Flow.h>
+#include <miv/attrlog/In.h>
+#include <miv/attrlog/Out.h>
+
+namespace Miv {
+
+class Entity;
+class MivType;
+
+namespace NboAttrLog {
+
+class Demuxer : public PtrInterface {
+ public:
+  Demuxer(Out* out, In* in, Replica* replica);
+  ~Demuxer() override;
+
+  /// The adapter registered under `id`, or null.
+  Ptr<StreamAdapter> reactor(EntityId id) const;
+  /// Registers `sa` under `id`. An id bound to another live adapter is refused with
+  /// AttrLogEntityException and nothing changes.
+  void reactorIs(EntityId id, Ptr<StreamAdapter> const& sa);
+  /// Withdraws the adapter registered under `id`; null when there is none.
+  Ptr<StreamAdapter> reactorDel(EntityId id);
+  std::size_t reactors() const noexcept { return adapters_.size(); }
+
+  /// Makes `sa`'s flow-out record through its flowOutIs, installs it and schedules its drain;
+  /// an adapter that already has a record keeps it.
+  void createFlowOut(Ptr<StreamAdapter> const& sa, ConnectDesc const& desc, bool flag, AttributeId start);
+
+  /// The flow-in record of `id`, or null; flowInIs makes it when there is none.
+  Ptr<FlowIn> flowIn(EntityId id) const;
+  Ptr<FlowIn> flowInIs(EntityId id);
+
+  /// Received enumeration numbers that named no value (applied as read).
+  void unknownEnumsInc(U32 n) noexcept { unknownEnums_ += n; }
+  U64 unknownEnums() const noexcept { return unknownEnums_; }
+  /// Messages for an entity id that this side does not hold.
+  U64 unknownEntityMessages() const noexcept { return unknownEntity_; }
+
+  /// Whether an existing child `e` must make way for the one received with `id`: when `e` is
+  /// bound on this connection under another id, the peer made a new entity in its place. For a
+  /// collection member (`collection` true) the answer "make way" is raised as
+  /// NameInUseException, for a single child it is returned.
+  bool checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collection);
+
+  /// 1 while the connection is receiving: collection adapters made on an inbound path begin or
+  /// end their transactions then.
+  U32 state() const noexcept { return 1; }
+
+  Out* out() const noexcept { return out_; }
+  In* in() const noexcept { return in_; }
+
+  /// Applies the message the input holds (header read, position at the payload's first token).
+  void receive(In& in);
+  /// Drops every adapter; their entities stay as they are.
+  void clear() noexcept;
+
+ private:
+  void receiveOrphan(In& in);
+  void receiveTransaction(In& in, Ptr<StreamAdapter> const& sa);
+
+  Out* out_;
+  In* in_;
+  Replica* replica_;
+  std::unordered_map<U64, Ptr<StreamAdapter>> adapters_;
+  std::unordered_map<U64, Ptr<FlowIn>> flowIns_;
+  U64 unknownEnums_ = 0;
+  U64 unknownEntity_ = 0;
+};
+
+/// Checks the frame of one received message (`length` bytes at `message`, which the input may
+/// rewrite in place), reads its header and hands it to the input's demultiplexer.
+void receiveMessage(In& in, U8* message, std::size_t length);
+
+/// Every demultiplexer of the process, for the sync-mode walk over all of them.
+class DemuxerManager {
+ public:
+  /// The demultiplexers alive now, each counted for the walk.
+  std::vector<Ptr<Demuxer>> nboDemuxerIterator() const;
+  void demuxerIs(Demuxer* d);
+  void demuxerDel(Demuxer* d) noexcept;
+
+ private:
+  std::vector<Demuxer*> demuxers_;
+};
+DemuxerManager& globalNboAttrLogDemuxerManager();
+
+}  // namespace NboAttrLog
+}  // namespace Miv

@@ -1,0 +1,94 @@
+// The entity's attribute-log hooks: its stream adapters are found among its reactors, whose list
+// keeps the reactor adapters of stream adapters at its head, the latest registered first.
+#include <string>
+#include <vector>
+
+#include <miv/attrlog/StreamAdapter.h>
+#include <miv/types/MivType.h>
+
+namespace Miv {
+
+namespace {
+
+/// The stream adapter that a list entry stands for, or null.
+Entity::MivNboAttrLogSa* adapterOf(Entity::NotifieeConst const* entry) {
+  auto const* raw = entry->mivRawReactor();
+  auto const* sa = dynamic_cast<Entity::MivNboAttrLogSa const*>(raw);
+  return const_cast<Entity::MivNboAttrLogSa*>(sa);
+}
+
+bool reverseLogFlagged(StreamAdapter const& sa) {
+  Ptr<NboAttrLog::Out> const& out = sa.nboAttrLogOut();
+  Ptr<NboAttrLog::In> in = out ? out->reverseLog() : nullptr;
+  return in && in->reverseLogFlag();
+}
+
+}  // namespace
+
+Ptr<Entity::MivNboAttrLogSa const> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out) const {
+  return const_cast<Entity*>(this)->mivNboAttrLogSa(out);
+}
+
+Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out) {
+  for (NotifieeConst const* r = reactors_.head; r; r = r->mivNext()) {
+    MivNboAttrLogSa* sa = adapterOf(r);
+    if (!sa) continue;
+    if (!out) {
+      if (sa->hasUnifiedEntityId() && sa->nboAttrLogOut() && reverseLogFlagged(*sa)) return sa;
+      if (!sa->nboAttrLogOut()) return sa;
+      continue;
+    }
+    if (sa->nboAttrLogOut() == out) return sa;
+    Ptr<NboAttrLog::Demuxer> demux = NboAttrLog::demuxFor(out->reverseLog());
+    if (!demux) return nullptr;
+    if (!sa->entityId().isMounted()) continue;
+    Ptr<StreamAdapter> registered = demux->reactor(sa->entityId());
+    if (registered && registered->mivNotifierEntity() == this) {
+      if (auto* found = dynamic_cast<MivNboAttrLogSa*>(registered.ptr())) return found;
+    }
+  }
+  return nullptr;
+}
+
+Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaForMsgChannel(Ptr<MivNboAttrLogSa> const& given) const {
+  if (!given) return nullptr;
+  PtrInterface* const channel = given->msgChannel();
+  for (NotifieeConst const* r = reactors_.head; r; r = r->mivNext()) {
+    MivNboAttrLogSa* sa = adapterOf(r);
+    if (!sa || sa == given.ptr() || !sa->entityId().isMounted() || !sa->nboAttrLogOut() || !reverseLogFlagged(*sa))
+      continue;
+    if (channel ? sa->msgChannel() == channel : (sa->hasUnifiedEntityId() || !sa->msgChannel())) return sa;
+  }
+  return nullptr;
+}
+
+ValidPtr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaIs(U32, U32, Ptr<NboAttrLog::Out> const& out, PtrInterface*) {
+  if (!out) throwNullValidPtr();
+  MivType const* t = fwkType();
+  throwInternalException("no attribute log for " + (t ? t->fullTypeName().str() : std::string("this entity")));
+}
+
+Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const& out) {
+  Ptr<NboAttrLog::In> in = out ? out->reverseLog() : nullptr;
+  Ptr<NboAttrLog::Demuxer> demux = NboAttrLog::demuxFor(in);
+  if (!demux) return nullptr;
+  Ptr<MivNboAttrLogSa> sa = mivNboAttrLogSa(out);
+  if (sa) demux->reactorDel(sa->entityId());
+  return sa;
+}
+
+EntityId Entity::entityId(Ptr<NboAttrLog::Out const> const& out, bool, bool, bool) const {
+  Ptr<MivNboAttrLogSa const> sa = mivNboAttrLogSa(out);
+  if (!sa || !sa->entityIdInitialized())
+    throw EntityIdUnavailableException("no entity id on this output for " + fullName().str());
+  return sa->entityId();
+}
+
+void Entity::mivLeftMountedTree() {
+  std::vector<Ptr<MivNboAttrLogSa>> adapters;
+  for (NotifieeConst const* r = reactors_.head; r; r = r->mivNext())
+    if (MivNboAttrLogSa* sa = adapterOf(r)) adapters.emplace_back(sa);
+  for (auto const& sa : adapters) sa->mivEntityLeft();
+}
+
+}  // namespace Miv

@@ -1,0 +1,83 @@
+#include <miv/attrlog/In.h>
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include <miv/attrlog/Demuxer.h>
+#include <miv/attrlog/StreamAdapter.h>
+
+namespace Miv {
+
+namespace {
+
+template <class T>
+T getBig(U8 const* b) noexcept {
+  T v = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>((v << 8) | b[i]);
+  return v;
+}
+
+[[noreturn]] void endsEarly(char const* what, std::size_t need, std::size_t left) {
+  throw AttrLogFormatException(std::string("attribute-log message ends early: ") + what + " needs " +
+                               std::to_string(need) + " bytes, " + std::to_string(left) + " left");
+}
+
+}  // namespace
+
+U8 const* Connection::In::take(std::size_t n, char const* what) {
+  if (n > remaining()) endsEarly(what, n, remaining());
+  U8 const* p = data_ + pos_;
+  pos_ += n;
+  return p;
+}
+
+void Connection::In::positionIs(std::size_t p) {
+  if (p > size_) throw AttrLogFormatException("attribute-log read position outside the message");
+  pos_ = p;
+}
+
+void Connection::In::nextBytes(std::size_t n) { take(n, "a skip"); }
+
+bool Connection::In::bytesAtIs(std::size_t at, void const* bytes, std::size_t n) noexcept {
+  if (at > size_ || n > size_ - at) return false;
+  std::memcpy(data_ + at, bytes, n);
+  return true;
+}
+
+U8 ByteConnection::In::nextU8() { return *take(1, "an 8-bit value"); }
+U16 ByteConnection::In::nextU16() { return getBig<U16>(take(2, "a 16-bit value")); }
+U32 ByteConnection::In::nextU32() { return getBig<U32>(take(4, "a 32-bit value")); }
+S32 ByteConnection::In::nextint() { return static_cast<S32>(getBig<U32>(take(4, "a 32-bit value"))); }
+U64 ByteConnection::In::nextU64() { return getBig<U64>(take(8, "a 64-bit value")); }
+
+bool ByteConnection::In::nextBool() {
+  U8 const b = nextU8();
+  if (b > 1) throw AttrLogFormatException("attribute-log boolean is " + std::to_string(b));
+  return b != 0;
+}
+
+String8 ByteConnection::In::nextString() { return nextChars(nextU32()); }
+
+String8 ByteConnection::In::nextChars(std::size_t n) {
+  U8 const* p = take(n, "a string");
+  return String8(std::string_view(reinterpret_cast<char const*>(p), n));
+}
+
+namespace NboAttrLog {
+
+double In::nextSeconds() { return std::bit_cast<double>(nextU64()); }
+
+EntityId In::nextEntityId() { return EntityId::of(nextU64()); }
+
+Ptr<Entity> In::nextEntityAny() {
+  EntityId const id = nextEntityId();
+  if (id.isNull() || !demuxer_) return nullptr;
+  Ptr<StreamAdapter> sa = demuxer_->reactor(id);
+  return sa ? sa->mivEntity() : nullptr;
+}
+
+Ptr<Demuxer> demuxFor(Ptr<In const> const& in) { return in ? in->demuxer() : nullptr; }
+
+}  // namespace NboAttrLog
+}  // namespace Miv

@@ -1,0 +1,225 @@
+#include <miv/attrlog/Out.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include <miv/attrlog/In.h>
+#include <miv/attrlog/StreamAdapter.h>
+
+namespace Miv::NboAttrLog {
+
+namespace {
+
+template <class T>
+void putBig(Out& out, T v) {
+  unsigned char b[sizeof(T)];
+  for (std::size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<unsigned char>(v >> (8 * (sizeof(T) - 1 - i)));
+  out.bytesIs(b, sizeof(T));
+}
+
+void putBigAt(char* at, U32 v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(v >> (8 * (3 - i)));
+}
+
+}  // namespace
+
+Out::Out(U32 maxMessageSize, U32 window) : maxMessage_(maxMessageSize), window_(window) {}
+
+Out::~Out() = default;
+
+void Out::nextHeaderIs(MsgHeader const& h) {
+  messageAbandon();
+  compact();
+  open_ = buffer_.size();
+  buffer_.resize(buffer_.size() + Wire::frameLengthSize);
+  putBig(*this, h.entityIdLow);
+  putBig(*this, h.entityIdHigh);
+  putBig(*this, static_cast<U32>(h.attrId));
+  putBig(*this, h.variableLength);
+  putBig(*this, h.fixedLength);
+  putBig(*this, h.word);
+  putBig(*this, h.last);
+}
+
+void Out::tokenIs(TransactToken token) {
+  U8 const t = token;
+  bytesIs(&t, 1);
+  if (token != payloadEnd) return;
+  std::size_t const length = buffer_.size() - open_ - Wire::frameLengthSize;
+  if (length > maxMessage_) {
+    messageAbandon();
+    throwRangeException("attribute-log message of " + std::to_string(length) + " bytes exceeds the maximum of " +
+                        std::to_string(maxMessage_));
+  }
+  putBigAt(buffer_.data() + open_, static_cast<U32>(length));
+  closedEnd_ = buffer_.size();
+  open_ = npos;
+  ++messages_;
+}
+
+void Out::bytesIs(void const* bytes, std::size_t size) {
+  if (open_ == npos) throwInternalException("attribute-log write outside a message");
+  char const* b = static_cast<char const*>(bytes);
+  buffer_.insert(buffer_.end(), b, b + size);
+}
+
+void Out::currentPayloadSectionIs(U8 section) {
+  U8 const mark[2] = {Wire::sectionMark, section};
+  bytesIs(mark, 2);
+}
+
+void Out::messageAbandon() noexcept {
+  if (open_ == npos) return;
+  buffer_.resize(open_);
+  open_ = npos;
+}
+
+bool Out::hasSufficientBuffer() const { return queued() < window_; }
+
+void Out::bytesTaken(std::size_t n) noexcept {
+  taken_ += std::min(n, queued());
+  if (open_ == npos) compact();
+}
+
+void Out::rawBytesIs(std::string_view bytes) {
+  if (open_ != npos) throwInternalException("raw attribute-log bytes inside a message");
+  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+  closedEnd_ = buffer_.size();
+}
+
+void Out::compact() {
+  if (taken_ == 0) return;
+  if (taken_ == buffer_.size()) {
+    buffer_.clear();
+  } else if (taken_ < buffer_.size() / 2) {
+    return;
+  } else {
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(taken_));
+  }
+  closedEnd_ -= taken_;
+  if (open_ != npos) open_ -= taken_;
+  taken_ = 0;
+}
+
+Ptr<In> Out::reverseLog() const { return reverse_; }
+void Out::reverseLogIs(Ptr<In> const& in) { reverse_ = in; }
+
+void Out::sideIs(Side side) noexcept {
+  nextId_ = side == Side::connecting ? Wire::firstConnectingId : Wire::firstAcceptingId;
+}
+
+EntityId Out::newEntityId() noexcept {
+  EntityId id = EntityId::of(nextId_);
+  nextId_ += Wire::entityIdStep;
+  return id;
+}
+
+void Out::mivClear() noexcept {
+  messageAbandon();
+  ready_.clear();
+  waiting_.clear();
+  buffer_.clear();
+  taken_ = closedEnd_ = 0;
+}
+
+void Out::flowOutScheduledIs(StreamAdapter* sa) {
+  if (!sa) return;
+  for (auto const& q : ready_)
+    if (q.ptr() == sa) return;
+  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [sa](auto const& w) { return w.ptr() == sa; }),
+                 waiting_.end());
+  ready_.emplace_back(sa);
+}
+
+void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
+  ready_.erase(std::remove_if(ready_.begin(), ready_.end(), [sa](auto const& q) { return q.ptr() == sa; }),
+               ready_.end());
+  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [sa](auto const& w) { return w.ptr() == sa; }),
+                 waiting_.end());
+}
+
+void Out::drain() {
+  if (draining_) return;  // a drain that a hook started from inside a drain
+  draining_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{draining_};
+  if (announced_) {
+    announced_ = false;
+    for (auto& w : waiting_) ready_.push_back(std::move(w));
+    waiting_.clear();
+  }
+  // One call per adapter in turn, while there is room. A round in which no adapter wrote a byte
+  // ends the drain: what is left waits for the next one.
+  std::size_t roundLeft = ready_.size();
+  U64 roundStart = messages_;
+  while (!ready_.empty() && hasSufficientBuffer()) {
+    if (roundLeft == 0) {
+      if (messages_ == roundStart) break;
+      roundLeft = ready_.size();
+      roundStart = messages_;
+    }
+    --roundLeft;
+    Ptr<StreamAdapter> sa = std::move(ready_.front());
+    ready_.pop_front();
+    Ptr<FlowOut> record = sa->flowOut();
+    if (!record || !sa->nboAttrLogOut()) continue;
+    record->blockedIs(false);
+    AttributeId const resume = sa->handleAttrFlowOut(record->resumeId());
+    if (sa->flowOut() != record) continue;  // the adapter was remounted or lost its record meanwhile
+    record->resumeIdIs(resume);
+    if (resume == 0 && record->blocked()) {
+      waiting_.push_back(std::move(sa));
+    } else if (resume == 0 && !record->hasDirtyAttributes()) {
+      sa->mivFlowOutDone();
+    } else {
+      ready_.push_back(std::move(sa));
+    }
+    if (announced_) {
+      announced_ = false;
+      for (auto& w : waiting_) ready_.push_back(std::move(w));
+      waiting_.clear();
+    }
+  }
+}
+
+void writeSyncMode(Out& out, EntityId id, U32 mode) {
+  MsgHeader h;
+  h.entityIdLow = id.low;
+  h.entityIdHigh = id.high;
+  h.attrId = Wire::EntityAttr::syncMode;
+  h.fixedLength = 4;
+  out.nextHeaderIs(h);
+  out.tokenIs(Out::payloadBegin);
+  write(out, mode);
+  out.tokenIs(Out::payloadEnd);
+}
+
+// Payload writers.
+
+void write(Out& out, U8 v) { out.bytesIs(&v, 1); }
+void write(Out& out, U16 v) { putBig(out, v); }
+void write(Out& out, U32 v) { putBig(out, v); }
+void write(Out& out, S32 v) { putBig(out, static_cast<U32>(v)); }
+void write(Out& out, U64 v) { putBig(out, v); }
+void write(Out& out, bool v) { write(out, U8(v ? 1 : 0)); }
+void write(Out& out, double v) { putBig(out, std::bit_cast<U64>(v)); }
+void write(Out& out, StringN const& v) {
+  putBig(out, static_cast<U32>(v.size()));
+  out.bytesIs(v.c_str(), v.size());
+}
+void write(Out& out, EntityId v) { putBig(out, v.value()); }
+void write(Out& out, TypeId const& v) {
+  if (v.name.size() == 0 || v.name.size() > Wire::maxTypeName) throwRangeException("type name of an orphan record");
+  write(out, U8(v.name.size()));
+  out.bytesIs(v.name.c_str(), v.name.size());
+}
+
+Ptr<Out> const& operator<<(Ptr<Out> const& out, Connection::Out::TransactToken token) {
+  out->tokenIs(token);
+  return out;
+}
+
+}  // namespace Miv::NboAttrLog

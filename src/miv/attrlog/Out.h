@@ -1,0 +1,157 @@
+#pragma once
+// The output of an attribute-log connection: messages written by the stream adapters, framed,
+// held until the socket takes them, and the drain of deferred changes when room opens.
+//
+// A message is written as: nextHeaderIs(header), token 1, the payload, token 3. Token 3 closes
+// the frame; until then the message is open, and a new header, a thrown writer or
+// messageAbandon() drops what was written of it, so a retry starts from a clean stream. The
+// output never blocks: hasSufficientBuffer() is false once `window` bytes are queued, and the
+// adapters then record their changes as pending (a bit or a key in their flow-out record) and
+// send what is current when the runtime drains them.
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <miv/attrlog/Connection.h>
+#include <miv/attrlog/EntityId.h>
+#include <miv/attrlog/Wire.h>
+
+namespace Miv {
+
+class Connection::Out : public PtrInterface {
+ public:
+  /// The tokens around a message's payload.
+  enum TransactToken : U8 { payloadBegin = Wire::Token::payloadBegin, payloadEnd = Wire::Token::payloadEnd };
+};
+
+namespace NboAttrLog {
+
+class Out : public Connection::Out {
+ public:
+  explicit Out(U32 maxMessageSize = Wire::defaultMaxMessageSize, U32 window = Wire::defaultWindow);
+  ~Out() override;
+
+  // Writing a message.
+
+  /// Opens a message with `header`; an open message is dropped first.
+  virtual void nextHeaderIs(MsgHeader const& header);
+  /// Writes a token; payloadEnd closes the message and queues its frame. A message larger than
+  /// maxMessageSize() is dropped and refused with RangeException.
+  virtual void tokenIs(TransactToken token);
+  /// Appends bytes to the open message; InternalException when none is open.
+  virtual void bytesIs(void const* bytes, std::size_t size);
+  /// Opens payload section `section` (the orphan record's parts).
+  virtual void currentPayloadSectionIs(U8 section);
+  /// Drops what was written of the open message, if any.
+  void messageAbandon() noexcept;
+  bool messageOpen() const noexcept { return open_ != npos; }
+
+  // Room.
+
+  /// True while fewer than window() bytes are queued: a message may be written now.
+  virtual bool hasSufficientBuffer() const;
+  U32 window() const noexcept { return window_; }
+  void windowIs(U32 bytes) noexcept { window_ = bytes; }
+  U32 maxMessageSize() const noexcept { return maxMessage_; }
+  void maxMessageSizeIs(U32 bytes) noexcept { maxMessage_ = bytes; }
+  /// Bytes of closed messages not yet taken by the socket.
+  std::size_t queued() const noexcept { return closedEnd_ - taken_; }
+  /// The queued bytes, for the socket to take.
+  std::string_view queuedBytes() const noexcept { return {buffer_.data() + taken_, queued()}; }
+  /// The socket took `n` of the queued bytes.
+  void bytesTaken(std::size_t n) noexcept;
+  /// Queues bytes outside any message (the greeting).
+  void rawBytesIs(std::string_view bytes);
+  U64 messages() const noexcept { return messages_; }
+
+  // The connection.
+
+  /// The input of the same connection: where the peer's messages are read and applied.
+  Ptr<In> reverseLog() const;
+  void reverseLogIs(Ptr<In> const& in);
+  String8 peerName() const { return peerName_; }
+  void peerNameIs(String8 name) { peerName_ = std::move(name); }
+  /// Whether the peer may change what this side holds (see ConnectionOptions::writable).
+  bool writable() const noexcept { return writable_; }
+  void writableIs(bool w) noexcept { writable_ = w; }
+  /// Which end of the connection this output writes from: the two give out different ids.
+  enum class Side : U8 { connecting, accepting };
+  void sideIs(Side side) noexcept;
+  /// A new id for an entity this side announces: odd, 5, 9, 13, ... from the connecting side,
+  /// 3, 7, 11, ... from the accepting side, so the two ends never give out the same id.
+  EntityId newEntityId() noexcept;
+  /// The connection went: nothing more is sent, no adapter is drained.
+  void mivClear() noexcept;
+
+  // The drain.
+
+  /// Puts `sa` (which has a flow-out record) in the drain's queue, once.
+  void flowOutScheduledIs(StreamAdapter* sa);
+  /// Takes `sa` out of the queues (it lost its record or its output).
+  void flowOutScheduledDel(StreamAdapter* sa) noexcept;
+  /// Lets the queued adapters send what they deferred, one call each in turn, while there is
+  /// room. Adapters waiting for an entity id are taken up again once some entity got one.
+  void drain();
+  /// An entity got its id on this output: adapters waiting for one may go on.
+  void entityIdAnnounced() noexcept { announced_ = true; }
+  /// True when no adapter is queued (adapters that wait for an entity id do not count).
+  bool drained() const noexcept { return ready_.empty(); }
+  std::size_t waiting() const noexcept { return waiting_.size(); }
+
+ private:
+  static constexpr std::size_t npos = ~std::size_t(0);
+  void compact();
+
+  std::vector<char> buffer_;
+  std::size_t taken_ = 0;
+  std::size_t closedEnd_ = 0;
+  std::size_t open_ = npos;
+  U32 maxMessage_;
+  U32 window_;
+  U64 messages_ = 0;
+  Ptr<In> reverse_;
+  String8 peerName_;
+  bool writable_ = false;
+  U64 nextId_ = Wire::firstConnectingId;
+  std::deque<Ptr<StreamAdapter>> ready_;
+  std::vector<Ptr<StreamAdapter>> waiting_;
+  bool announced_ = false;
+  bool draining_ = false;
+};
+
+// The payload writers. Each appends the value in its documented encoding (docs/wire.md).
+void write(Out& out, U8 v);
+void write(Out& out, U16 v);
+void write(Out& out, U32 v);
+void write(Out& out, S32 v);
+void write(Out& out, U64 v);
+void write(Out& out, bool v);
+void write(Out& out, double v);
+void write(Out& out, StringN const& v);
+void write(Out& out, EntityId v);
+
+/// A type's name in an orphan record.
+struct TypeId {
+  explicit TypeId(String8 fullName) : name(std::move(fullName)) {}
+  String8 name;
+};
+void write(Out& out, TypeId const& v);
+
+Ptr<Out> const& operator<<(Ptr<Out> const& out, Connection::Out::TransactToken token);
+
+/// Writes the sync-mode message of the entity with id `id`.
+void writeSyncMode(Out& out, EntityId id, U32 mode);
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, unsigned char v) { return write(*out, U8(v)), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, unsigned short v) { return write(*out, U16(v)), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, unsigned int v) { return write(*out, U32(v)), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, int v) { return write(*out, S32(v)), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, unsigned long long const& v) { return write(*out, U64(v)), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, bool v) { return write(*out, v), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, double const& v) { return write(*out, v), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, StringN const& v) { return write(*out, v), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, EntityId const& v) { return write(*out, v), out; }
+inline Ptr<Out> const& operator<<(Ptr<Out> const& out, TypeId const& v) { return write(*out, v), out; }
+
+}  // namespace NboAttrLog
+}  // namespace Miv

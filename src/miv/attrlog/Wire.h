@@ -1,0 +1,63 @@
+#pragma once
+// The attribute log's wire: the numbers that travel, in one place. docs/wire.md describes the
+// whole format; every constant here stands there too, and the two change together.
+//
+// A connection carries, in each direction, a greeting and then frames. A frame is a 32-bit
+// length and that many bytes of one message: the header's seven fields, transaction token 1,
+// the payload, transaction token 3. Every number is in network byte order.
+#include <miv/core/Types.h>
+
+namespace Miv::Wire {
+
+/// The greeting each side sends first: the magic, then the version.
+inline constexpr char magic[4] = {'R', 'Y', 'X', 'L'};
+inline constexpr U16 version = 1;
+inline constexpr std::size_t greetingSize = 8;  ///< magic, version, 2 bytes reserved (0)
+
+/// The frame's length field: the bytes of the message that follows.
+inline constexpr std::size_t frameLengthSize = 4;
+/// Header: entity id low and high word, attribute id, variable-length flag, fixed length,
+/// word, last field: 4 + 4 + 4 + 1 + 4 + 4 + 1 bytes.
+inline constexpr std::size_t headerSize = 22;
+/// The smallest message: a header and the two tokens.
+inline constexpr std::size_t minimumMessage = headerSize + 2;
+/// The largest message either side writes or accepts, unless a connection is told otherwise.
+inline constexpr U32 defaultMaxMessageSize = 1u << 20;
+/// Bytes an output holds unsent before its adapters defer what they would send.
+inline constexpr U32 defaultWindow = 64u * 1024;
+
+/// The header's word field: what kind of record the message is.
+struct Word {
+  static constexpr U32 change = 0;          ///< a change of one attribute, or the entity-level ids
+  static constexpr U32 childCreation = 151; ///< a child announced by its parent's adapter
+  static constexpr U32 transaction = 152;   ///< a transaction marker: type (u8), value (u32)
+};
+
+/// Transaction tokens around each payload.
+struct Token {
+  static constexpr U8 payloadBegin = 1;
+  static constexpr U8 payloadEnd = 3;
+};
+
+/// The mark that opens a payload section: this byte, then the section number.
+inline constexpr U8 sectionMark = 0xff;
+/// The longest type name an orphan record carries (a type name is a length byte and its bytes).
+inline constexpr std::size_t maxTypeName = 254;
+
+/// Entity-level attribute ids.
+struct EntityAttr {
+  static constexpr AttributeId syncMode = 135;  ///< payload: the mode (u32)
+  static constexpr AttributeId orphan = 136;    ///< an entity announced without its parent
+  static constexpr AttributeId batch = 144;     ///< batch prologue; -144 for a deletion
+  static constexpr AttributeId hasAttrLogInterface = 154;
+};
+
+/// The entity id of the orphan record's header.
+inline constexpr U64 orphanRecordId = 1;
+/// Entity ids each side gives out: odd, in steps of 4, from 5 on the connecting side and from 3
+/// on the accepting side, so that the two ends never give out the same id.
+inline constexpr U64 firstConnectingId = 5;
+inline constexpr U64 firstAcceptingId = 3;
+inline constexpr U64 entityIdStep = 4;
+
+}  // namespace Miv::Wire
