@@ -103,6 +103,8 @@ TEST_F(EntityTest, AThrowingReactorIsToldAndTheOthersGoOn) {
 
 TEST_F(EntityTest, RegistrationAndNotifierAreIndependent) {
   Miv::Ptr<Reactor> r = new Reactor("r");
+  EXPECT_TRUE(r->mivNotificationActive()) << "every reactor starts with notification active";
+  EXPECT_FALSE(probe->mivNotificationActive());
   r->isRegisteredNotifieeIs(true);
   EXPECT_EQ(r->name(), "");
   r->notifierIs(probe);

@@ -17,7 +17,7 @@ void PtrInterface::mivLastReferenceGone() const noexcept {
   }
   if (references() != 0) {
     // Kept alive by whoever was told: the object lives on.
-    word_.fetch_and(~RefBit::dying, std::memory_order_relaxed);
+    self->mivRefBitsClear(RefBit::dying);
     return;
   }
   delete self;

@@ -8,11 +8,23 @@
 //   c = nullptr;                        // count 0: the board is deleted
 //
 // The count lives in the object, so a Ptr is one pointer wide and a raw pointer can be
-// turned back into a counted one at any time. The count word also carries three flags:
-// bit 29 marks every reactor, bit 30 (set by referencesLeak) keeps an object alive for
-// ever, bit 31 marks an object whose count reached zero and that is being destroyed.
-// Once bit 31 is set, references taken and dropped by code that runs during the teardown
-// (a reactor that makes a Ptr to its dying notifier) never free the object a second time.
+// turned back into a counted one at any time. The object is freed when its count word masked
+// with countMask (0x5fffffff) reaches zero. The word also carries four flags:
+//
+//   bit 31  marked for deletion: a collection's transaction marks its entries and sweeps
+//           those still marked
+//   bit 30  leaked (referencesLeak): inside the mask, so the object is never freed
+//   bit 29  notification active: set on every reactor when it is made
+//   bit 28  dying: the count reached zero and the teardown runs; inside the mask
+//
+//   Miv::Ptr<Board> d = new Board;      // word 0x00000001
+//   d->mivMarkedForDeletionIs(true);    // word 0x80000001; references() is still 1
+//   d = nullptr;                        // word 0x80000000: masked, zero; freed as any other
+//
+// Bits 31 and 29 lie outside the mask: they never keep an object alive nor change
+// references(). Bits 30 and 28 lie inside it: once the dying bit is set, references taken and
+// dropped by code that runs during the teardown (a reactor that makes a Ptr to its dying
+// notifier) leave the masked word above zero and never free the object a second time.
 #include <atomic>
 #include <utility>
 
@@ -32,10 +44,12 @@ class PtrInterface {
 
   /// Bits of the count word.
   struct RefBit {
-    static constexpr U32 countMask = 0x5fffffffu;  ///< the count proper (bit 30 included)
-    static constexpr U32 reactor = 0x20000000u;    ///< set on every reactor
-    static constexpr U32 leaked = 0x40000000u;     ///< never freed (referencesLeak)
-    static constexpr U32 dying = 0x80000000u;      ///< count reached zero; teardown running
+    static constexpr U32 countMask = 0x5fffffffu;           ///< freed when the word masked with this is zero
+    static constexpr U32 count = 0x0fffffffu;               ///< the count proper
+    static constexpr U32 dying = 0x10000000u;               ///< count reached zero; teardown running
+    static constexpr U32 notificationActive = 0x20000000u;  ///< set on every reactor when it is made
+    static constexpr U32 leaked = 0x40000000u;              ///< never freed (referencesLeak)
+    static constexpr U32 markedForDeletion = 0x80000000u;   ///< swept by a collection's transaction
   };
 
   void newRef() const noexcept {
@@ -54,18 +68,27 @@ class PtrInterface {
       after = word_.load(std::memory_order_relaxed) - 1;
       word_.store(after, std::memory_order_relaxed);
     }
-    if ((after & (RefBit::countMask | RefBit::dying)) == 0) mivLastReferenceGone();
+    if ((after & RefBit::countMask) == 0) mivLastReferenceGone();
   }
 
-  /// The number of counted references.
-  U32 references() const noexcept { return word_.load(std::memory_order_relaxed) & RefBit::countMask & ~RefBit::leaked; }
+  /// The number of counted references, without the flags.
+  U32 references() const noexcept { return word_.load(std::memory_order_relaxed) & RefBit::count; }
 
   /// Keeps the object alive for the rest of the process.
-  void referencesLeak() noexcept { word_.fetch_or(RefBit::leaked, std::memory_order_relaxed); }
-  bool isLeaked() const noexcept { return (word_.load(std::memory_order_relaxed) & RefBit::leaked) != 0; }
+  void referencesLeak() noexcept { mivRefBitsSet(RefBit::leaked); }
+  bool isLeaked() const noexcept { return mivRefBit(RefBit::leaked); }
 
   /// True from the moment the count reached zero until the object is gone.
-  bool isDying() const noexcept { return (word_.load(std::memory_order_relaxed) & RefBit::dying) != 0; }
+  bool isDying() const noexcept { return mivRefBit(RefBit::dying); }
+
+  /// The mark of an entry that a collection's transaction is to sweep. The object is freed as
+  /// usual when its last reference goes, marked or not.
+  void mivMarkedForDeletionIs(bool marked) noexcept { mivRefBitIs(RefBit::markedForDeletion, marked); }
+  bool mivMarkedForDeletion() const noexcept { return mivRefBit(RefBit::markedForDeletion); }
+
+  /// Whether this object takes notifications; every reactor starts with it set.
+  bool mivNotificationActive() const noexcept { return mivRefBit(RefBit::notificationActive); }
+  void mivNotificationActiveIs(bool active) noexcept { mivRefBitIs(RefBit::notificationActive, active); }
 
   static void* operator new(std::size_t size);
   static void operator delete(void* p) noexcept;
@@ -81,6 +104,9 @@ class PtrInterface {
   virtual ~PtrInterface() = default;
 
   void mivRefBitsSet(U32 bits) noexcept { word_.fetch_or(bits, std::memory_order_relaxed); }
+  void mivRefBitsClear(U32 bits) noexcept { word_.fetch_and(~bits, std::memory_order_relaxed); }
+  void mivRefBitIs(U32 bit, bool on) noexcept { on ? mivRefBitsSet(bit) : mivRefBitsClear(bit); }
+  bool mivRefBit(U32 bit) const noexcept { return (word_.load(std::memory_order_relaxed) & bit) != 0; }
 
  private:
   void mivLastReferenceGone() const noexcept;

@@ -37,7 +37,7 @@ class PtrInterface::NotifieeConst : public PtrInterface {
  public:
   using Miv_BitSet = U32;
 
-  NotifieeConst() noexcept { mivRefBitsSet(RefBit::reactor); }
+  NotifieeConst() noexcept { mivRefBitsSet(RefBit::notificationActive); }
   ~NotifieeConst() override = default;
 
   /// The object this reactor serves: an adapter returns its stream adapter or generic interface.
