@@ -318,12 +318,13 @@ void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
   constexpr ::Pattern::AttrRow rows[] = {LIST(MIV_ATTR_ROW){0, nullptr, {}, nullptr, nullptr, nullptr, {}, nullptr}};
 
 /// The constant attribute table of type `X` from its list macro `LIST`, and the type's slots of
-/// the attribute-descriptor cache (see TypeAttributes).
+/// the attribute-descriptor cache (see TypeAttributes). `LIST` must be the list the class expands.
 #define MIV_ATTR_TABLE(X, LIST)                                                        \
   namespace {                                                                          \
   using MivSelf = X;                                                                   \
   MIV_ATTR_ROWS(mivAttrRows, LIST)                                                     \
   constexpr ::Pattern::AttrTable mivAttrTable{mivAttrRows, std::size(mivAttrRows) - 1}; \
+  static_assert(::Pattern::sameRows(mivAttrTable, X::mivAttrList), #X " expands another list"); \
   ::Miv::MivAttr const* mivDescriptorSlots[std::size(mivAttrRows) + 1 + ::Pattern::hasFwkKey<X>] = {}; \
   }
 
