@@ -21,7 +21,8 @@
 // constructor parameters, mivCtorArgs, follow from its Parameter rows and its base's. There the
 // build checks the ids: an attribute's id is 128 x the depth of the type that declares it
 // (Miv::Entity counts 1, each derivation one more; a value type counts 0) plus its position in
-// the list, counted from 2.
+// the list, counted from 2. It checks too that the member of each row, x_, is of the row's kind
+// and types.
 #include <array>
 #include <span>
 
@@ -348,8 +349,9 @@ void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
 /// In an entity class, right after MIV_ENTITY: what its attribute list `LIST` gives the class.
 /// MivAttr::x is the id of attribute x, MivName::x its name; MivBase is `Base`, the direct base,
 /// and mivDepth the class's depth. mivParameters holds the constructor parameters the class
-/// passes on (its base's, then its Parameter rows), mivCtorArgs those the schema declares; the
-/// build refuses a list whose ids are not 128 x mivDepth + 2, 3, ... in order.
+/// passes on (its base's, then its Parameter rows), mivCtorArgs those the schema declares. The
+/// build refuses a list whose ids are not 128 x mivDepth + 2, 3, ... in order, and a member x_
+/// that is not what the kind and types of row x call for (pattern/entity/Members.h).
 #define MIV_ATTRIBUTES(Base, LIST) \
   MIV_ATTRIBUTES_OF(Base, LIST)    \
   static constexpr auto mivCtorArgs = mivParameters
@@ -371,6 +373,8 @@ void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
   static constexpr ::Pattern::AttrSpec mivAttrSpecs[] = {LIST(MIV_ATTR_SPEC)::Pattern::AttrSpec{}};               \
   static constexpr ::Pattern::AttrSpecs mivAttrList{mivAttrSpecs, std::size(mivAttrSpecs) - 1};                   \
   MIV_ATTR_CHECKS(mivAttrList, mivDepth)                                                                          \
+  /** Refuses, when the class is complete, a member that is not of its row's kind and types. */                   \
+  static constexpr bool mivMembersFit() noexcept { LIST(MIV_ATTR_MEMBER) return true; }                           \
   static constexpr auto mivParameters =                                                                           \
       ::Pattern::joinParameters<::Pattern::parametersOf<Base>().size() + ::Pattern::parameterCount(mivAttrList)>( \
           ::Pattern::parametersOf<Base>(), mivAttrList);

@@ -2,6 +2,7 @@
 // The declarations every entity class and reactor interface repeats, pasted by name.
 #include <miv/types/MivType.h>
 #include <pattern/entity/Attributes.h>
+#include <pattern/entity/Members.h>
 
 /// In an entity class: its type object, and the runtime operations every type overrides.
 #define MIV_ENTITY(X)                                            \
