@@ -1,11 +1,12 @@
-// The compile-time checks of the attribute lists, run on hand-made lists, and the constructor
-// parameters that a class derives from its list and its base's.
+// The compile-time checks of the attribute lists, run on hand-made lists and members, and the
+// constructor parameters that a class derives from its list and its base's.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include <pattern/entity/Attributes.h>
+#include <pattern/entity/Members.h>
 
 namespace {
 
@@ -64,6 +65,28 @@ constexpr AttrSpec goodList[] = {GOOD_LIST(MIV_ATTR_SPEC)};
 constexpr AttrSpec clashingList[] = {CLASHING_LIST(MIV_ATTR_SPEC)};
 static_assert(Pattern::listFault(Pattern::AttrSpecs(goodList), 3) == ListFault::none);
 static_assert(Pattern::listFault(Pattern::AttrSpecs(clashingList), 3) == ListFault::outOfRange);
+
+// A member stands for its row only when it is what the row's kind, value and key types call for.
+struct Target : Miv::Entity {
+  Target() : Miv::Entity(Miv::Name()) {}
+};
+struct TargetNode : Pattern::RefMapNode<Miv::String8, Target> {};
+struct ValueOnlyNode : Pattern::ValueNode<Miv::String8, Target> {};
+using Pattern::memberFits;
+using Pattern::NodeMap;
+static_assert(memberFits<Kind::value, U32, U32, Miv::NoKey>);
+static_assert(!memberFits<Kind::value, U16, U32, Miv::NoKey>);
+static_assert(!memberFits<Kind::parameter, Miv::Ptr<Target>, Target, Miv::NoKey>);
+static_assert(memberFits<Kind::reference, Miv::Ptr<Target>, Target, Miv::NoKey>);
+static_assert(!memberFits<Kind::reference, Pattern::SingleChild<Target>, Target, Miv::NoKey>);
+static_assert(memberFits<Kind::singleChild, Pattern::SingleChild<Target>, Target, Miv::NoKey>);
+static_assert(!memberFits<Kind::singleChild, Miv::Ptr<Target>, Target, Miv::NoKey>);
+static_assert(memberFits<Kind::ownedCollection, Pattern::OwnedMap<Target, Miv::Name>, Target, Miv::Name>);
+static_assert(!memberFits<Kind::ownedCollection, Pattern::OwnedMap<Target, Miv::Name>, Target, U32>);
+static_assert(memberFits<Kind::referenceMap, NodeMap<TargetNode, Miv::String8, Target>, Target, Miv::String8>);
+static_assert(!memberFits<Kind::referenceSet, NodeMap<TargetNode, Miv::String8, Target>, Target, Miv::String8>);
+static_assert(!memberFits<Kind::referenceMap, NodeMap<ValueOnlyNode, Miv::String8, Target>, Target, Miv::String8>);
+static_assert(!memberFits<Kind::constant, U32, U32, Miv::NoKey>);
 
 TEST(AttributeList, ConstructorParametersAreTheBasesThenTheParameterRows) {
   Pattern::CtorArg const inherited[] = {{"offset", "U32"}};
