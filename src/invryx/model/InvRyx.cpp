@@ -126,6 +126,7 @@ using Pattern::Schema::forceEntity;
 using Pattern::Schema::forceValue;
 
 MIV_ATTR_ROWS(ledCapabilityFields, INVRYX_LED_CAPABILITY_FIELDS)
+MIV_ATTR_CHECKS(Pattern::AttrTable(ledCapabilityFields, std::size(ledCapabilityFields) - 1), 0)
 MIV_ATTR_ROWS(nmiHandlerTypeValues, INVRYX_NMI_HANDLER_TYPE_VALUES)
 
 /// The unit's types and the direct bases of its entity types, by full name.

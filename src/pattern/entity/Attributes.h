@@ -1,7 +1,8 @@
 #pragma once
 // One table of attributes per type, and the engines that read it.
 //
-// Every entity type lists its own attributes once, in its header, as a macro of rows:
+// Every entity type lists its own attributes once, in its header ahead of the class, as a macro
+// of rows:
 //
 //   #define INVRYX_SET_CLEAR_GPO_BLOCK_ATTRIBUTES(ROW) ROW(386, Collection, bit, Bit, Inventory::SetClearGpo, U32)
 //
@@ -13,6 +14,16 @@
 // enumeration's values EnumValue rows. The type's source expands the list into a constant table
 // of AttrRow with MIV_ATTR_ROW; the engines here (attribute names, teardown, the schema) and
 // those of the later layers walk that table.
+//
+// The list is the only place where an attribute's id and name are written. The class expands it
+// too, with MIV_ATTRIBUTES (or MIV_NAMED_ATTRIBUTES) right after MIV_ENTITY, into constants that
+// its members and operations use: MivAttr::bit, the id, and MivName::bit, the name; and its
+// constructor parameters, mivCtorArgs, follow from its Parameter rows and its base's. There the
+// build checks the ids: an attribute's id is 128 x the depth of the type that declares it
+// (Miv::Entity counts 1, each derivation one more; a value type counts 0) plus its position in
+// the list, counted from 2. It checks too that the member of each row, x_, is of the row's kind
+// and types.
+#include <array>
 #include <span>
 
 #include <pattern/schema/TypeOf.h>
@@ -43,6 +54,148 @@ enum class Kind : U8 {
 /// True for the kinds whose members are the owner's children.
 constexpr bool isOwned(Kind k) noexcept { return k == Kind::singleChild || k == Kind::ownedCollection; }
 
+/// The kinds by the names the lists give them.
+struct RowKind {
+  static constexpr Kind Parameter = Kind::parameter;
+  static constexpr Kind Constant = Kind::constant;
+  static constexpr Kind Value = Kind::value;
+  static constexpr Kind Reference = Kind::reference;
+  static constexpr Kind LocalRef = Kind::localReference;
+  static constexpr Kind VirtualLocalRef = Kind::virtualLocalReference;
+  static constexpr Kind Child = Kind::singleChild;
+  static constexpr Kind Collection = Kind::ownedCollection;
+  static constexpr Kind NodeCollection = Kind::ownedCollection;
+  static constexpr Kind RefMap = Kind::referenceMap;
+  static constexpr Kind RefSet = Kind::referenceSet;
+  static constexpr Kind Values = Kind::valueCollection;
+  static constexpr Kind Field = Kind::field;
+  static constexpr Kind EnumValue = Kind::enumValue;
+};
+
+/// One row of a list as its class sees it: what the checks and the constructor parameters need.
+struct AttrSpec {
+  Miv::AttributeId id;
+  Kind kind;
+  char const* name;
+  /// The value type as the schema writes the type of a constructor parameter.
+  char const* paramType;
+};
+using AttrSpecs = std::span<AttrSpec const>;
+
+/// The depth of entity type T: Miv::Entity counts 1, a type directly under it 2, and so on.
+template <class T>
+inline constexpr unsigned depthOf = T::mivDepth;
+template <>
+inline constexpr unsigned depthOf<Miv::Entity> = 1;
+
+/// The ids of the attributes that a type at `depth` declares: 128 x depth + 2 up to 128 x depth + 127.
+constexpr Miv::AttributeId firstAttrId(unsigned depth) noexcept {
+  return static_cast<Miv::AttributeId>(128 * depth + 2);
+}
+constexpr Miv::AttributeId lastAttrId(unsigned depth) noexcept {
+  return static_cast<Miv::AttributeId>(128 * depth + 127);
+}
+
+/// What is wrong with the ids of a list: the first of these that applies.
+enum class ListFault : U8 {
+  none,
+  outOfRange,  ///< an id outside the range of the declaring type
+  repeated,    ///< two rows of one id
+  outOfOrder,  ///< an id below that of the row before it
+  gap,         ///< ascending, but an id other than 128 x depth + its position, counted from 2
+};
+
+/// The fault of the ids of `rows` (AttrSpec or AttrRow) for a type at `depth`. An enumeration's
+/// values are numbers of their own and are not checked.
+template <class Row>
+constexpr ListFault listFault(std::span<Row const> rows, unsigned depth) noexcept {
+  auto counted = [](Row const& row) { return row.kind != Kind::enumValue; };
+  for (Row const& row : rows) {
+    if (counted(row) && (row.id < firstAttrId(depth) || row.id > lastAttrId(depth))) return ListFault::outOfRange;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (counted(rows[i]) && counted(rows[j]) && rows[i].id == rows[j].id) return ListFault::repeated;
+    }
+  }
+  bool first = true;
+  Miv::AttributeId previous = 0;
+  for (Row const& row : rows) {
+    if (!counted(row)) continue;
+    if (!first && row.id < previous) return ListFault::outOfOrder;
+    first = false;
+    previous = row.id;
+  }
+  Miv::AttributeId next = firstAttrId(depth);
+  for (Row const& row : rows) {
+    if (!counted(row)) continue;
+    if (row.id != next) return ListFault::gap;
+    ++next;
+  }
+  return ListFault::none;
+}
+
+/// The entity name as a constructor parameter: the first, where a type takes one.
+inline constexpr char const nameParameter[] = "name";
+inline constexpr CtorArg nameArg{nameParameter, "Miv::Name"};
+
+/// The constructor parameters that entity type T passes on to its derived types: its base's,
+/// then those of its own Parameter rows; never the entity name.
+template <class T>
+constexpr CtorArgs parametersOf() noexcept {
+  return CtorArgs(T::mivParameters);
+}
+template <>
+constexpr CtorArgs parametersOf<Miv::Entity>() noexcept {
+  return {};
+}
+
+/// The number of Parameter rows of `rows`.
+constexpr std::size_t parameterCount(AttrSpecs rows) noexcept {
+  std::size_t n = 0;
+  for (AttrSpec const& row : rows) n += row.kind == Kind::parameter;
+  return n;
+}
+
+/// The base's parameters `inherited`, then the Parameter rows of `rows`: N of them in all.
+template <std::size_t N>
+constexpr std::array<CtorArg, N> joinParameters(CtorArgs inherited, AttrSpecs rows) noexcept {
+  std::array<CtorArg, N> out{};
+  std::size_t i = 0;
+  for (CtorArg const& arg : inherited) out[i++] = arg;
+  for (AttrSpec const& row : rows) {
+    if (row.kind == Kind::parameter) out[i++] = {row.name, row.paramType};
+  }
+  return out;
+}
+
+/// The entity name, then `parameters`.
+template <std::size_t N>
+constexpr std::array<CtorArg, N + 1> withName(std::array<CtorArg, N> const& parameters) noexcept {
+  std::array<CtorArg, N + 1> out{};
+  out[0] = nameArg;
+  for (std::size_t i = 0; i < N; ++i) out[i + 1] = parameters[i];
+  return out;
+}
+
+/// True when two texts are equal (both null counts as equal); for comparisons at compile time.
+constexpr bool sameText(char const* a, char const* b) noexcept {
+  if (!a || !b) return a == b;
+  for (; *a && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
+/// The text `a` followed by `b`, as a constant: e.g. an attribute's full name from its type's
+/// full name and the attribute's name in the list.
+template <std::size_t A, std::size_t B>
+constexpr std::array<char, A + B - 1> joinText(char const (&a)[A], char const (&b)[B]) noexcept {
+  std::array<char, A + B - 1> out{};
+  for (std::size_t i = 0; i + 1 < A; ++i) out[i] = a[i];
+  for (std::size_t i = 0; i < B; ++i) out[A - 1 + i] = b[i];
+  return out;
+}
+
 struct AttrRow {
   Miv::AttributeId id;
   char const* name;
@@ -60,6 +213,25 @@ struct AttrRow {
 };
 
 using AttrTable = std::span<AttrRow const>;
+
+/// True when the table holds the rows of the class's list: the same ids, kinds and names.
+constexpr bool sameRows(AttrTable table, AttrSpecs list) noexcept {
+  if (table.size() != list.size()) return false;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].id != list[i].id || table[i].kind != list[i].kind || !sameText(table[i].name, list[i].name))
+      return false;
+  }
+  return true;
+}
+
+/// True when two lists of constructor parameters are equal, name by name and type by type.
+constexpr bool sameArgs(CtorArgs a, CtorArgs b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!sameText(a[i].name, b[i].name) || !sameText(a[i].type, b[i].type)) return false;
+  }
+  return true;
+}
 
 namespace Schema {
 struct TypeDecl;
@@ -147,11 +319,62 @@ void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
   constexpr ::Pattern::AttrRow rows[] = {LIST(MIV_ATTR_ROW){0, nullptr, {}, nullptr, nullptr, nullptr, {}, nullptr}};
 
 /// The constant attribute table of type `X` from its list macro `LIST`, and the type's slots of
-/// the attribute-descriptor cache (see TypeAttributes).
+/// the attribute-descriptor cache (see TypeAttributes). `LIST` must be the list the class expands.
 #define MIV_ATTR_TABLE(X, LIST)                                                        \
   namespace {                                                                          \
   using MivSelf = X;                                                                   \
   MIV_ATTR_ROWS(mivAttrRows, LIST)                                                     \
   constexpr ::Pattern::AttrTable mivAttrTable{mivAttrRows, std::size(mivAttrRows) - 1}; \
+  static_assert(::Pattern::sameRows(mivAttrTable, X::mivAttrList), #X " expands another list"); \
   ::Miv::MivAttr const* mivDescriptorSlots[std::size(mivAttrRows) + 1 + ::Pattern::hasFwkKey<X>] = {}; \
   }
+
+// Row expansion in the class: each row's id and name as constants, and what the checks need.
+#define MIV_ATTR_ID(id, kind, name, Name, Value, Key) static constexpr ::Miv::AttributeId name = id;
+#define MIV_ATTR_NAME(id, kind, name, Name, Value, Key) static constexpr char const name[] = #name;
+#define MIV_ATTR_SPEC(id, kind, name, Name, Value, Key) \
+  ::Pattern::AttrSpec{id, ::Pattern::RowKind::kind, #name, ::Pattern::paramTypeText<Value>(#Value)},
+
+/// The compile-time checks of a list: its ids are 128 x depth + 2, 3, ... in the order of its rows.
+#define MIV_ATTR_CHECKS(LIST_SPAN, DEPTH)                                                                     \
+  static_assert(::Pattern::listFault(LIST_SPAN, DEPTH) != ::Pattern::ListFault::outOfRange,                   \
+                "an attribute id of the list leaves the type's range, 128 x depth + 2 to 128 x depth + 127"); \
+  static_assert(::Pattern::listFault(LIST_SPAN, DEPTH) != ::Pattern::ListFault::repeated,                     \
+                "two rows of the list have one id");                                                          \
+  static_assert(::Pattern::listFault(LIST_SPAN, DEPTH) != ::Pattern::ListFault::outOfOrder,                   \
+                "the ids of the list are not in the order of its rows");                                      \
+  static_assert(::Pattern::listFault(LIST_SPAN, DEPTH) != ::Pattern::ListFault::gap,                          \
+                "the ids of the list are not 128 x depth + 2, 3, ... in the order of its rows");
+
+/// In an entity class, right after MIV_ENTITY: what its attribute list `LIST` gives the class.
+/// MivAttr::x is the id of attribute x, MivName::x its name; MivBase is `Base`, the direct base,
+/// and mivDepth the class's depth. mivParameters holds the constructor parameters the class
+/// passes on (its base's, then its Parameter rows), mivCtorArgs those the schema declares. The
+/// build refuses a list whose ids are not 128 x mivDepth + 2, 3, ... in order, and a member x_
+/// that is not what the kind and types of row x call for (pattern/entity/Members.h).
+#define MIV_ATTRIBUTES(Base, LIST) \
+  MIV_ATTRIBUTES_OF(Base, LIST)    \
+  static constexpr auto mivCtorArgs = mivParameters
+
+/// The same for a class whose constructor parameters begin with the entity name, "name".
+#define MIV_NAMED_ATTRIBUTES(Base, LIST) \
+  MIV_ATTRIBUTES_OF(Base, LIST)          \
+  static constexpr auto mivCtorArgs = ::Pattern::withName(mivParameters)
+
+#define MIV_ATTRIBUTES_OF(Base, LIST)                                                                             \
+  using MivBase = Base;                                                                                           \
+  static constexpr unsigned mivDepth = ::Pattern::depthOf<Base> + 1;                                              \
+  struct MivAttr {                                                                                                \
+    LIST(MIV_ATTR_ID)                                                                                             \
+  };                                                                                                              \
+  struct MivName {                                                                                                \
+    LIST(MIV_ATTR_NAME)                                                                                           \
+  };                                                                                                              \
+  static constexpr ::Pattern::AttrSpec mivAttrSpecs[] = {LIST(MIV_ATTR_SPEC)::Pattern::AttrSpec{}};               \
+  static constexpr ::Pattern::AttrSpecs mivAttrList{mivAttrSpecs, std::size(mivAttrSpecs) - 1};                   \
+  MIV_ATTR_CHECKS(mivAttrList, mivDepth)                                                                          \
+  /** Refuses, when the class is complete, a member that is not of its row's kind and types. */                   \
+  static constexpr bool mivMembersFit() noexcept { LIST(MIV_ATTR_MEMBER) return true; }                           \
+  static constexpr auto mivParameters =                                                                           \
+      ::Pattern::joinParameters<::Pattern::parametersOf<Base>().size() + ::Pattern::parameterCount(mivAttrList)>( \
+          ::Pattern::parametersOf<Base>(), mivAttrList);

@@ -6,7 +6,9 @@
 // depend on the type (delivery, map core, texts of errors) are compiled once, in the runtime.
 //
 //   U32 SatelliteAccess::pageReg() const { return Pattern::get(*this, pageReg_); }
-//   void SatelliteAccess::pageRegIs(U32 v) { Pattern::set(*this, pageReg_, v, 258, &NotifieeConst::onPageReg); }
+//   void SatelliteAccess::pageRegIs(U32 v) {
+//     Pattern::set(*this, pageReg_, v, MivAttr::pageReg, &NotifieeConst::onPageReg);
+//   }
 #include <utility>
 
 #include <miv/core/HashMap.h>

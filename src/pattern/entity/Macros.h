@@ -2,6 +2,7 @@
 // The declarations every entity class and reactor interface repeats, pasted by name.
 #include <miv/types/MivType.h>
 #include <pattern/entity/Attributes.h>
+#include <pattern/entity/Members.h>
 
 /// In an entity class: its type object, and the runtime operations every type overrides.
 #define MIV_ENTITY(X)                                            \
@@ -25,8 +26,11 @@
     mivNotifierIs(dynamic_cast<X const*>(n.ptr()));                           \
   }
 
-/// In a type's source: fwkType and attributeString, answered from the table and by `Base`.
+/// In a type's source: fwkType and attributeString, answered from the table and by `Base`, the
+/// base that the class names where it expands its list.
 #define MIV_ENTITY_COMMON(X, Base)                                                         \
+  static_assert(std::is_same_v<Base, X::MivBase> && std::is_base_of_v<Base, X>,           \
+                #X " expands its list under another base than " #Base);                   \
   ::Miv::MivType* X::fwkType() const { return X::_fwkType(); }                             \
   bool X::mivHasAttrLogInterface() const { return true; }                                  \
   ::Pattern::TypeAttributes X::mivAttributes() noexcept { return {mivAttrTable, mivDescriptorSlots}; } \

@@ -36,6 +36,7 @@ struct TypeDecl {
 /// names its key type as X::MivFwkKey and declares "fwkKey" of that type.
 template <class X, class Base>
 constexpr TypeDecl entity(char const* fullName) noexcept {
+  static_assert(std::is_same_v<Base, typename X::MivBase>, "the type's attribute list is expanded under another base");
   Miv::MivType* (*key)() = nullptr;
   if constexpr (hasFwkKey<X>) key = &typeObjectOf<typename X::MivFwkKey>;
   return {fullName, &X::_fwkType, &typeObjectOf<Base>, sizeof(X), ctorArgsOf<X>(), &X::mivAttributes, {}, key, true,

@@ -33,6 +33,17 @@ Miv::MivType* typeObjectOf() {
   return TypeOf<std::remove_cv_t<T>>::get();
 }
 
+/// How the schema writes the type of a constructor parameter: as the list writes its value type
+/// (`written`), but the runtime's string as Miv::String.
+template <class T>
+constexpr char const* paramTypeText(char const* written) noexcept {
+  if constexpr (std::is_same_v<T, Miv::String8>) {
+    return "Miv::String";
+  } else {
+    return written;
+  }
+}
+
 /// The constructor parameters of an entity type, from its `mivCtorArgs`.
 template <class T>
 constexpr CtorArgs ctorArgsOf() noexcept {

@@ -1,14 +1,16 @@
 #pragma once
 #include <pattern/entity/Macros.h>
 
+#define SIBLING_FRU_INT_CTRL_ATTRIBUTES(ROW)
+
 namespace Fru {
 
 /// An interrupt controller as the FRU model knows it; only referenced here.
 class IntCtrl : public Miv::Entity {
  public:
   MIV_ENTITY(IntCtrl);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_FRU_INT_CTRL_ATTRIBUTES);
   explicit IntCtrl(Miv::Name name);
 };
 

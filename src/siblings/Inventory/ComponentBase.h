@@ -4,6 +4,19 @@
 #include <pattern/entity/Macros.h>
 #include <siblings/Inventory/Requirement.h>
 
+#define SIBLING_COMPONENT_BASE_ATTRIBUTES(ROW)                                  \
+  ROW(258, Value, description, Description, Miv::String8, Miv::NoKey)          \
+  ROW(259, Value, modelName, ModelName, Miv::String8, Miv::NoKey)              \
+  ROW(260, Value, vendorType, VendorType, Miv::String8, Miv::NoKey)            \
+  ROW(261, Value, hardwareRev, HardwareRev, Miv::String8, Miv::NoKey)          \
+  ROW(262, Value, firmwareRev, FirmwareRev, Miv::String8, Miv::NoKey)          \
+  ROW(263, Value, serialNum, SerialNum, Miv::String8, Miv::NoKey)              \
+  ROW(264, Value, mfgName, MfgName, Miv::String8, Miv::NoKey)                  \
+  ROW(265, Value, mfgDate, MfgDate, Miv::String8, Miv::NoKey)                  \
+  ROW(266, Value, api, Api, Miv::String8, Miv::NoKey)                          \
+  ROW(267, Value, requirement, Requirement, Inventory::Requirement, Miv::NoKey) \
+  ROW(268, Value, uNum, UNum, U16, Miv::NoKey)
+
 namespace Inventory {
 
 /// A hardware component: what its label and its manufacturer say about it. The base of the
@@ -11,8 +24,8 @@ namespace Inventory {
 class ComponentBase : public Miv::Entity {
  public:
   MIV_ENTITY(ComponentBase);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_COMPONENT_BASE_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -73,16 +86,3 @@ class ComponentBase : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_COMPONENT_BASE_ATTRIBUTES(ROW)                                  \
-  ROW(258, Value, description, Description, Miv::String8, Miv::NoKey)          \
-  ROW(259, Value, modelName, ModelName, Miv::String8, Miv::NoKey)              \
-  ROW(260, Value, vendorType, VendorType, Miv::String8, Miv::NoKey)            \
-  ROW(261, Value, hardwareRev, HardwareRev, Miv::String8, Miv::NoKey)          \
-  ROW(262, Value, firmwareRev, FirmwareRev, Miv::String8, Miv::NoKey)          \
-  ROW(263, Value, serialNum, SerialNum, Miv::String8, Miv::NoKey)              \
-  ROW(264, Value, mfgName, MfgName, Miv::String8, Miv::NoKey)                  \
-  ROW(265, Value, mfgDate, MfgDate, Miv::String8, Miv::NoKey)                  \
-  ROW(266, Value, api, Api, Miv::String8, Miv::NoKey)                          \
-  ROW(267, Value, requirement, Requirement, Inventory::Requirement, Miv::NoKey) \
-  ROW(268, Value, uNum, UNum, U16, Miv::NoKey)

@@ -3,6 +3,10 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define SIBLING_FPGA_TO_BE_PROGRAMMED_ATTRIBUTES(ROW)                \
+  ROW(258, Parameter, image, Image, Miv::String8, Miv::NoKey) \
+  ROW(259, Parameter, fpgaSel, FpgaSel, U8, Miv::NoKey)
+
 namespace Inventory {
 
 /// An FPGA that a programming block loads: the image to load and the select value that routes
@@ -10,8 +14,8 @@ namespace Inventory {
 class FpgaToBeProgrammed : public Miv::Entity {
  public:
   MIV_ENTITY(FpgaToBeProgrammed);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"image", "Miv::String"}, {"fpgaSel", "U8"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_FPGA_TO_BE_PROGRAMMED_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -32,7 +36,3 @@ class FpgaToBeProgrammed : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_FPGA_TO_BE_PROGRAMMED_ATTRIBUTES(ROW)                \
-  ROW(258, Parameter, image, Image, Miv::String8, Miv::NoKey) \
-  ROW(259, Parameter, fpgaSel, FpgaSel, U8, Miv::NoKey)

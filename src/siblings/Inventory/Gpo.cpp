@@ -13,7 +13,11 @@ ActiveType ActiveTypeInstance(U32 number) {
 Gpo::Gpo(Miv::Name name) : Miv::Entity(std::move(name)) {}
 Gpo::~Gpo() = default;
 
-void Gpo::activeTypeIs(ActiveType v) { Pattern::set(*this, activeType_, v, 258, &NotifieeConst::onActiveType); }
-void Gpo::fruGpoIs(Miv::Ptr<Fru::Gpo> const& v) { Pattern::set(*this, fruGpo_, v, 259, &NotifieeConst::onFruGpo); }
+void Gpo::activeTypeIs(ActiveType v) {
+  Pattern::set(*this, activeType_, v, MivAttr::activeType, &NotifieeConst::onActiveType);
+}
+void Gpo::fruGpoIs(Miv::Ptr<Fru::Gpo> const& v) {
+  Pattern::set(*this, fruGpo_, v, MivAttr::fruGpo, &NotifieeConst::onFruGpo);
+}
 
 }  // namespace Inventory

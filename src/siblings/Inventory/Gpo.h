@@ -5,6 +5,10 @@
 #include <pattern/entity/Macros.h>
 #include <siblings/Fru/Gpo.h>
 
+#define SIBLING_GPO_ATTRIBUTES(ROW)                                                 \
+  ROW(258, Value, activeType, ActiveType, Inventory::ActiveType, Miv::NoKey) \
+  ROW(259, Reference, fruGpo, FruGpo, Fru::Gpo, Miv::NoKey)
+
 namespace Inventory {
 
 /// How a general-purpose output is driven.
@@ -20,8 +24,8 @@ Miv::MivType* _fwkType_ActiveType();
 class Gpo : public Miv::Entity {
  public:
   MIV_ENTITY(Gpo);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_GPO_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -46,9 +50,5 @@ class Gpo : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_GPO_ATTRIBUTES(ROW)                                                 \
-  ROW(258, Value, activeType, ActiveType, Inventory::ActiveType, Miv::NoKey) \
-  ROW(259, Reference, fruGpo, FruGpo, Fru::Gpo, Miv::NoKey)
 
 MIV_ENUM_TYPE_OF(Inventory::ActiveType, Inventory::_fwkType_ActiveType)

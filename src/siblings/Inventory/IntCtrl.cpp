@@ -9,7 +9,7 @@ IntCtrl::IntCtrl(Miv::Name name) : Miv::Entity(std::move(name)) {}
 IntCtrl::~IntCtrl() = default;
 
 void IntCtrl::fruIntCtrlIs(Miv::Ptr<Fru::IntCtrl> const& v) {
-  Pattern::set(*this, fruIntCtrl_, v, 258, &NotifieeConst::onFruIntCtrl);
+  Pattern::set(*this, fruIntCtrl_, v, MivAttr::fruIntCtrl, &NotifieeConst::onFruIntCtrl);
 }
 
 }  // namespace Inventory

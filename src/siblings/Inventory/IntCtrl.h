@@ -4,14 +4,16 @@
 #include <pattern/entity/Macros.h>
 #include <siblings/Fru/IntCtrl.h>
 
+#define SIBLING_INT_CTRL_ATTRIBUTES(ROW) ROW(258, Reference, fruIntCtrl, FruIntCtrl, Fru::IntCtrl, Miv::NoKey)
+
 namespace Inventory {
 
 /// An interrupt source; the base of the model's interrupt bits, and their reactors' list.
 class IntCtrl : public Miv::Entity {
  public:
   MIV_ENTITY(IntCtrl);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_INT_CTRL_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -31,5 +33,3 @@ class IntCtrl : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_INT_CTRL_ATTRIBUTES(ROW) ROW(258, Reference, fruIntCtrl, FruIntCtrl, Fru::IntCtrl, Miv::NoKey)

@@ -3,14 +3,16 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define SIBLING_LOCAL_BUS_ATTRIBUTES(ROW)
+
 namespace Inventory {
 
 /// A local bus of a board, by name; a member of its controller's buses.
 class LocalBus : public Miv::Entity {
  public:
   MIV_ENTITY(LocalBus);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_LOCAL_BUS_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -24,5 +26,3 @@ class LocalBus : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_LOCAL_BUS_ATTRIBUTES(ROW)

@@ -6,6 +6,11 @@
 #include <siblings/Hardware/KobusAccelId.h>
 #include <siblings/Units/Units.h>
 
+#define SIBLING_MDIO_ACCEL_BLOCK_ATTRIBUTES(ROW)                        \
+  ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey) \
+  ROW(259, Parameter, offset, Offset, U32, Miv::NoKey)            \
+  ROW(260, Parameter, busSpeed, BusSpeed, Units::Megahertz, Miv::NoKey)
+
 namespace Inventory::Mdio {
 
 /// An MDIO accelerator: its bus id, the offset of its registers and the speed it runs its bus
@@ -13,8 +18,8 @@ namespace Inventory::Mdio {
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}, {"offset", "U32"}, {"busSpeed", "Units::Megahertz"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, SIBLING_MDIO_ACCEL_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -38,8 +43,3 @@ class AccelBlock : public Miv::Entity {
 };
 
 }  // namespace Inventory::Mdio
-
-#define SIBLING_MDIO_ACCEL_BLOCK_ATTRIBUTES(ROW)                        \
-  ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey) \
-  ROW(259, Parameter, offset, Offset, U32, Miv::NoKey)            \
-  ROW(260, Parameter, busSpeed, BusSpeed, Units::Megahertz, Miv::NoKey)

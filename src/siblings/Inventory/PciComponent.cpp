@@ -8,12 +8,15 @@ MIV_ENTITY_COMMON(PciComponent, ComponentBase)
 PciComponent::PciComponent(Miv::Name name) : ComponentBase(std::move(name)) {}
 PciComponent::~PciComponent() { Pattern::removeOwnedChildren(*this, mivAttrTable); }
 
-void PciComponent::addressIs(PciAddress const& v) { Pattern::set(*this, address_, v, 386, &NotifieeConst::onAddress); }
-void PciComponent::pciIdIs(PciId v) { Pattern::set(*this, pciId_, v, 387, &NotifieeConst::onPciId); }
+void PciComponent::addressIs(PciAddress const& v) {
+  Pattern::set(*this, address_, v, MivAttr::address, &NotifieeConst::onAddress);
+}
+void PciComponent::pciIdIs(PciId v) { Pattern::set(*this, pciId_, v, MivAttr::pciId, &NotifieeConst::onPciId); }
 
 Miv::ValidPtr<PciConnection> PciComponent::connectionIs(U32 link) {
   return connection_.getOrReplace(
-      *this, Miv::Name(), Pattern::sameParams(connection_.ptr(), Pattern::param("link", link, &PciConnection::link)),
+      *this, Miv::Name(),
+      Pattern::sameParams(connection_.ptr(), Pattern::param(PciConnection::MivName::link, link, &PciConnection::link)),
       [&] { return newConnection(link); }, &NotifieeConst::onConnection);
 }
 

@@ -4,14 +4,19 @@
 #include <siblings/Inventory/PciConnection.h>
 #include <siblings/Inventory/PciId.h>
 
+#define SIBLING_PCI_COMPONENT_ATTRIBUTES(ROW)                            \
+  ROW(386, Value, address, Address, Inventory::PciAddress, Miv::NoKey) \
+  ROW(387, Value, pciId, PciId, Inventory::PciId, Miv::NoKey)          \
+  ROW(388, Child, connection, Connection, Inventory::PciConnection, Miv::NoKey)
+
 namespace Inventory {
 
 /// A component on the PCI bus: its address, its id and the link it is connected through.
 class PciComponent : public ComponentBase {
  public:
   MIV_ENTITY(PciComponent);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(ComponentBase, SIBLING_PCI_COMPONENT_ATTRIBUTES);
 
   class NotifieeConst : public ComponentBase::NotifieeConst {
    public:
@@ -41,12 +46,7 @@ class PciComponent : public ComponentBase {
  private:
   PciAddress address_;
   PciId pciId_;
-  Pattern::SingleChild<PciConnection> connection_{388};
+  Pattern::SingleChild<PciConnection> connection_{MivAttr::connection};
 };
 
 }  // namespace Inventory
-
-#define SIBLING_PCI_COMPONENT_ATTRIBUTES(ROW)                            \
-  ROW(386, Value, address, Address, Inventory::PciAddress, Miv::NoKey) \
-  ROW(387, Value, pciId, PciId, Inventory::PciId, Miv::NoKey)          \
-  ROW(388, Child, connection, Connection, Inventory::PciConnection, Miv::NoKey)

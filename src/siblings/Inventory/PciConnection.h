@@ -3,6 +3,8 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define SIBLING_PCI_CONNECTION_ATTRIBUTES(ROW) ROW(258, Parameter, link, Link, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// The link through which a PCI component reaches its host; the component's only child. It has
@@ -10,8 +12,8 @@ namespace Inventory {
 class PciConnection : public Miv::Entity {
  public:
   MIV_ENTITY(PciConnection);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"link", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, SIBLING_PCI_CONNECTION_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -29,5 +31,3 @@ class PciConnection : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_PCI_CONNECTION_ATTRIBUTES(ROW) ROW(258, Parameter, link, Link, U32, Miv::NoKey)

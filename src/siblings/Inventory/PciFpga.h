@@ -3,14 +3,16 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define SIBLING_PCI_FPGA_ATTRIBUTES(ROW)
+
 namespace Inventory {
 
 /// The FPGA that carries a PCI function; only referenced here.
 class PciFpga : public Miv::Entity {
  public:
   MIV_ENTITY(PciFpga);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_PCI_FPGA_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -22,5 +24,3 @@ class PciFpga : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_PCI_FPGA_ATTRIBUTES(ROW)

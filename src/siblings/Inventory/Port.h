@@ -4,14 +4,16 @@
 #include <pattern/entity/Macros.h>
 #include <siblings/Inventory/PortId.h>
 
+#define SIBLING_PORT_ATTRIBUTES(ROW) ROW(258, Parameter, id, Id, Inventory::PortId, Miv::NoKey)
+
 namespace Inventory {
 
 /// A network port of the board; referenced by the blocks that drive it, keyed by its id.
 class Port : public Miv::Entity {
  public:
   MIV_ENTITY(Port);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Inventory::PortId"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, SIBLING_PORT_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -28,5 +30,3 @@ class Port : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_PORT_ATTRIBUTES(ROW) ROW(258, Parameter, id, Id, Inventory::PortId, Miv::NoKey)

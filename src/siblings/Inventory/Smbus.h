@@ -5,6 +5,12 @@
 #include <pattern/entity/Macros.h>
 #include <siblings/Hardware/KobusAccelId.h>
 
+#define SIBLING_SMBUS_ACCEL_BLOCK_ATTRIBUTES(ROW)                       \
+  ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey) \
+  ROW(259, Parameter, offset, Offset, U32, Miv::NoKey)
+
+#define SIBLING_SMBUS_ZORLA_PROXY_ATTRIBUTES(ROW) ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey)
+
 namespace Inventory::Smbus {
 
 /// An SMBus accelerator: its bus id and the offset of its registers. Named by the text of its
@@ -12,8 +18,8 @@ namespace Inventory::Smbus {
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, SIBLING_SMBUS_ACCEL_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -39,8 +45,8 @@ class AccelBlock : public Miv::Entity {
 class ZorlaProxy : public Miv::Entity {
  public:
   MIV_ENTITY(ZorlaProxy);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, SIBLING_SMBUS_ZORLA_PROXY_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -57,9 +63,3 @@ class ZorlaProxy : public Miv::Entity {
 };
 
 }  // namespace Inventory::Smbus
-
-#define SIBLING_SMBUS_ACCEL_BLOCK_ATTRIBUTES(ROW)                       \
-  ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey) \
-  ROW(259, Parameter, offset, Offset, U32, Miv::NoKey)
-
-#define SIBLING_SMBUS_ZORLA_PROXY_ATTRIBUTES(ROW) ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey)

@@ -5,14 +5,18 @@
 #include <pattern/entity/Macros.h>
 #include <siblings/Hardware/KobusAccelId.h>
 
+#define SIBLING_SPI_ACCEL_BLOCK_ATTRIBUTES(ROW)                         \
+  ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey) \
+  ROW(259, Parameter, offset, Offset, U32, Miv::NoKey)
+
 namespace Inventory::Spi {
 
 /// An SPI accelerator: its bus id and the offset of its registers.
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"id", "Hardware::KobusAccelId"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, SIBLING_SPI_ACCEL_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -31,7 +35,3 @@ class AccelBlock : public Miv::Entity {
 };
 
 }  // namespace Inventory::Spi
-
-#define SIBLING_SPI_ACCEL_BLOCK_ATTRIBUTES(ROW)                         \
-  ROW(258, Parameter, id, Id, Hardware::KobusAccelId, Miv::NoKey) \
-  ROW(259, Parameter, offset, Offset, U32, Miv::NoKey)

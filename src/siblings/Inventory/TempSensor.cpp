@@ -9,39 +9,58 @@ TempSensor::TempSensor(Hardware::SensorId sensorId)
     : Miv::Entity(Miv::Name(Hardware::valueToStrep(sensorId))), sensorId_(sensorId) {}
 TempSensor::~TempSensor() = default;
 
-void TempSensor::localIdIs(Hardware::SensorId v) { Pattern::set(*this, localId_, v, 259, &NotifieeConst::onLocalId); }
-void TempSensor::descriptionIs(Miv::String8 v) { Pattern::set(*this, description_, v, 260, &NotifieeConst::onDescription); }
-void TempSensor::groupNameIs(Miv::String8 v) { Pattern::set(*this, groupName_, v, 261, &NotifieeConst::onGroupName); }
+void TempSensor::localIdIs(Hardware::SensorId v) {
+  Pattern::set(*this, localId_, v, MivAttr::localId, &NotifieeConst::onLocalId);
+}
+void TempSensor::descriptionIs(Miv::String8 v) {
+  Pattern::set(*this, description_, v, MivAttr::description, &NotifieeConst::onDescription);
+}
+void TempSensor::groupNameIs(Miv::String8 v) {
+  Pattern::set(*this, groupName_, v, MivAttr::groupName, &NotifieeConst::onGroupName);
+}
 void TempSensor::overheatThresholdIs(Units::Celsius const& v) {
-  Pattern::set(*this, overheatThreshold_, v, 262, &NotifieeConst::onOverheatThreshold);
+  Pattern::set(*this, overheatThreshold_, v, MivAttr::overheatThreshold, &NotifieeConst::onOverheatThreshold);
 }
 void TempSensor::criticalThresholdIs(Units::Celsius const& v) {
-  Pattern::set(*this, criticalThreshold_, v, 263, &NotifieeConst::onCriticalThreshold);
+  Pattern::set(*this, criticalThreshold_, v, MivAttr::criticalThreshold, &NotifieeConst::onCriticalThreshold);
 }
 void TempSensor::targetTemperatureIs(Units::Celsius const& v) {
-  Pattern::set(*this, targetTemperature_, v, 264, &NotifieeConst::onTargetTemperature);
+  Pattern::set(*this, targetTemperature_, v, MivAttr::targetTemperature, &NotifieeConst::onTargetTemperature);
 }
 void TempSensor::ultimateGainFrontToBackIs(double const& v) {
-  Pattern::set(*this, ultimateGainFrontToBack_, v, 265, &NotifieeConst::onUltimateGainFrontToBack);
+  Pattern::set(*this, ultimateGainFrontToBack_, v, MivAttr::ultimateGainFrontToBack,
+               &NotifieeConst::onUltimateGainFrontToBack);
 }
 void TempSensor::ultimateGainBackToFrontIs(double const& v) {
-  Pattern::set(*this, ultimateGainBackToFront_, v, 266, &NotifieeConst::onUltimateGainBackToFront);
+  Pattern::set(*this, ultimateGainBackToFront_, v, MivAttr::ultimateGainBackToFront,
+               &NotifieeConst::onUltimateGainBackToFront);
 }
 void TempSensor::ultimatePeriodFrontToBackIs(double const& v) {
-  Pattern::set(*this, ultimatePeriodFrontToBack_, v, 267, &NotifieeConst::onUltimatePeriodFrontToBack);
+  Pattern::set(*this, ultimatePeriodFrontToBack_, v, MivAttr::ultimatePeriodFrontToBack,
+               &NotifieeConst::onUltimatePeriodFrontToBack);
 }
 void TempSensor::ultimatePeriodBackToFrontIs(double const& v) {
-  Pattern::set(*this, ultimatePeriodBackToFront_, v, 268, &NotifieeConst::onUltimatePeriodBackToFront);
+  Pattern::set(*this, ultimatePeriodBackToFront_, v, MivAttr::ultimatePeriodBackToFront,
+               &NotifieeConst::onUltimatePeriodBackToFront);
 }
-void TempSensor::hystTempIs(Units::Celsius const& v) { Pattern::set(*this, hystTemp_, v, 269, &NotifieeConst::onHystTemp); }
+void TempSensor::hystTempIs(Units::Celsius const& v) {
+  Pattern::set(*this, hystTemp_, v, MivAttr::hystTemp, &NotifieeConst::onHystTemp);
+}
 void TempSensor::positionIs(Hardware::TempSensorPosition v) {
-  Pattern::set(*this, position_, v, 270, &NotifieeConst::onPosition);
+  Pattern::set(*this, position_, v, MivAttr::position, &NotifieeConst::onPosition);
 }
-void TempSensor::offsetIs(Units::Celsius const& v) { Pattern::set(*this, offset_, v, 271, &NotifieeConst::onOffset); }
-void TempSensor::truThermEnableIs(bool v) { Pattern::set(*this, truThermEnable_, v, 272, &NotifieeConst::onTruThermEnable); }
-void TempSensor::alertDisabledIs(bool v) { Pattern::set(*this, alertDisabled_, v, 273, &NotifieeConst::onAlertDisabled); }
+void TempSensor::offsetIs(Units::Celsius const& v) {
+  Pattern::set(*this, offset_, v, MivAttr::offset, &NotifieeConst::onOffset);
+}
+void TempSensor::truThermEnableIs(bool v) {
+  Pattern::set(*this, truThermEnable_, v, MivAttr::truThermEnable, &NotifieeConst::onTruThermEnable);
+}
+void TempSensor::alertDisabledIs(bool v) {
+  Pattern::set(*this, alertDisabled_, v, MivAttr::alertDisabled, &NotifieeConst::onAlertDisabled);
+}
 void TempSensor::ignoreForBoardInitializationIs(bool v) {
-  Pattern::set(*this, ignoreForBoardInitialization_, v, 274, &NotifieeConst::onIgnoreForBoardInitialization);
+  Pattern::set(*this, ignoreForBoardInitialization_, v, MivAttr::ignoreForBoardInitialization,
+               &NotifieeConst::onIgnoreForBoardInitialization);
 }
 
 }  // namespace Inventory

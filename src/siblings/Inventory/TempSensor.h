@@ -6,6 +6,25 @@
 #include <siblings/Hardware/TempSensorPosition.h>
 #include <siblings/Units/Units.h>
 
+#define SIBLING_TEMP_SENSOR_ATTRIBUTES(ROW)                                                                   \
+  ROW(258, Parameter, sensorId, SensorId, Hardware::SensorId, Miv::NoKey)                                    \
+  ROW(259, Value, localId, LocalId, Hardware::SensorId, Miv::NoKey)                                          \
+  ROW(260, Value, description, Description, Miv::String8, Miv::NoKey)                                        \
+  ROW(261, Value, groupName, GroupName, Miv::String8, Miv::NoKey)                                            \
+  ROW(262, Value, overheatThreshold, OverheatThreshold, Units::Celsius, Miv::NoKey)                          \
+  ROW(263, Value, criticalThreshold, CriticalThreshold, Units::Celsius, Miv::NoKey)                          \
+  ROW(264, Value, targetTemperature, TargetTemperature, Units::Celsius, Miv::NoKey)                          \
+  ROW(265, Value, ultimateGainFrontToBack, UltimateGainFrontToBack, double, Miv::NoKey)                      \
+  ROW(266, Value, ultimateGainBackToFront, UltimateGainBackToFront, double, Miv::NoKey)                      \
+  ROW(267, Value, ultimatePeriodFrontToBack, UltimatePeriodFrontToBack, double, Miv::NoKey)                  \
+  ROW(268, Value, ultimatePeriodBackToFront, UltimatePeriodBackToFront, double, Miv::NoKey)                  \
+  ROW(269, Value, hystTemp, HystTemp, Units::Celsius, Miv::NoKey)                                            \
+  ROW(270, Value, position, Position, Hardware::TempSensorPosition, Miv::NoKey)                              \
+  ROW(271, Value, offset, Offset, Units::Celsius, Miv::NoKey)                                                \
+  ROW(272, Value, truThermEnable, TruThermEnable, bool, Miv::NoKey)                                          \
+  ROW(273, Value, alertDisabled, AlertDisabled, bool, Miv::NoKey)                                            \
+  ROW(274, Value, ignoreForBoardInitialization, IgnoreForBoardInitialization, bool, Miv::NoKey)
+
 namespace Inventory {
 
 /// A temperature sensor of the board: its id, its thresholds and the parameters of the fan
@@ -13,8 +32,8 @@ namespace Inventory {
 class TempSensor : public Miv::Entity {
  public:
   MIV_ENTITY(TempSensor);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"sensorId", "Hardware::SensorId"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, SIBLING_TEMP_SENSOR_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -105,22 +124,3 @@ class TempSensor : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_TEMP_SENSOR_ATTRIBUTES(ROW)                                                                   \
-  ROW(258, Parameter, sensorId, SensorId, Hardware::SensorId, Miv::NoKey)                                    \
-  ROW(259, Value, localId, LocalId, Hardware::SensorId, Miv::NoKey)                                          \
-  ROW(260, Value, description, Description, Miv::String8, Miv::NoKey)                                        \
-  ROW(261, Value, groupName, GroupName, Miv::String8, Miv::NoKey)                                            \
-  ROW(262, Value, overheatThreshold, OverheatThreshold, Units::Celsius, Miv::NoKey)                          \
-  ROW(263, Value, criticalThreshold, CriticalThreshold, Units::Celsius, Miv::NoKey)                          \
-  ROW(264, Value, targetTemperature, TargetTemperature, Units::Celsius, Miv::NoKey)                          \
-  ROW(265, Value, ultimateGainFrontToBack, UltimateGainFrontToBack, double, Miv::NoKey)                      \
-  ROW(266, Value, ultimateGainBackToFront, UltimateGainBackToFront, double, Miv::NoKey)                      \
-  ROW(267, Value, ultimatePeriodFrontToBack, UltimatePeriodFrontToBack, double, Miv::NoKey)                  \
-  ROW(268, Value, ultimatePeriodBackToFront, UltimatePeriodBackToFront, double, Miv::NoKey)                  \
-  ROW(269, Value, hystTemp, HystTemp, Units::Celsius, Miv::NoKey)                                            \
-  ROW(270, Value, position, Position, Hardware::TempSensorPosition, Miv::NoKey)                              \
-  ROW(271, Value, offset, Offset, Units::Celsius, Miv::NoKey)                                                \
-  ROW(272, Value, truThermEnable, TruThermEnable, bool, Miv::NoKey)                                          \
-  ROW(273, Value, alertDisabled, AlertDisabled, bool, Miv::NoKey)                                            \
-  ROW(274, Value, ignoreForBoardInitialization, IgnoreForBoardInitialization, bool, Miv::NoKey)

@@ -3,14 +3,16 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define SIBLING_XCVR_CONTROLLER_ATTRIBUTES(ROW)
+
 namespace Inventory {
 
 /// A transceiver controller, by name; the child of the block that hosts it.
 class XcvrController : public Miv::Entity {
  public:
   MIV_ENTITY(XcvrController);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_XCVR_CONTROLLER_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -22,5 +24,3 @@ class XcvrController : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define SIBLING_XCVR_CONTROLLER_ATTRIBUTES(ROW)

@@ -2,6 +2,9 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <siblings/ReloadCause/ExtResetReason.h>
 
+#define INVRYX_EXT_RESET_CAUSE_BLOCK_ATTRIBUTES(ROW) \
+  ROW(386, Values, reasons, Reasons, ReloadCause::ExtResetReason, unsigned char)
+
 namespace Inventory {
 
 /// An external reset-cause block: the reasons an external reset can report, each a copy of
@@ -9,8 +12,8 @@ namespace Inventory {
 class ExtResetCauseBlock : public FpgaBlock {
  public:
   MIV_ENTITY(ExtResetCauseBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_EXT_RESET_CAUSE_BLOCK_ATTRIBUTES);
 
   /// One reason of the collection, held by value.
   struct MivReasons : Pattern::ValueNode<unsigned char, ReloadCause::ExtResetReason> {
@@ -47,10 +50,7 @@ class ExtResetCauseBlock : public FpgaBlock {
   ReasonsMap const& reasonsMap() const noexcept { return reasons_.map(); }
 
  private:
-  Pattern::NodeMap<MivReasons, unsigned char, ReloadCause::ExtResetReason> reasons_{386};
+  Pattern::NodeMap<MivReasons, unsigned char, ReloadCause::ExtResetReason> reasons_{MivAttr::reasons};
 };
 
 }  // namespace Inventory
-
-#define INVRYX_EXT_RESET_CAUSE_BLOCK_ATTRIBUTES(ROW) \
-  ROW(386, Values, reasons, Reasons, ReloadCause::ExtResetReason, unsigned char)

@@ -10,10 +10,10 @@ LedBlock::LedBlock(Miv::Name name, U32 offset, Units::Meters const& posX, Units:
 LedBlock::~LedBlock() = default;
 
 void LedBlock::objectIs(Miv::Ptr<Miv::Entity> const& object) {
-  Pattern::set(*this, object_, object, 388, &NotifieeConst::onObject);
+  Pattern::set(*this, object_, object, MivAttr::object, &NotifieeConst::onObject);
 }
 void LedBlock::capabilityIs(LedCapability const& capability) {
-  Pattern::set(*this, capability_, capability, 389, &NotifieeConst::onCapability);
+  Pattern::set(*this, capability_, capability, MivAttr::capability, &NotifieeConst::onCapability);
 }
 
 }  // namespace Inventory

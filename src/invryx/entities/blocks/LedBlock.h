@@ -3,6 +3,12 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <siblings/Units/Units.h>
 
+#define INVRYX_LED_BLOCK_ATTRIBUTES(ROW)                                   \
+  ROW(386, Parameter, posX, PosX, Units::Meters, Miv::NoKey)               \
+  ROW(387, Parameter, posY, PosY, Units::Meters, Miv::NoKey)               \
+  ROW(388, Reference, object, Object, Miv::Entity, Miv::NoKey)             \
+  ROW(389, Value, capability, Capability, Inventory::LedCapability, Miv::NoKey)
+
 namespace Inventory {
 
 /// One LED of the panel: its control block, its position, what it can show and the entity
@@ -12,8 +18,8 @@ class LedBlock : public FpgaBlock {
   MIV_ENTITY(LedBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"posX", "Units::Meters"}, {"posY", "Units::Meters"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_LED_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -47,9 +53,3 @@ class LedBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_LED_BLOCK_ATTRIBUTES(ROW)                                   \
-  ROW(386, Parameter, posX, PosX, Units::Meters, Miv::NoKey)               \
-  ROW(387, Parameter, posY, PosY, Units::Meters, Miv::NoKey)               \
-  ROW(388, Reference, object, Object, Miv::Entity, Miv::NoKey)             \
-  ROW(389, Value, capability, Capability, Inventory::LedCapability, Miv::NoKey)

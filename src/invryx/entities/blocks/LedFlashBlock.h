@@ -1,6 +1,8 @@
 #pragma once
 #include <invryx/entities/fpga/FpgaBlock.h>
 
+#define INVRYX_LED_FLASH_BLOCK_ATTRIBUTES(ROW) ROW(386, Parameter, id, Id, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// A flash-rate register block of the LED controller, numbered by its `id`. Nothing of it
@@ -10,8 +12,8 @@ class LedFlashBlock : public FpgaBlock {
   MIV_ENTITY(LedFlashBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"id", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_LED_FLASH_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -31,5 +33,3 @@ class LedFlashBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_LED_FLASH_BLOCK_ATTRIBUTES(ROW) ROW(386, Parameter, id, Id, U32, Miv::NoKey)

@@ -9,7 +9,7 @@ Max24305Block::Max24305Block(Miv::Name name, U32 offset) : FpgaBlock(std::move(n
 Max24305Block::~Max24305Block() = default;
 
 void Max24305Block::hamIs(Miv::Ptr<Fru::Ham const> const& ham) {
-  Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam);
+  Pattern::set(*this, ham_, ham, MivAttr::ham, &NotifieeConst::onHam);
 }
 
 }  // namespace Inventory

@@ -2,6 +2,8 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <siblings/Fru/Ham.h>
 
+#define INVRYX_MAX24305_BLOCK_ATTRIBUTES(ROW) ROW(386, VirtualLocalRef, ham, Ham, Fru::Ham const, Miv::NoKey)
+
 namespace Inventory {
 
 /// A register block of a MAX24305 clock device: what its configuration and status blocks
@@ -9,8 +11,8 @@ namespace Inventory {
 class Max24305Block : public FpgaBlock {
  public:
   MIV_ENTITY(Max24305Block);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_MAX24305_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -31,5 +33,3 @@ class Max24305Block : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_MAX24305_BLOCK_ATTRIBUTES(ROW) ROW(386, VirtualLocalRef, ham, Ham, Fru::Ham const, Miv::NoKey)

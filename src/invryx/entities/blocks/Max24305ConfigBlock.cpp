@@ -9,7 +9,8 @@ Max24305ConfigBlock::Max24305ConfigBlock(Miv::Name name, U32 offset) : Max24305B
 Max24305ConfigBlock::~Max24305ConfigBlock() = default;
 
 void Max24305ConfigBlock::spiResetSupportedIs(bool spiResetSupported) {
-  Pattern::set(*this, spiResetSupported_, spiResetSupported, 514, &NotifieeConst::onSpiResetSupported);
+  Pattern::set(*this, spiResetSupported_, spiResetSupported, MivAttr::spiResetSupported,
+               &NotifieeConst::onSpiResetSupported);
 }
 
 }  // namespace Inventory

@@ -1,14 +1,17 @@
 #pragma once
 #include <invryx/entities/blocks/Max24305Block.h>
 
+#define INVRYX_MAX24305_CONFIG_BLOCK_ATTRIBUTES(ROW) \
+  ROW(514, Value, spiResetSupported, SpiResetSupported, bool, Miv::NoKey)
+
 namespace Inventory {
 
 /// The configuration registers of a MAX24305 clock device.
 class Max24305ConfigBlock : public Max24305Block {
  public:
   MIV_ENTITY(Max24305ConfigBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Max24305Block, INVRYX_MAX24305_CONFIG_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public Max24305Block::NotifieeConst {
    public:
@@ -28,6 +31,3 @@ class Max24305ConfigBlock : public Max24305Block {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_MAX24305_CONFIG_BLOCK_ATTRIBUTES(ROW) \
-  ROW(514, Value, spiResetSupported, SpiResetSupported, bool, Miv::NoKey)

@@ -1,6 +1,8 @@
 #pragma once
 #include <invryx/entities/blocks/Max24305Block.h>
 
+#define INVRYX_MAX24305_STATUS_BLOCK_ATTRIBUTES(ROW)
+
 namespace Inventory {
 
 /// The status registers of a MAX24305 clock device; nothing beyond what every MAX24305 block
@@ -8,8 +10,8 @@ namespace Inventory {
 class Max24305StatusBlock : public Max24305Block {
  public:
   MIV_ENTITY(Max24305StatusBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Max24305Block, INVRYX_MAX24305_STATUS_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public Max24305Block::NotifieeConst {
    public:
@@ -21,5 +23,3 @@ class Max24305StatusBlock : public Max24305Block {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_MAX24305_STATUS_BLOCK_ATTRIBUTES(ROW)

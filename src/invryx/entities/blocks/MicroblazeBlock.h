@@ -3,6 +3,11 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define INVRYX_MICROBLAZE_BLOCK_ATTRIBUTES(ROW)                            \
+  ROW(258, Parameter, controlBitOffset, ControlBitOffset, U32, Miv::NoKey) \
+  ROW(259, Parameter, imemOffset, ImemOffset, U32, Miv::NoKey)             \
+  ROW(260, Parameter, dmemOffset, DmemOffset, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// The soft processor of the controller: where its control bit and its instruction and data
@@ -11,8 +16,8 @@ namespace Inventory {
 class MicroblazeBlock : public Miv::Entity {
  public:
   MIV_ENTITY(MicroblazeBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"controlBitOffset", "U32"}, {"imemOffset", "U32"}, {"dmemOffset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_MICROBLAZE_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -35,8 +40,3 @@ class MicroblazeBlock : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_MICROBLAZE_BLOCK_ATTRIBUTES(ROW)                            \
-  ROW(258, Parameter, controlBitOffset, ControlBitOffset, U32, Miv::NoKey) \
-  ROW(259, Parameter, imemOffset, ImemOffset, U32, Miv::NoKey)             \
-  ROW(260, Parameter, dmemOffset, DmemOffset, U32, Miv::NoKey)

@@ -9,10 +9,11 @@ ModeControlBlock::ModeControlBlock(Miv::Name name, U32 offset) : FpgaBlock(std::
 ModeControlBlock::~ModeControlBlock() = default;
 
 void ModeControlBlock::driveResetsGpoIs(Miv::Ptr<RegisterGpo> const& driveResetsGpo) {
-  Pattern::set(*this, driveResetsGpo_, driveResetsGpo, 386, &NotifieeConst::onDriveResetsGpo);
+  Pattern::set(*this, driveResetsGpo_, driveResetsGpo, MivAttr::driveResetsGpo, &NotifieeConst::onDriveResetsGpo);
 }
 void ModeControlBlock::portLogicQsfpGpoIs(Miv::Ptr<RegisterGpo> const& portLogicQsfpGpo) {
-  Pattern::set(*this, portLogicQsfpGpo_, portLogicQsfpGpo, 387, &NotifieeConst::onPortLogicQsfpGpo);
+  Pattern::set(*this, portLogicQsfpGpo_, portLogicQsfpGpo, MivAttr::portLogicQsfpGpo,
+               &NotifieeConst::onPortLogicQsfpGpo);
 }
 
 }  // namespace Inventory

@@ -2,6 +2,10 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <invryx/entities/fpga/RegisterGpo.h>
 
+#define INVRYX_MODE_CONTROL_BLOCK_ATTRIBUTES(ROW)                                         \
+  ROW(386, Reference, driveResetsGpo, DriveResetsGpo, Inventory::RegisterGpo, Miv::NoKey) \
+  ROW(387, Reference, portLogicQsfpGpo, PortLogicQsfpGpo, Inventory::RegisterGpo, Miv::NoKey)
+
 namespace Inventory {
 
 /// The controller's mode-control block and the outputs it drives: the one that drives the
@@ -10,8 +14,8 @@ namespace Inventory {
 class ModeControlBlock : public FpgaBlock {
  public:
   MIV_ENTITY(ModeControlBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_MODE_CONTROL_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -34,7 +38,3 @@ class ModeControlBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_MODE_CONTROL_BLOCK_ATTRIBUTES(ROW)                                         \
-  ROW(386, Reference, driveResetsGpo, DriveResetsGpo, Inventory::RegisterGpo, Miv::NoKey) \
-  ROW(387, Reference, portLogicQsfpGpo, PortLogicQsfpGpo, Inventory::RegisterGpo, Miv::NoKey)

@@ -13,12 +13,13 @@ struct Enumerator {
   char const* name;
 };
 
-constexpr Enumerator enumerators[] = {
-    {NmiHandlerType::pchGpio, "pchGpio"},
-    {NmiHandlerType::kabiniGpio, "kabiniGpio"},
-    {NmiHandlerType::sb800Gpio, "sb800Gpio"},
-    {NmiHandlerType::broadwellPchGpio, "broadwellPchGpio"},
-};
+// The values and their names from the list; each row's id is its value's number.
+#define INVRYX_ENUMERATOR(id, kind, name, Name, Value, Key) {NmiHandlerType::name, #name},
+#define INVRYX_ENUMERATOR_NUMBER(id, kind, name, Name, Value, Key) \
+  static_assert(static_cast<U32>(NmiHandlerType::name) == id, "the list gives " #name " another number");
+
+constexpr Enumerator enumerators[] = {INVRYX_NMI_HANDLER_TYPE_VALUES(INVRYX_ENUMERATOR)};
+INVRYX_NMI_HANDLER_TYPE_VALUES(INVRYX_ENUMERATOR_NUMBER)
 
 }  // namespace
 

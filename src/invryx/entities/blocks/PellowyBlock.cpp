@@ -9,7 +9,7 @@ PellowyBlock::PellowyBlock(Miv::Name name, U32 offset) : FpgaBlock(std::move(nam
 PellowyBlock::~PellowyBlock() = default;
 
 void PellowyBlock::hamIs(Miv::Ptr<Fru::Ham const> const& ham) {
-  Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam);
+  Pattern::set(*this, ham_, ham, MivAttr::ham, &NotifieeConst::onHam);
 }
 
 }  // namespace Inventory

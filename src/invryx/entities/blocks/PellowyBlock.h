@@ -2,14 +2,16 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <siblings/Fru/Ham.h>
 
+#define INVRYX_PELLOWY_BLOCK_ATTRIBUTES(ROW) ROW(386, LocalRef, ham, Ham, Fru::Ham const, Miv::NoKey)
+
 namespace Inventory {
 
 /// A function block that works with a hardware access manager, as the time-sync block does.
 class PellowyBlock : public FpgaBlock {
  public:
   MIV_ENTITY(PellowyBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_PELLOWY_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -29,5 +31,3 @@ class PellowyBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_PELLOWY_BLOCK_ATTRIBUTES(ROW) ROW(386, LocalRef, ham, Ham, Fru::Ham const, Miv::NoKey)

@@ -9,10 +9,10 @@ PtpTimeSyncBlock::PtpTimeSyncBlock(Miv::Name name, U32 offset) : FpgaBlock(std::
 PtpTimeSyncBlock::~PtpTimeSyncBlock() = default;
 
 void PtpTimeSyncBlock::hamIs(Miv::Ptr<Fru::Ham const> const& ham) {
-  Pattern::set(*this, ham_, ham, 386, &NotifieeConst::onHam);
+  Pattern::set(*this, ham_, ham, MivAttr::ham, &NotifieeConst::onHam);
 }
 void PtpTimeSyncBlock::bypassRevCheckIs(bool bypassRevCheck) {
-  Pattern::set(*this, bypassRevCheck_, bypassRevCheck, 387, &NotifieeConst::onBypassRevCheck);
+  Pattern::set(*this, bypassRevCheck_, bypassRevCheck, MivAttr::bypassRevCheck, &NotifieeConst::onBypassRevCheck);
 }
 
 }  // namespace Inventory

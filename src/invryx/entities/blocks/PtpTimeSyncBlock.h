@@ -2,14 +2,18 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <siblings/Fru/Ham.h>
 
+#define INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES(ROW)          \
+  ROW(386, LocalRef, ham, Ham, Fru::Ham const, Miv::NoKey) \
+  ROW(387, Value, bypassRevCheck, BypassRevCheck, bool, Miv::NoKey)
+
 namespace Inventory {
 
 /// The controller's time-sync block and the hardware access manager it works with.
 class PtpTimeSyncBlock : public FpgaBlock {
  public:
   MIV_ENTITY(PtpTimeSyncBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -34,7 +38,3 @@ class PtpTimeSyncBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES(ROW)          \
-  ROW(386, LocalRef, ham, Ham, Fru::Ham const, Miv::NoKey) \
-  ROW(387, Value, bypassRevCheck, BypassRevCheck, bool, Miv::NoKey)

@@ -17,8 +17,9 @@ Miv::ValidPtr<FpgaToBeProgrammed> RyxFpgaProgrammingBlock::fpgaToBeProgrammedIs(
   return fpgaToBeProgrammed_.getOrCreate(
       *this, name,
       [&](FpgaToBeProgrammed& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("image", image, &FpgaToBeProgrammed::image),
-                                      Pattern::param("fpgaSel", fpgaSel, &FpgaToBeProgrammed::fpgaSel));
+        Pattern::checkReinstantiation(
+            m, Pattern::param(FpgaToBeProgrammed::MivName::image, image, &FpgaToBeProgrammed::image),
+            Pattern::param(FpgaToBeProgrammed::MivName::fpgaSel, fpgaSel, &FpgaToBeProgrammed::fpgaSel));
       },
       [&] { return Miv::Ptr<FpgaToBeProgrammed>(new FpgaToBeProgrammed(name, image, fpgaSel)); },
       &RyxFpgaProgrammingBlock::fpgaToBeProgrammedNotify);

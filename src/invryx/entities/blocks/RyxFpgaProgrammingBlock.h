@@ -2,6 +2,9 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <siblings/Inventory/FpgaToBeProgrammed.h>
 
+#define INVRYX_RYX_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES(ROW) \
+  ROW(386, Collection, fpgaToBeProgrammed, FpgaToBeProgrammed, Inventory::FpgaToBeProgrammed, Miv::Name)
+
 namespace Inventory {
 
 /// An FPGA-programming block; owns one entry per FPGA it programs, keyed by name.
@@ -10,8 +13,8 @@ class RyxFpgaProgrammingBlock : public FpgaBlock {
   MIV_ENTITY(RyxFpgaProgrammingBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_RYX_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES);
   using FpgaToBeProgrammedMap = Miv::HashMap<FpgaToBeProgrammed, Miv::Name, FpgaToBeProgrammed>;
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
@@ -42,13 +45,11 @@ class RyxFpgaProgrammingBlock : public FpgaBlock {
   FpgaToBeProgrammedMap const& fpgasToBeProgrammed() const noexcept { return fpgaToBeProgrammed_.map(); }
 
  private:
-  Pattern::OwnedMap<FpgaToBeProgrammed, Miv::Name> fpgaToBeProgrammed_{386, "fpgaToBeProgrammed"};
+  Pattern::OwnedMap<FpgaToBeProgrammed, Miv::Name> fpgaToBeProgrammed_{MivAttr::fpgaToBeProgrammed,
+                                                                       MivName::fpgaToBeProgrammed};
 
  public:
   Miv::ChainLink mivChain_;
 };
 
 }  // namespace Inventory
-
-#define INVRYX_RYX_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES(ROW) \
-  ROW(386, Collection, fpgaToBeProgrammed, FpgaToBeProgrammed, Inventory::FpgaToBeProgrammed, Miv::Name)

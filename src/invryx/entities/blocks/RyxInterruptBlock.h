@@ -2,6 +2,9 @@
 #include <invryx/entities/blocks/RyxInterruptBlockBit.h>
 #include <invryx/entities/fpga/FpgaBlock.h>
 
+#define INVRYX_RYX_INTERRUPT_BLOCK_ATTRIBUTES(ROW) \
+  ROW(386, Collection, bit, Bit, Inventory::RyxInterruptBlockBit, U32)
+
 namespace Inventory {
 
 /// An interrupt register block; owns its interrupt bits, keyed by bit position.
@@ -10,8 +13,8 @@ class RyxInterruptBlock : public FpgaBlock {
   MIV_ENTITY(RyxInterruptBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_RYX_INTERRUPT_BLOCK_ATTRIBUTES);
   using BitMap = Miv::HashMap<RyxInterruptBlockBit, unsigned int, RyxInterruptBlockBit>;
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
@@ -42,13 +45,10 @@ class RyxInterruptBlock : public FpgaBlock {
   BitMap const& bits() const noexcept { return bit_.map(); }
 
  private:
-  Pattern::OwnedMap<RyxInterruptBlockBit, U32> bit_{386, "bit"};
+  Pattern::OwnedMap<RyxInterruptBlockBit, U32> bit_{MivAttr::bit, MivName::bit};
 
  public:
   Miv::ChainLink mivChain_;
 };
 
 }  // namespace Inventory
-
-#define INVRYX_RYX_INTERRUPT_BLOCK_ATTRIBUTES(ROW) \
-  ROW(386, Collection, bit, Bit, Inventory::RyxInterruptBlockBit, U32)

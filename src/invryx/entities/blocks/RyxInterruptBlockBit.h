@@ -1,6 +1,8 @@
 #pragma once
 #include <siblings/Inventory/IntCtrl.h>
 
+#define INVRYX_RYX_INTERRUPT_BLOCK_BIT_ATTRIBUTES(ROW) ROW(386, Parameter, bitpos, Bitpos, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// One interrupt bit of an interrupt block, identified by its bit position (its name is empty).
@@ -10,8 +12,8 @@ class RyxInterruptBlockBit : public IntCtrl {
   MIV_ENTITY(RyxInterruptBlockBit);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = U32;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"bitpos", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(IntCtrl, INVRYX_RYX_INTERRUPT_BLOCK_BIT_ATTRIBUTES);
 
   class NotifieeConst : public IntCtrl::NotifieeConst {
    public:
@@ -32,5 +34,3 @@ class RyxInterruptBlockBit : public IntCtrl {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_RYX_INTERRUPT_BLOCK_BIT_ATTRIBUTES(ROW) ROW(386, Parameter, bitpos, Bitpos, U32, Miv::NoKey)

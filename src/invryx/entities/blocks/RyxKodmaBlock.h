@@ -1,6 +1,10 @@
 #pragma once
 #include <invryx/entities/fpga/FpgaBlock.h>
 
+#define INVRYX_RYX_KODMA_BLOCK_ATTRIBUTES(ROW)                         \
+  ROW(386, Parameter, txInterruptBit, TxInterruptBit, U32, Miv::NoKey) \
+  ROW(387, Parameter, rxInterruptBit, RxInterruptBit, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// A DMA block of the controller and the interrupt bits of its two directions. A member of
@@ -10,8 +14,8 @@ class RyxKodmaBlock : public FpgaBlock {
   MIV_ENTITY(RyxKodmaBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"txInterruptBit", "U32"}, {"rxInterruptBit", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_RYX_KODMA_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -33,7 +37,3 @@ class RyxKodmaBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_RYX_KODMA_BLOCK_ATTRIBUTES(ROW)                         \
-  ROW(386, Parameter, txInterruptBit, TxInterruptBit, U32, Miv::NoKey) \
-  ROW(387, Parameter, rxInterruptBit, RxInterruptBit, U32, Miv::NoKey)

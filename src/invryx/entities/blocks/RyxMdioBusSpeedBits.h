@@ -4,6 +4,10 @@
 #include <pattern/entity/Macros.h>
 #include <siblings/Units/Units.h>
 
+#define INVRYX_RYX_MDIO_BUS_SPEED_BITS_ATTRIBUTES(ROW)                  \
+  ROW(258, Parameter, busSpeed, BusSpeed, Units::Megahertz, Miv::NoKey) \
+  ROW(259, Parameter, bitPattern, BitPattern, U8, Miv::NoKey)
+
 namespace Inventory {
 
 /// The bit pattern that selects one MDIO bus speed. A member of the controller's bus-speed
@@ -14,8 +18,8 @@ class RyxMdioBusSpeedBits : public Miv::Entity {
   MIV_ENTITY(RyxMdioBusSpeedBits);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Units::Megahertz;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"busSpeed", "Units::Megahertz"}, {"bitPattern", "U8"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Miv::Entity, INVRYX_RYX_MDIO_BUS_SPEED_BITS_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -40,7 +44,3 @@ class RyxMdioBusSpeedBits : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_RYX_MDIO_BUS_SPEED_BITS_ATTRIBUTES(ROW)                  \
-  ROW(258, Parameter, busSpeed, BusSpeed, Units::Megahertz, Miv::NoKey) \
-  ROW(259, Parameter, bitPattern, BitPattern, U8, Miv::NoKey)

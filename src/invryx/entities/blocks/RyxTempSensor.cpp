@@ -9,7 +9,7 @@ RyxTempSensor::RyxTempSensor(Hardware::SensorId sensorId) : TempSensor(sensorId)
 RyxTempSensor::~RyxTempSensor() = default;
 
 void RyxTempSensor::regOffsetIs(U32 regOffset) {
-  Pattern::set(*this, regOffset_, regOffset, 386, &NotifieeConst::onRegOffset);
+  Pattern::set(*this, regOffset_, regOffset, MivAttr::regOffset, &NotifieeConst::onRegOffset);
 }
 
 }  // namespace Inventory

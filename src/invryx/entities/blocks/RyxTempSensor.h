@@ -1,6 +1,8 @@
 #pragma once
 #include <siblings/Inventory/TempSensor.h>
 
+#define INVRYX_RYX_TEMP_SENSOR_ATTRIBUTES(ROW) ROW(386, Value, regOffset, RegOffset, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// A temperature sensor of the board as the controller sees it: the generic sensor and the
@@ -9,8 +11,8 @@ namespace Inventory {
 class RyxTempSensor : public TempSensor {
  public:
   MIV_ENTITY(RyxTempSensor);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"sensorId", "Hardware::SensorId"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(TempSensor, INVRYX_RYX_TEMP_SENSOR_ATTRIBUTES);
 
   class NotifieeConst : public TempSensor::NotifieeConst {
    public:
@@ -31,5 +33,3 @@ class RyxTempSensor : public TempSensor {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_RYX_TEMP_SENSOR_ATTRIBUTES(ROW) ROW(386, Value, regOffset, RegOffset, U32, Miv::NoKey)

@@ -9,10 +9,10 @@ RyxXcvrControllerBlock::RyxXcvrControllerBlock(Miv::Name name, U32 offset) : Fpg
 RyxXcvrControllerBlock::~RyxXcvrControllerBlock() { Pattern::removeOwnedChildren(*this, mivAttrTable); }
 
 void RyxXcvrControllerBlock::interruptBitIs(Miv::Ptr<RyxInterruptBlockBit> const& interruptBit) {
-  Pattern::set(*this, interruptBit_, interruptBit, 386, &NotifieeConst::onInterruptBit);
+  Pattern::set(*this, interruptBit_, interruptBit, MivAttr::interruptBit, &NotifieeConst::onInterruptBit);
 }
 void RyxXcvrControllerBlock::resetIs(Miv::Ptr<Gpo> const& reset) {
-  Pattern::set(*this, reset_, reset, 387, &NotifieeConst::onReset);
+  Pattern::set(*this, reset_, reset, MivAttr::reset, &NotifieeConst::onReset);
 }
 
 Miv::Ptr<Gpo> RyxXcvrControllerBlock::ryxProgrammableGpoPins(Miv::String8 const& name) const {
@@ -51,7 +51,7 @@ Miv::Ptr<XcvrController> RyxXcvrControllerBlock::xcvrControllerDel() {
 }
 
 void RyxXcvrControllerBlock::portLogicEnableIs(Miv::Ptr<RegisterGpo> const& portLogicEnable) {
-  Pattern::set(*this, portLogicEnable_, portLogicEnable, 390, &NotifieeConst::onPortLogicEnable);
+  Pattern::set(*this, portLogicEnable_, portLogicEnable, MivAttr::portLogicEnable, &NotifieeConst::onPortLogicEnable);
 }
 
 }  // namespace Inventory

@@ -5,6 +5,13 @@
 #include <siblings/Inventory/Gpo.h>
 #include <siblings/Inventory/XcvrController.h>
 
+#define INVRYX_RYX_XCVR_CONTROLLER_BLOCK_ATTRIBUTES(ROW)                                          \
+  ROW(386, Reference, interruptBit, InterruptBit, Inventory::RyxInterruptBlockBit, Miv::NoKey)    \
+  ROW(387, Reference, reset, Reset, Inventory::Gpo, Miv::NoKey)                                   \
+  ROW(388, RefMap, ryxProgrammableGpoPins, RyxProgrammableGpoPins, Inventory::Gpo, Miv::String8) \
+  ROW(389, Child, xcvrController, XcvrController, Inventory::XcvrController, Miv::NoKey)           \
+  ROW(390, Reference, portLogicEnable, PortLogicEnable, Inventory::RegisterGpo, Miv::NoKey)
+
 namespace Inventory {
 
 /// A transceiver-controller block: the controller it hosts (its only child), its interrupt
@@ -15,8 +22,8 @@ class RyxXcvrControllerBlock : public FpgaBlock {
   MIV_ENTITY(RyxXcvrControllerBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_RYX_XCVR_CONTROLLER_BLOCK_ATTRIBUTES);
 
   /// One entry of ryxProgrammableGpoPins: a pin name and the output it stands for.
   struct MivRyxProgrammableGpoPins : Pattern::RefMapNode<Miv::String8, Gpo> {
@@ -72,8 +79,9 @@ class RyxXcvrControllerBlock : public FpgaBlock {
  private:
   Miv::Ptr<RyxInterruptBlockBit> interruptBit_;
   Miv::Ptr<Gpo> reset_;
-  Pattern::NodeMap<MivRyxProgrammableGpoPins, Miv::String8, Gpo> ryxProgrammableGpoPins_{388};
-  Pattern::SingleChild<XcvrController> xcvrController_{389};
+  Pattern::NodeMap<MivRyxProgrammableGpoPins, Miv::String8, Gpo> ryxProgrammableGpoPins_{
+      MivAttr::ryxProgrammableGpoPins};
+  Pattern::SingleChild<XcvrController> xcvrController_{MivAttr::xcvrController};
   Miv::Ptr<RegisterGpo> portLogicEnable_;
 
  public:
@@ -81,10 +89,3 @@ class RyxXcvrControllerBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_RYX_XCVR_CONTROLLER_BLOCK_ATTRIBUTES(ROW)                                          \
-  ROW(386, Reference, interruptBit, InterruptBit, Inventory::RyxInterruptBlockBit, Miv::NoKey)    \
-  ROW(387, Reference, reset, Reset, Inventory::Gpo, Miv::NoKey)                                   \
-  ROW(388, RefMap, ryxProgrammableGpoPins, RyxProgrammableGpoPins, Inventory::Gpo, Miv::String8) \
-  ROW(389, Child, xcvrController, XcvrController, Inventory::XcvrController, Miv::NoKey)           \
-  ROW(390, Reference, portLogicEnable, PortLogicEnable, Inventory::RegisterGpo, Miv::NoKey)

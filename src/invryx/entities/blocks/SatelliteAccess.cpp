@@ -8,10 +8,12 @@ MIV_ENTITY_COMMON(SatelliteAccess, Miv::Entity)
 SatelliteAccess::SatelliteAccess(Miv::Name name) : Miv::Entity(std::move(name)) {}
 SatelliteAccess::~SatelliteAccess() = default;
 
-void SatelliteAccess::pageRegIs(U32 pageReg) { Pattern::set(*this, pageReg_, pageReg, 258, &NotifieeConst::onPageReg); }
-void SatelliteAccess::pageOffsetRegIs(U32 pageOffsetReg) {
-  Pattern::set(*this, pageOffsetReg_, pageOffsetReg, 259, &NotifieeConst::onPageOffsetReg);
+void SatelliteAccess::pageRegIs(U32 pageReg) {
+  Pattern::set(*this, pageReg_, pageReg, MivAttr::pageReg, &NotifieeConst::onPageReg);
 }
-void SatelliteAccess::maskIs(U32 mask) { Pattern::set(*this, mask_, mask, 260, &NotifieeConst::onMask); }
+void SatelliteAccess::pageOffsetRegIs(U32 pageOffsetReg) {
+  Pattern::set(*this, pageOffsetReg_, pageOffsetReg, MivAttr::pageOffsetReg, &NotifieeConst::onPageOffsetReg);
+}
+void SatelliteAccess::maskIs(U32 mask) { Pattern::set(*this, mask_, mask, MivAttr::mask, &NotifieeConst::onMask); }
 
 }  // namespace Inventory

@@ -3,6 +3,11 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define INVRYX_SATELLITE_ACCESS_ATTRIBUTES(ROW)                  \
+  ROW(258, Value, pageReg, PageReg, U32, Miv::NoKey)             \
+  ROW(259, Value, pageOffsetReg, PageOffsetReg, U32, Miv::NoKey) \
+  ROW(260, Value, mask, Mask, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// How the controller reaches a satellite device through a paged window: the page register,
@@ -13,8 +18,8 @@ class SatelliteAccess : public Miv::Entity {
   MIV_ENTITY(SatelliteAccess);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_SATELLITE_ACCESS_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -44,8 +49,3 @@ class SatelliteAccess : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_SATELLITE_ACCESS_ATTRIBUTES(ROW)                  \
-  ROW(258, Value, pageReg, PageReg, U32, Miv::NoKey)             \
-  ROW(259, Value, pageOffsetReg, PageOffsetReg, U32, Miv::NoKey) \
-  ROW(260, Value, mask, Mask, U32, Miv::NoKey)

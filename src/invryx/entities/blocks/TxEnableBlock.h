@@ -2,6 +2,10 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <siblings/Inventory/Port.h>
 
+#define INVRYX_TX_ENABLE_BLOCK_ATTRIBUTES(ROW)            \
+  ROW(386, Parameter, bit, Bit, U32, Miv::NoKey)          \
+  ROW(387, RefSet, port, Port, Inventory::Port, Inventory::PortId)
+
 namespace Inventory {
 
 /// A transmit-enable block: the enable bit, and the ports it drives, held by their own ids.
@@ -11,8 +15,8 @@ class TxEnableBlock : public FpgaBlock {
   MIV_ENTITY(TxEnableBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"bit", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_TX_ENABLE_BLOCK_ATTRIBUTES);
 
   /// One port of the set; its key is read from the port's own id each time it is needed.
   struct MivPort : Pattern::RefSetNode<PortId, Port> {
@@ -52,14 +56,10 @@ class TxEnableBlock : public FpgaBlock {
 
  private:
   U32 bit_;
-  Pattern::NodeMap<MivPort, PortId, Port> port_{387};
+  Pattern::NodeMap<MivPort, PortId, Port> port_{MivAttr::port};
 
  public:
   Miv::ChainLink mivChain_;
 };
 
 }  // namespace Inventory
-
-#define INVRYX_TX_ENABLE_BLOCK_ATTRIBUTES(ROW)            \
-  ROW(386, Parameter, bit, Bit, U32, Miv::NoKey)          \
-  ROW(387, RefSet, port, Port, Inventory::Port, Inventory::PortId)

@@ -9,16 +9,19 @@ VoltageRailBlock::VoltageRailBlock(Miv::Name name, U32 offset) : FpgaBlock(std::
 VoltageRailBlock::~VoltageRailBlock() = default;
 
 void VoltageRailBlock::descriptionIs(Miv::String8 description) {
-  Pattern::set(*this, description_, description, 386, &NotifieeConst::onDescription);
+  Pattern::set(*this, description_, description, MivAttr::description, &NotifieeConst::onDescription);
 }
 void VoltageRailBlock::controlBitOffsetIs(U8 controlBitOffset) {
-  Pattern::set(*this, controlBitOffset_, controlBitOffset, 387, &NotifieeConst::onControlBitOffset);
+  Pattern::set(*this, controlBitOffset_, controlBitOffset, MivAttr::controlBitOffset,
+               &NotifieeConst::onControlBitOffset);
 }
 void VoltageRailBlock::voltageMarginBitOffsetIs(U8 voltageMarginBitOffset) {
-  Pattern::set(*this, voltageMarginBitOffset_, voltageMarginBitOffset, 388, &NotifieeConst::onVoltageMarginBitOffset);
+  Pattern::set(*this, voltageMarginBitOffset_, voltageMarginBitOffset, MivAttr::voltageMarginBitOffset,
+               &NotifieeConst::onVoltageMarginBitOffset);
 }
 void VoltageRailBlock::voltageMarginValueIs(U16 voltageMarginValue) {
-  Pattern::set(*this, voltageMarginValue_, voltageMarginValue, 389, &NotifieeConst::onVoltageMarginValue);
+  Pattern::set(*this, voltageMarginValue_, voltageMarginValue, MivAttr::voltageMarginValue,
+               &NotifieeConst::onVoltageMarginValue);
 }
 
 }  // namespace Inventory

@@ -1,6 +1,12 @@
 #pragma once
 #include <invryx/entities/fpga/FpgaBlock.h>
 
+#define INVRYX_VOLTAGE_RAIL_BLOCK_ATTRIBUTES(ROW)                                 \
+  ROW(386, Value, description, Description, Miv::String8, Miv::NoKey)             \
+  ROW(387, Value, controlBitOffset, ControlBitOffset, U8, Miv::NoKey)             \
+  ROW(388, Value, voltageMarginBitOffset, VoltageMarginBitOffset, U8, Miv::NoKey) \
+  ROW(389, Value, voltageMarginValue, VoltageMarginValue, U16, Miv::NoKey)
+
 namespace Inventory {
 
 /// The margining control of one voltage rail: which bits of the block select margining and
@@ -11,8 +17,8 @@ class VoltageRailBlock : public FpgaBlock {
   MIV_ENTITY(VoltageRailBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_VOLTAGE_RAIL_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -47,9 +53,3 @@ class VoltageRailBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_VOLTAGE_RAIL_BLOCK_ATTRIBUTES(ROW)                                 \
-  ROW(386, Value, description, Description, Miv::String8, Miv::NoKey)             \
-  ROW(387, Value, controlBitOffset, ControlBitOffset, U8, Miv::NoKey)             \
-  ROW(388, Value, voltageMarginBitOffset, VoltageMarginBitOffset, U8, Miv::NoKey) \
-  ROW(389, Value, voltageMarginValue, VoltageMarginValue, U16, Miv::NoKey)

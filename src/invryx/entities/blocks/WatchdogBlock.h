@@ -1,6 +1,8 @@
 #pragma once
 #include <invryx/entities/fpga/FpgaBlock.h>
 
+#define INVRYX_WATCHDOG_BLOCK_ATTRIBUTES(ROW) ROW(386, Parameter, interruptBit, InterruptBit, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// The controller's watchdog: its register block and the interrupt it raises. Fixed at
@@ -8,8 +10,8 @@ namespace Inventory {
 class WatchdogBlock : public FpgaBlock {
  public:
   MIV_ENTITY(WatchdogBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}, {"interruptBit", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_WATCHDOG_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
    public:
@@ -27,5 +29,3 @@ class WatchdogBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_WATCHDOG_BLOCK_ATTRIBUTES(ROW) ROW(386, Parameter, interruptBit, InterruptBit, U32, Miv::NoKey)

@@ -3,6 +3,8 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define INVRYX_FPGA_BLOCK_ATTRIBUTES(ROW) ROW(258, Parameter, offset, Offset, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// A function block of the controller FPGA: a register block at an offset. The base of most
@@ -10,8 +12,8 @@ namespace Inventory {
 class FpgaBlock : public Miv::Entity {
  public:
   MIV_ENTITY(FpgaBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_FPGA_BLOCK_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -29,5 +31,3 @@ class FpgaBlock : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_FPGA_BLOCK_ATTRIBUTES(ROW) ROW(258, Parameter, offset, Offset, U32, Miv::NoKey)

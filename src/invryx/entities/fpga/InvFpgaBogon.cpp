@@ -16,7 +16,7 @@ Miv::ValidPtr<SetClearGpoBlock> InvFpgaBogon::dummySetClearGpoBlockIs(Miv::Name 
   return dummySetClearGpoBlock_.getOrCreate(
       *this, name,
       [&](FpgaBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<SetClearGpoBlock>(new SetClearGpoBlock(name, offset)); },
       &InvFpgaBogon::dummySetClearGpoBlockNotify);
@@ -48,7 +48,7 @@ Miv::ValidPtr<RegisterGpoBlock> InvFpgaBogon::dummyRegisterGpoBlockIs(Miv::Name 
   return dummyRegisterGpoBlock_.getOrCreate(
       *this, name,
       [&](FpgaBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<RegisterGpoBlock>(new RegisterGpoBlock(name, offset)); },
       &InvFpgaBogon::dummyRegisterGpoBlockNotify);

@@ -2,6 +2,10 @@
 #include <invryx/entities/fpga/RegisterGpoBlock.h>
 #include <invryx/entities/fpga/SetClearGpoBlock.h>
 
+#define INVRYX_INV_FPGA_BOGON_ATTRIBUTES(ROW)                                                                \
+  ROW(258, Collection, dummySetClearGpoBlock, DummySetClearGpoBlock, Inventory::SetClearGpoBlock, Miv::Name) \
+  ROW(259, Collection, dummyRegisterGpoBlock, DummyRegisterGpoBlock, Inventory::RegisterGpoBlock, Miv::Name)
+
 namespace Inventory {
 
 /// A holder of GPO blocks by name, outside any controller: two collections that give the
@@ -9,8 +13,8 @@ namespace Inventory {
 class InvFpgaBogon : public Miv::Entity {
  public:
   MIV_ENTITY(InvFpgaBogon);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_INV_FPGA_BOGON_ATTRIBUTES);
   using DummySetClearGpoBlockMap = Miv::HashMap<SetClearGpoBlock, Miv::Name, SetClearGpoBlock>;
   using DummyRegisterGpoBlockMap = Miv::HashMap<RegisterGpoBlock, Miv::Name, RegisterGpoBlock>;
 
@@ -59,12 +63,10 @@ class InvFpgaBogon : public Miv::Entity {
   DummyRegisterGpoBlockMap const& dummyRegisterGpoBlocks() const noexcept { return dummyRegisterGpoBlock_.map(); }
 
  private:
-  Pattern::OwnedMap<SetClearGpoBlock, Miv::Name> dummySetClearGpoBlock_{258, "dummySetClearGpoBlock"};
-  Pattern::OwnedMap<RegisterGpoBlock, Miv::Name> dummyRegisterGpoBlock_{259, "dummyRegisterGpoBlock"};
+  Pattern::OwnedMap<SetClearGpoBlock, Miv::Name> dummySetClearGpoBlock_{MivAttr::dummySetClearGpoBlock,
+                                                                        MivName::dummySetClearGpoBlock};
+  Pattern::OwnedMap<RegisterGpoBlock, Miv::Name> dummyRegisterGpoBlock_{MivAttr::dummyRegisterGpoBlock,
+                                                                        MivName::dummyRegisterGpoBlock};
 };
 
 }  // namespace Inventory
-
-#define INVRYX_INV_FPGA_BOGON_ATTRIBUTES(ROW)                                                                \
-  ROW(258, Collection, dummySetClearGpoBlock, DummySetClearGpoBlock, Inventory::SetClearGpoBlock, Miv::Name) \
-  ROW(259, Collection, dummyRegisterGpoBlock, DummyRegisterGpoBlock, Inventory::RegisterGpoBlock, Miv::Name)

@@ -2,6 +2,8 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <invryx/entities/fpga/RegisterGpo.h>
 
+#define INVRYX_REGISTER_GPO_BLOCK_ATTRIBUTES(ROW) ROW(386, Collection, bit, Bit, Inventory::RegisterGpo, U32)
+
 namespace Inventory {
 
 /// A register block of plain outputs, one register bit each; owns its bits, keyed by bit position.
@@ -10,8 +12,8 @@ class RegisterGpoBlock : public FpgaBlock {
   MIV_ENTITY(RegisterGpoBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_REGISTER_GPO_BLOCK_ATTRIBUTES);
   using BitMap = Miv::HashMap<RegisterGpo, unsigned int, RegisterGpo>;
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
@@ -42,9 +44,7 @@ class RegisterGpoBlock : public FpgaBlock {
   Miv::ChainLink mivChain_;
 
  private:
-  Pattern::OwnedMap<RegisterGpo, U32> bit_{386, "bit"};
+  Pattern::OwnedMap<RegisterGpo, U32> bit_{MivAttr::bit, MivName::bit};
 };
 
 }  // namespace Inventory
-
-#define INVRYX_REGISTER_GPO_BLOCK_ATTRIBUTES(ROW) ROW(386, Collection, bit, Bit, Inventory::RegisterGpo, U32)

@@ -1,6 +1,8 @@
 #pragma once
 #include <siblings/Inventory/Gpo.h>
 
+#define INVRYX_SET_CLEAR_GPO_ATTRIBUTES(ROW) ROW(386, Parameter, bitpos, Bitpos, U32, Miv::NoKey)
+
 namespace Inventory {
 
 /// One output bit of a set/clear GPO block, identified by its bit position (its name is empty).
@@ -9,8 +11,8 @@ class SetClearGpo : public Gpo {
   MIV_ENTITY(SetClearGpo);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = U32;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"bitpos", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_ATTRIBUTES(Gpo, INVRYX_SET_CLEAR_GPO_ATTRIBUTES);
 
   class NotifieeConst : public Gpo::NotifieeConst {
    public:
@@ -30,5 +32,3 @@ class SetClearGpo : public Gpo {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_SET_CLEAR_GPO_ATTRIBUTES(ROW) ROW(386, Parameter, bitpos, Bitpos, U32, Miv::NoKey)

@@ -2,6 +2,8 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <invryx/entities/fpga/SetClearGpo.h>
 
+#define INVRYX_SET_CLEAR_GPO_BLOCK_ATTRIBUTES(ROW) ROW(386, Collection, bit, Bit, Inventory::SetClearGpo, U32)
+
 namespace Inventory {
 
 /// A register block of set/clear outputs; owns its bits, keyed by bit position.
@@ -10,8 +12,8 @@ class SetClearGpoBlock : public FpgaBlock {
   MIV_ENTITY(SetClearGpoBlock);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_SET_CLEAR_GPO_BLOCK_ATTRIBUTES);
   using BitMap = Miv::HashMap<SetClearGpo, unsigned int, SetClearGpo>;
 
   class NotifieeConst : public FpgaBlock::NotifieeConst {
@@ -40,7 +42,7 @@ class SetClearGpoBlock : public FpgaBlock {
   BitMap const& bits() const noexcept { return bit_.map(); }
 
  private:
-  Pattern::OwnedMap<SetClearGpo, U32> bit_{386, "bit"};
+  Pattern::OwnedMap<SetClearGpo, U32> bit_{MivAttr::bit, MivName::bit};
 
  public:
   /// The link of the owner's collection; declared last so that it is released first.
@@ -48,5 +50,3 @@ class SetClearGpoBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_SET_CLEAR_GPO_BLOCK_ATTRIBUTES(ROW) ROW(386, Collection, bit, Bit, Inventory::SetClearGpo, U32)

@@ -21,7 +21,8 @@ Miv::Ptr<UserFpgaError> UserFpga::errorBlockDel() { return errorBlock_.del(*this
 Miv::Ptr<FpgaBlock> UserFpga::scratchBlock() const { return scratchBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> UserFpga::scratchBlockIs(Miv::Name name, U32 offset) {
   return scratchBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(scratchBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(scratchBlock_.ptr(), Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newScratchBlock(name, offset); }, &NotifieeConst::onScratchBlock);
 }
 Miv::Ptr<FpgaBlock> UserFpga::newScratchBlock(Miv::Name name, U32 offset) {
@@ -32,7 +33,9 @@ Miv::Ptr<FpgaBlock> UserFpga::scratchBlockDel() { return scratchBlock_.del(*this
 Miv::Ptr<UserFpgaProgrammingBlock> UserFpga::programmingBlock() const { return programmingBlock_.get(*this); }
 Miv::ValidPtr<UserFpgaProgrammingBlock> UserFpga::programmingBlockIs(Miv::Name name, U32 offset) {
   return programmingBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(programmingBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(programmingBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newProgrammingBlock(name, offset); }, &NotifieeConst::onProgrammingBlock);
 }
 Miv::Ptr<UserFpgaProgrammingBlock> UserFpga::newProgrammingBlock(Miv::Name name, U32 offset) {
@@ -63,7 +66,8 @@ void UserFpga::resetGpoNotify(Miv::String8 name) {
 Miv::Ptr<FpgaBlock> UserFpga::revisionBlock() const { return revisionBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> UserFpga::revisionBlockIs(Miv::Name name, U32 offset) {
   return revisionBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(revisionBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(revisionBlock_.ptr(), Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newRevisionBlock(name, offset); }, &NotifieeConst::onRevisionBlock);
 }
 Miv::Ptr<FpgaBlock> UserFpga::newRevisionBlock(Miv::Name name, U32 offset) {
@@ -74,7 +78,8 @@ Miv::Ptr<FpgaBlock> UserFpga::revisionBlockDel() { return revisionBlock_.del(*th
 Miv::Ptr<UserFpgaStatusBlock> UserFpga::statusBlock() const { return statusBlock_.get(*this); }
 Miv::ValidPtr<UserFpgaStatusBlock> UserFpga::statusBlockIs(Miv::Name name, U32 offset) {
   return statusBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(statusBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(statusBlock_.ptr(), Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newStatusBlock(name, offset); }, &NotifieeConst::onStatusBlock);
 }
 Miv::Ptr<UserFpgaStatusBlock> UserFpga::newStatusBlock(Miv::Name name, U32 offset) {
@@ -85,10 +90,10 @@ Miv::Ptr<UserFpgaStatusBlock> UserFpga::statusBlockDel() {
 }
 
 void UserFpga::pollIntervalIs(double const& v) {
-  Pattern::set(*this, pollInterval_, v, 264, &NotifieeConst::onPollInterval);
+  Pattern::set(*this, pollInterval_, v, MivAttr::pollInterval, &NotifieeConst::onPollInterval);
 }
 void UserFpga::pcieAccessGpoIs(Miv::Ptr<RegisterGpo> const& v) {
-  Pattern::set(*this, pcieAccessGpo_, v, 266, &NotifieeConst::onPcieAccessGpo);
+  Pattern::set(*this, pcieAccessGpo_, v, MivAttr::pcieAccessGpo, &NotifieeConst::onPcieAccessGpo);
 }
 
 }  // namespace Inventory

@@ -6,6 +6,17 @@
 #include <invryx/entities/fpga/UserFpgaProgrammingBlock.h>
 #include <invryx/entities/fpga/UserFpgaStatusBlock.h>
 
+#define INVRYX_USER_FPGA_ATTRIBUTES(ROW)                                                               \
+  ROW(258, Child, errorBlock, ErrorBlock, Inventory::UserFpgaError, Miv::NoKey)                        \
+  ROW(259, Child, scratchBlock, ScratchBlock, Inventory::FpgaBlock, Miv::NoKey)                        \
+  ROW(260, Child, programmingBlock, ProgrammingBlock, Inventory::UserFpgaProgrammingBlock, Miv::NoKey) \
+  ROW(261, RefMap, resetGpo, ResetGpo, Inventory::SetClearGpo, Miv::String8)                           \
+  ROW(262, Child, revisionBlock, RevisionBlock, Inventory::FpgaBlock, Miv::NoKey)                      \
+  ROW(263, Child, statusBlock, StatusBlock, Inventory::UserFpgaStatusBlock, Miv::NoKey)                \
+  ROW(264, Value, pollInterval, PollInterval, double, Miv::NoKey)                                      \
+  ROW(265, Constant, defaultPollInterval, DefaultPollInterval, double, Miv::NoKey)                     \
+  ROW(266, Reference, pcieAccessGpo, PcieAccessGpo, Inventory::RegisterGpo, Miv::NoKey)
+
 namespace Inventory {
 
 /// One of the board's user FPGAs as the controller reaches it: its error, scratch, programming,
@@ -20,8 +31,8 @@ class UserFpga : public Miv::Entity {
   MIV_ENTITY(UserFpga);
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_USER_FPGA_ATTRIBUTES);
 
   /// The poll interval of every new user FPGA.
   static constexpr double defaultPollIntervalValue = 30.0;
@@ -112,25 +123,14 @@ class UserFpga : public Miv::Entity {
   Miv::ChainLink mivChain_;
 
  private:
-  Pattern::SingleChild<UserFpgaError> errorBlock_{258};
-  Pattern::SingleChild<FpgaBlock> scratchBlock_{259};
-  Pattern::SingleChild<UserFpgaProgrammingBlock> programmingBlock_{260};
-  Pattern::NodeMap<MivResetGpo, Miv::String8, SetClearGpo> resetGpo_{261};
-  Pattern::SingleChild<FpgaBlock> revisionBlock_{262};
-  Pattern::SingleChild<UserFpgaStatusBlock> statusBlock_{263};
+  Pattern::SingleChild<UserFpgaError> errorBlock_{MivAttr::errorBlock};
+  Pattern::SingleChild<FpgaBlock> scratchBlock_{MivAttr::scratchBlock};
+  Pattern::SingleChild<UserFpgaProgrammingBlock> programmingBlock_{MivAttr::programmingBlock};
+  Pattern::NodeMap<MivResetGpo, Miv::String8, SetClearGpo> resetGpo_{MivAttr::resetGpo};
+  Pattern::SingleChild<FpgaBlock> revisionBlock_{MivAttr::revisionBlock};
+  Pattern::SingleChild<UserFpgaStatusBlock> statusBlock_{MivAttr::statusBlock};
   double pollInterval_ = defaultPollIntervalValue;
   Miv::Ptr<RegisterGpo> pcieAccessGpo_;
 };
 
 }  // namespace Inventory
-
-#define INVRYX_USER_FPGA_ATTRIBUTES(ROW)                                                               \
-  ROW(258, Child, errorBlock, ErrorBlock, Inventory::UserFpgaError, Miv::NoKey)                        \
-  ROW(259, Child, scratchBlock, ScratchBlock, Inventory::FpgaBlock, Miv::NoKey)                        \
-  ROW(260, Child, programmingBlock, ProgrammingBlock, Inventory::UserFpgaProgrammingBlock, Miv::NoKey) \
-  ROW(261, RefMap, resetGpo, ResetGpo, Inventory::SetClearGpo, Miv::String8)                           \
-  ROW(262, Child, revisionBlock, RevisionBlock, Inventory::FpgaBlock, Miv::NoKey)                      \
-  ROW(263, Child, statusBlock, StatusBlock, Inventory::UserFpgaStatusBlock, Miv::NoKey)                \
-  ROW(264, Value, pollInterval, PollInterval, double, Miv::NoKey)                                      \
-  ROW(265, Constant, defaultPollInterval, DefaultPollInterval, double, Miv::NoKey)                     \
-  ROW(266, Reference, pcieAccessGpo, PcieAccessGpo, Inventory::RegisterGpo, Miv::NoKey)

@@ -9,7 +9,7 @@ UserFpgaError::UserFpgaError(Miv::Name name) : Miv::Entity(std::move(name)) {}
 UserFpgaError::~UserFpgaError() = default;
 
 void UserFpgaError::errorResetIs(Miv::Ptr<RegisterGpo> const& v) {
-  Pattern::set(*this, errorReset_, v, 258, &NotifieeConst::onErrorReset);
+  Pattern::set(*this, errorReset_, v, MivAttr::errorReset, &NotifieeConst::onErrorReset);
 }
 
 }  // namespace Inventory

@@ -4,14 +4,17 @@
 #include <pattern/entity/Engine.h>
 #include <pattern/entity/Macros.h>
 
+#define INVRYX_USER_FPGA_ERROR_ATTRIBUTES(ROW) \
+  ROW(258, Reference, errorReset, ErrorReset, Inventory::RegisterGpo, Miv::NoKey)
+
 namespace Inventory {
 
 /// The error block of a user FPGA: the output that resets its errors.
 class UserFpgaError : public Miv::Entity {
  public:
   MIV_ENTITY(UserFpgaError);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_USER_FPGA_ERROR_ATTRIBUTES);
 
   class NotifieeConst : public Miv::Entity::NotifieeConst {
    public:
@@ -31,6 +34,3 @@ class UserFpgaError : public Miv::Entity {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_USER_FPGA_ERROR_ATTRIBUTES(ROW) \
-  ROW(258, Reference, errorReset, ErrorReset, Inventory::RegisterGpo, Miv::NoKey)

@@ -9,7 +9,7 @@ UserFpgaProgrammingBlock::UserFpgaProgrammingBlock(Miv::Name name, U32 offset) :
 UserFpgaProgrammingBlock::~UserFpgaProgrammingBlock() = default;
 
 void UserFpgaProgrammingBlock::programmingDoneIs(Miv::Ptr<RegisterGpo> const& v) {
-  Pattern::set(*this, programmingDone_, v, 388, &NotifieeConst::onProgrammingDone);
+  Pattern::set(*this, programmingDone_, v, MivAttr::programmingDone, &NotifieeConst::onProgrammingDone);
 }
 
 }  // namespace Inventory

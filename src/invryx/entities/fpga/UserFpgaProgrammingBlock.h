@@ -2,6 +2,11 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <invryx/entities/fpga/RegisterGpo.h>
 
+#define INVRYX_USER_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES(ROW)        \
+  ROW(386, Constant, ctrlOffset, CtrlOffset, U32, Miv::NoKey)     \
+  ROW(387, Constant, statusOffset, StatusOffset, U32, Miv::NoKey) \
+  ROW(388, Reference, programmingDone, ProgrammingDone, Inventory::RegisterGpo, Miv::NoKey)
+
 namespace Inventory {
 
 /// The programming register block of a user FPGA. Its control and status registers sit at
@@ -9,8 +14,8 @@ namespace Inventory {
 class UserFpgaProgrammingBlock : public FpgaBlock {
  public:
   MIV_ENTITY(UserFpgaProgrammingBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_USER_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES);
 
   /// The fixed register places inside every programming block.
   static constexpr U32 ctrlOffsetValue = 0;
@@ -39,8 +44,3 @@ class UserFpgaProgrammingBlock : public FpgaBlock {
 };
 
 }  // namespace Inventory
-
-#define INVRYX_USER_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES(ROW)        \
-  ROW(386, Constant, ctrlOffset, CtrlOffset, U32, Miv::NoKey)     \
-  ROW(387, Constant, statusOffset, StatusOffset, U32, Miv::NoKey) \
-  ROW(388, Reference, programmingDone, ProgrammingDone, Inventory::RegisterGpo, Miv::NoKey)

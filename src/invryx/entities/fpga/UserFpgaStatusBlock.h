@@ -2,6 +2,9 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <invryx/entities/fpga/RegisterGpo.h>
 
+#define INVRYX_USER_FPGA_STATUS_BLOCK_ATTRIBUTES(ROW) \
+  ROW(386, RefMap, statusGpo, StatusGpo, Inventory::RegisterGpo, Miv::String8)
+
 namespace Inventory {
 
 /// The status register block of a user FPGA: the register outputs that report its state, by
@@ -9,8 +12,8 @@ namespace Inventory {
 class UserFpgaStatusBlock : public FpgaBlock {
  public:
   MIV_ENTITY(UserFpgaStatusBlock);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}, {"offset", "U32"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_USER_FPGA_STATUS_BLOCK_ATTRIBUTES);
 
   /// One entry of statusGpo: a name and the output it stands for.
   struct MivStatusGpo : Pattern::RefMapNode<Miv::String8, RegisterGpo> {
@@ -44,10 +47,7 @@ class UserFpgaStatusBlock : public FpgaBlock {
   StatusGpoMap const& statusGpos() const noexcept { return statusGpo_.map(); }
 
  private:
-  Pattern::NodeMap<MivStatusGpo, Miv::String8, RegisterGpo> statusGpo_{386};
+  Pattern::NodeMap<MivStatusGpo, Miv::String8, RegisterGpo> statusGpo_{MivAttr::statusGpo};
 };
 
 }  // namespace Inventory
-
-#define INVRYX_USER_FPGA_STATUS_BLOCK_ATTRIBUTES(ROW) \
-  ROW(386, RefMap, statusGpo, StatusGpo, Inventory::RegisterGpo, Miv::String8)

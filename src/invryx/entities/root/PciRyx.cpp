@@ -10,66 +10,83 @@ PciRyx::~PciRyx() { Pattern::removeOwnedChildren(*this, mivAttrTable); }
 
 Miv::Ptr<PciRyx> pciRyxFactory(Miv::Name name) { return new PciRyx(std::move(name)); }
 
-void PciRyx::pciFpgaIs(Miv::Ptr<PciFpga> const& v) { Pattern::set(*this, pciFpga_, v, 514, &NotifieeConst::onPciFpga); }
-
-void PciRyx::romOffsetIs(U32 v) { Pattern::set(*this, romOffset_, v, 515, &NotifieeConst::onRomOffset); }
-
-void PciRyx::revisionRegisterIs(U32 v) {
-  Pattern::set(*this, revisionRegister_, v, 516, &NotifieeConst::onRevisionRegister);
+void PciRyx::pciFpgaIs(Miv::Ptr<PciFpga> const& v) {
+  Pattern::set(*this, pciFpga_, v, MivAttr::pciFpga, &NotifieeConst::onPciFpga);
 }
 
-void PciRyx::stateRegisterIs(U32 v) { Pattern::set(*this, stateRegister_, v, 517, &NotifieeConst::onStateRegister); }
+void PciRyx::romOffsetIs(U32 v) { Pattern::set(*this, romOffset_, v, MivAttr::romOffset, &NotifieeConst::onRomOffset); }
+
+void PciRyx::revisionRegisterIs(U32 v) {
+  Pattern::set(*this, revisionRegister_, v, MivAttr::revisionRegister, &NotifieeConst::onRevisionRegister);
+}
+
+void PciRyx::stateRegisterIs(U32 v) {
+  Pattern::set(*this, stateRegister_, v, MivAttr::stateRegister, &NotifieeConst::onStateRegister);
+}
 
 void PciRyx::moduleTypeRegisterIs(U32 v) {
-  Pattern::set(*this, moduleTypeRegister_, v, 518, &NotifieeConst::onModuleTypeRegister);
+  Pattern::set(*this, moduleTypeRegister_, v, MivAttr::moduleTypeRegister, &NotifieeConst::onModuleTypeRegister);
 }
 
 void PciRyx::dmaApertureRegisterIs(U32 v) {
-  Pattern::set(*this, dmaApertureRegister_, v, 519, &NotifieeConst::onDmaApertureRegister);
+  Pattern::set(*this, dmaApertureRegister_, v, MivAttr::dmaApertureRegister, &NotifieeConst::onDmaApertureRegister);
 }
 
-void PciRyx::chipIdIs(U32 v) { Pattern::set(*this, chipId_, v, 520, &NotifieeConst::onChipId); }
+void PciRyx::chipIdIs(U32 v) { Pattern::set(*this, chipId_, v, MivAttr::chipId, &NotifieeConst::onChipId); }
 
 void PciRyx::interruptIrqConfiguredIs(bool v) {
-  Pattern::set(*this, interruptIrqConfigured_, v, 521, &NotifieeConst::onInterruptIrqConfigured);
+  Pattern::set(*this, interruptIrqConfigured_, v, MivAttr::interruptIrqConfigured,
+               &NotifieeConst::onInterruptIrqConfigured);
 }
 
-void PciRyx::interruptIrqIs(U32 v) { Pattern::set(*this, interruptIrq_, v, 522, &NotifieeConst::onInterruptIrq); }
+void PciRyx::interruptIrqIs(U32 v) {
+  Pattern::set(*this, interruptIrq_, v, MivAttr::interruptIrq, &NotifieeConst::onInterruptIrq);
+}
 
 void PciRyx::crcErrorInterruptConfiguredIs(bool v) {
-  Pattern::set(*this, crcErrorInterruptConfigured_, v, 523, &NotifieeConst::onCrcErrorInterruptConfigured);
+  Pattern::set(*this, crcErrorInterruptConfigured_, v, MivAttr::crcErrorInterruptConfigured,
+               &NotifieeConst::onCrcErrorInterruptConfigured);
 }
 
 void PciRyx::crcErrorInterruptIrqIs(U32 v) {
-  Pattern::set(*this, crcErrorInterruptIrq_, v, 524, &NotifieeConst::onCrcErrorInterruptIrq);
+  Pattern::set(*this, crcErrorInterruptIrq_, v, MivAttr::crcErrorInterruptIrq, &NotifieeConst::onCrcErrorInterruptIrq);
 }
 
 void PciRyx::crcErrorInterruptPanicIs(bool v) {
-  Pattern::set(*this, crcErrorInterruptPanic_, v, 525, &NotifieeConst::onCrcErrorInterruptPanic);
+  Pattern::set(*this, crcErrorInterruptPanic_, v, MivAttr::crcErrorInterruptPanic,
+               &NotifieeConst::onCrcErrorInterruptPanic);
 }
 
 void PciRyx::ptpOffsetsConfiguredIs(bool v) {
-  Pattern::set(*this, ptpOffsetsConfigured_, v, 526, &NotifieeConst::onPtpOffsetsConfigured);
+  Pattern::set(*this, ptpOffsetsConfigured_, v, MivAttr::ptpOffsetsConfigured, &NotifieeConst::onPtpOffsetsConfigured);
 }
 
-void PciRyx::ptpHighOffsetIs(U32 v) { Pattern::set(*this, ptpHighOffset_, v, 527, &NotifieeConst::onPtpHighOffset); }
+void PciRyx::ptpHighOffsetIs(U32 v) {
+  Pattern::set(*this, ptpHighOffset_, v, MivAttr::ptpHighOffset, &NotifieeConst::onPtpHighOffset);
+}
 
-void PciRyx::ptpLowOffsetIs(U32 v) { Pattern::set(*this, ptpLowOffset_, v, 528, &NotifieeConst::onPtpLowOffset); }
+void PciRyx::ptpLowOffsetIs(U32 v) {
+  Pattern::set(*this, ptpLowOffset_, v, MivAttr::ptpLowOffset, &NotifieeConst::onPtpLowOffset);
+}
 
 void PciRyx::nmiHandlerConfiguredIs(bool v) {
-  Pattern::set(*this, nmiHandlerConfigured_, v, 529, &NotifieeConst::onNmiHandlerConfigured);
+  Pattern::set(*this, nmiHandlerConfigured_, v, MivAttr::nmiHandlerConfigured, &NotifieeConst::onNmiHandlerConfigured);
 }
 
 void PciRyx::nmiHandlerTypeIs(NmiHandlerType v) {
-  Pattern::set(*this, nmiHandlerType_, v, 530, &NotifieeConst::onNmiHandlerType);
+  Pattern::set(*this, nmiHandlerType_, v, MivAttr::nmiHandlerType, &NotifieeConst::onNmiHandlerType);
 }
 
-void PciRyx::nmiGpioBitIs(U32 v) { Pattern::set(*this, nmiGpioBit_, v, 531, &NotifieeConst::onNmiGpioBit); }
+void PciRyx::nmiGpioBitIs(U32 v) {
+  Pattern::set(*this, nmiGpioBit_, v, MivAttr::nmiGpioBit, &NotifieeConst::onNmiGpioBit);
+}
 
 Miv::Ptr<FpgaBlock> PciRyx::writeProtectBlock() const { return writeProtectBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::writeProtectBlockIs(Miv::Name name, U32 offset) {
   return writeProtectBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(writeProtectBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(writeProtectBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newWriteProtectBlock(name, offset); }, &NotifieeConst::onWriteProtectBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newWriteProtectBlock(Miv::Name name, U32 offset) {
@@ -82,7 +99,9 @@ Miv::Ptr<FpgaBlock> PciRyx::writeProtectBlockDel() {
 Miv::Ptr<FpgaBlock> PciRyx::redundancyBlock() const { return redundancyBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::redundancyBlockIs(Miv::Name name, U32 offset) {
   return redundancyBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(redundancyBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(redundancyBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newRedundancyBlock(name, offset); }, &NotifieeConst::onRedundancyBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newRedundancyBlock(Miv::Name name, U32 offset) {
@@ -95,7 +114,9 @@ Miv::Ptr<FpgaBlock> PciRyx::redundancyBlockDel() {
 Miv::Ptr<FpgaBlock> PciRyx::systemResetBlock() const { return systemResetBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::systemResetBlockIs(Miv::Name name, U32 offset) {
   return systemResetBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(systemResetBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(systemResetBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newSystemResetBlock(name, offset); }, &NotifieeConst::onSystemResetBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newSystemResetBlock(Miv::Name name, U32 offset) {
@@ -108,7 +129,9 @@ Miv::Ptr<FpgaBlock> PciRyx::systemResetBlockDel() {
 Miv::Ptr<FpgaBlock> PciRyx::resetCauseBlock() const { return resetCauseBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::resetCauseBlockIs(Miv::Name name, U32 offset) {
   return resetCauseBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(resetCauseBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(resetCauseBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newResetCauseBlock(name, offset); }, &NotifieeConst::onResetCauseBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newResetCauseBlock(Miv::Name name, U32 offset) {
@@ -121,7 +144,8 @@ Miv::Ptr<FpgaBlock> PciRyx::resetCauseBlockDel() {
 Miv::Ptr<FpgaBlock> PciRyx::scratchBlock() const { return scratchBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::scratchBlockIs(Miv::Name name, U32 offset) {
   return scratchBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(scratchBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(scratchBlock_.ptr(), Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newScratchBlock(name, offset); }, &NotifieeConst::onScratchBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newScratchBlock(Miv::Name name, U32 offset) {
@@ -132,7 +156,9 @@ Miv::Ptr<FpgaBlock> PciRyx::scratchBlockDel() { return scratchBlock_.del(*this, 
 Miv::Ptr<FpgaBlock> PciRyx::testFeaturesBlock() const { return testFeaturesBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::testFeaturesBlockIs(Miv::Name name, U32 offset) {
   return testFeaturesBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(testFeaturesBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(testFeaturesBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newTestFeaturesBlock(name, offset); }, &NotifieeConst::onTestFeaturesBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newTestFeaturesBlock(Miv::Name name, U32 offset) {
@@ -145,7 +171,9 @@ Miv::Ptr<FpgaBlock> PciRyx::testFeaturesBlockDel() {
 Miv::Ptr<FpgaBlock> PciRyx::voniErrorBlock() const { return voniErrorBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::voniErrorBlockIs(Miv::Name name, U32 offset) {
   return voniErrorBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(voniErrorBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(voniErrorBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newVoniErrorBlock(name, offset); }, &NotifieeConst::onVoniErrorBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newVoniErrorBlock(Miv::Name name, U32 offset) {
@@ -156,7 +184,9 @@ Miv::Ptr<FpgaBlock> PciRyx::voniErrorBlockDel() { return voniErrorBlock_.del(*th
 Miv::Ptr<FpgaBlock> PciRyx::microBlazeBlock() const { return microBlazeBlock_.get(*this); }
 Miv::ValidPtr<FpgaBlock> PciRyx::microBlazeBlockIs(Miv::Name name, U32 offset) {
   return microBlazeBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(microBlazeBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(microBlazeBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newMicroBlazeBlock(name, offset); }, &NotifieeConst::onMicroBlazeBlock);
 }
 Miv::Ptr<FpgaBlock> PciRyx::newMicroBlazeBlock(Miv::Name name, U32 offset) {
@@ -169,7 +199,9 @@ Miv::Ptr<FpgaBlock> PciRyx::microBlazeBlockDel() {
 Miv::Ptr<ExtResetCauseBlock> PciRyx::extResetCauseBlock() const { return extResetCauseBlock_.get(*this); }
 Miv::ValidPtr<ExtResetCauseBlock> PciRyx::extResetCauseBlockIs(Miv::Name name, U32 offset) {
   return extResetCauseBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(extResetCauseBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(extResetCauseBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newExtResetCauseBlock(name, offset); }, &NotifieeConst::onExtResetCauseBlock);
 }
 Miv::Ptr<ExtResetCauseBlock> PciRyx::newExtResetCauseBlock(Miv::Name name, U32 offset) {
@@ -179,11 +211,17 @@ Miv::Ptr<ExtResetCauseBlock> PciRyx::extResetCauseBlockDel() {
   return extResetCauseBlock_.del(*this, &NotifieeConst::onExtResetCauseBlock);
 }
 
-void PciRyx::msiConfiguredIs(bool v) { Pattern::set(*this, msiConfigured_, v, 541, &NotifieeConst::onMsiConfigured); }
+void PciRyx::msiConfiguredIs(bool v) {
+  Pattern::set(*this, msiConfigured_, v, MivAttr::msiConfigured, &NotifieeConst::onMsiConfigured);
+}
 
-void PciRyx::msiRearmOffsetIs(U32 v) { Pattern::set(*this, msiRearmOffset_, v, 542, &NotifieeConst::onMsiRearmOffset); }
+void PciRyx::msiRearmOffsetIs(U32 v) {
+  Pattern::set(*this, msiRearmOffset_, v, MivAttr::msiRearmOffset, &NotifieeConst::onMsiRearmOffset);
+}
 
-void PciRyx::setIntrPollIs(bool v) { Pattern::set(*this, setIntrPoll_, v, 543, &NotifieeConst::onSetIntrPoll); }
+void PciRyx::setIntrPollIs(bool v) {
+  Pattern::set(*this, setIntrPoll_, v, MivAttr::setIntrPoll, &NotifieeConst::onSetIntrPoll);
+}
 
 Miv::Ptr<RyxInterruptBlock> PciRyx::interruptBlock(Miv::Name const& name) const {
   return interruptBlock_.get(*this, name);
@@ -192,7 +230,7 @@ Miv::ValidPtr<RyxInterruptBlock> PciRyx::interruptBlockIs(Miv::Name name, U32 of
   return interruptBlock_.getOrCreate(
       *this, name,
       [&](RyxInterruptBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<RyxInterruptBlock>(new RyxInterruptBlock(name, offset)); }, &PciRyx::interruptBlockNotify);
 }
@@ -218,7 +256,7 @@ Miv::ValidPtr<SetClearGpoBlock> PciRyx::setClearGpoBlockIs(Miv::Name name, U32 o
   return setClearGpoBlock_.getOrCreate(
       *this, name,
       [&](SetClearGpoBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<SetClearGpoBlock>(new SetClearGpoBlock(name, offset)); }, &PciRyx::setClearGpoBlockNotify);
 }
@@ -244,7 +282,7 @@ Miv::ValidPtr<RegisterGpoBlock> PciRyx::registerGpoBlockIs(Miv::Name name, U32 o
   return registerGpoBlock_.getOrCreate(
       *this, name,
       [&](RegisterGpoBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<RegisterGpoBlock>(new RegisterGpoBlock(name, offset)); }, &PciRyx::registerGpoBlockNotify);
 }
@@ -267,8 +305,9 @@ Miv::Ptr<WatchdogBlock> PciRyx::watchdogBlock() const { return watchdogBlock_.ge
 Miv::ValidPtr<WatchdogBlock> PciRyx::watchdogBlockIs(Miv::Name name, U32 offset, U32 interruptBit) {
   return watchdogBlock_.getOrReplace(
       *this, name,
-      Pattern::sameParams(watchdogBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset),
-                          Pattern::param("interruptBit", interruptBit, &WatchdogBlock::interruptBit)),
+      Pattern::sameParams(
+          watchdogBlock_.ptr(), Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset),
+          Pattern::param(WatchdogBlock::MivName::interruptBit, interruptBit, &WatchdogBlock::interruptBit)),
       [&] { return newWatchdogBlock(name, offset, interruptBit); }, &NotifieeConst::onWatchdogBlock);
 }
 Miv::Ptr<WatchdogBlock> PciRyx::newWatchdogBlock(Miv::Name name, U32 offset, U32 interruptBit) {
@@ -283,10 +322,12 @@ Miv::ValidPtr<MicroblazeBlock> PciRyx::microblazeBlockIs(Miv::Name name, U32 con
                                                          U32 dmemOffset) {
   return microblazeBlock_.getOrReplace(
       *this, name,
-      Pattern::sameParams(microblazeBlock_.ptr(),
-                          Pattern::param("controlBitOffset", controlBitOffset, &MicroblazeBlock::controlBitOffset),
-                          Pattern::param("imemOffset", imemOffset, &MicroblazeBlock::imemOffset),
-                          Pattern::param("dmemOffset", dmemOffset, &MicroblazeBlock::dmemOffset)),
+      Pattern::sameParams(
+          microblazeBlock_.ptr(),
+          Pattern::param(MicroblazeBlock::MivName::controlBitOffset, controlBitOffset,
+                         &MicroblazeBlock::controlBitOffset),
+          Pattern::param(MicroblazeBlock::MivName::imemOffset, imemOffset, &MicroblazeBlock::imemOffset),
+          Pattern::param(MicroblazeBlock::MivName::dmemOffset, dmemOffset, &MicroblazeBlock::dmemOffset)),
       [&] { return newMicroblazeBlock(name, controlBitOffset, imemOffset, dmemOffset); },
       &NotifieeConst::onMicroblazeBlock);
 }
@@ -299,7 +340,7 @@ Miv::Ptr<MicroblazeBlock> PciRyx::microblazeBlockDel() {
 }
 
 void PciRyx::acLossInterruptBitIs(Miv::Ptr<RyxInterruptBlockBit> const& v) {
-  Pattern::set(*this, acLossInterruptBit_, v, 549, &NotifieeConst::onAcLossInterruptBit);
+  Pattern::set(*this, acLossInterruptBit_, v, MivAttr::acLossInterruptBit, &NotifieeConst::onAcLossInterruptBit);
 }
 
 Miv::Ptr<RegisterGpo> PciRyx::cardPresentGpo(Fru::SlotId slot) const { return cardPresentGpo_.get(*this, slot); }
@@ -391,11 +432,12 @@ void PciRyx::psuPresentInterruptNotify(U8 psu) {
 }
 
 void PciRyx::chassisPowerGoodInterruptIs(Miv::Ptr<RyxInterruptBlockBit> const& v) {
-  Pattern::set(*this, chassisPowerGoodInterrupt_, v, 554, &NotifieeConst::onChassisPowerGoodInterrupt);
+  Pattern::set(*this, chassisPowerGoodInterrupt_, v, MivAttr::chassisPowerGoodInterrupt,
+               &NotifieeConst::onChassisPowerGoodInterrupt);
 }
 
 void PciRyx::chassisPowerGoodGpoIs(Miv::Ptr<RegisterGpo> const& v) {
-  Pattern::set(*this, chassisPowerGoodGpo_, v, 555, &NotifieeConst::onChassisPowerGoodGpo);
+  Pattern::set(*this, chassisPowerGoodGpo_, v, MivAttr::chassisPowerGoodGpo, &NotifieeConst::onChassisPowerGoodGpo);
 }
 
 Miv::Ptr<RyxXcvrControllerBlock> PciRyx::ryxXcvrController(Miv::Name const& name) const {
@@ -405,7 +447,7 @@ Miv::ValidPtr<RyxXcvrControllerBlock> PciRyx::ryxXcvrControllerIs(Miv::Name name
   return ryxXcvrController_.getOrCreate(
       *this, name,
       [&](RyxXcvrControllerBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<RyxXcvrControllerBlock>(new RyxXcvrControllerBlock(name, offset)); },
       &PciRyx::ryxXcvrControllerNotify);
@@ -428,7 +470,9 @@ void PciRyx::ryxXcvrControllerNotify(Miv::Name name) {
 Miv::Ptr<ModeControlBlock> PciRyx::modeControlBlock() const { return modeControlBlock_.get(*this); }
 Miv::ValidPtr<ModeControlBlock> PciRyx::modeControlBlockIs(Miv::Name name, U32 offset) {
   return modeControlBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(modeControlBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(modeControlBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newModeControlBlock(name, offset); }, &NotifieeConst::onModeControlBlock);
 }
 Miv::Ptr<ModeControlBlock> PciRyx::newModeControlBlock(Miv::Name name, U32 offset) {
@@ -445,7 +489,7 @@ Miv::ValidPtr<VoltageRailBlock> PciRyx::voltageRailBlockIs(Miv::Name name, U32 o
   return voltageRailBlock_.getOrCreate(
       *this, name,
       [&](VoltageRailBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<VoltageRailBlock>(new VoltageRailBlock(name, offset)); }, &PciRyx::voltageRailBlockNotify);
 }
@@ -471,8 +515,8 @@ Miv::ValidPtr<TxEnableBlock> PciRyx::phyTxEnableBlockIs(Miv::Name name, U32 offs
   return phyTxEnableBlock_.getOrCreate(
       *this, name,
       [&](TxEnableBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset),
-                                      Pattern::param("bit", bit, &TxEnableBlock::bit));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset),
+                                      Pattern::param(TxEnableBlock::MivName::bit, bit, &TxEnableBlock::bit));
       },
       [&] { return Miv::Ptr<TxEnableBlock>(new TxEnableBlock(name, offset, bit)); }, &PciRyx::phyTxEnableBlockNotify);
 }
@@ -498,7 +542,7 @@ Miv::ValidPtr<RyxFpgaProgrammingBlock> PciRyx::fpgaProgrammingBlockIs(Miv::Name 
   return fpgaProgrammingBlock_.getOrCreate(
       *this, name,
       [&](RyxFpgaProgrammingBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset));
       },
       [&] { return Miv::Ptr<RyxFpgaProgrammingBlock>(new RyxFpgaProgrammingBlock(name, offset)); },
       &PciRyx::fpgaProgrammingBlockNotify);
@@ -544,8 +588,8 @@ Miv::ValidPtr<LedFlashBlock> PciRyx::ledFlashRateBlockIs(Miv::Name name, U32 off
   return ledFlashRateBlock_.getOrCreate(
       *this, name,
       [&](LedFlashBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset),
-                                      Pattern::param("id", id, &LedFlashBlock::id));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset),
+                                      Pattern::param(LedFlashBlock::MivName::id, id, &LedFlashBlock::id));
       },
       [&] { return Miv::Ptr<LedFlashBlock>(new LedFlashBlock(name, offset, id)); }, &PciRyx::ledFlashRateBlockNotify);
 }
@@ -570,9 +614,9 @@ Miv::ValidPtr<LedBlock> PciRyx::ledBlockIs(Miv::Name name, U32 offset, Units::Me
   return ledBlock_.getOrCreate(
       *this, name,
       [&](LedBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset),
-                                      Pattern::param("posX", posX, &LedBlock::posX),
-                                      Pattern::param("posY", posY, &LedBlock::posY));
+        Pattern::checkReinstantiation(m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset),
+                                      Pattern::param(LedBlock::MivName::posX, posX, &LedBlock::posX),
+                                      Pattern::param(LedBlock::MivName::posY, posY, &LedBlock::posY));
       },
       [&] { return Miv::Ptr<LedBlock>(new LedBlock(name, offset, posX, posY)); }, &PciRyx::ledBlockNotify);
 }
@@ -620,7 +664,8 @@ Miv::ValidPtr<Smbus::AccelBlock> PciRyx::smbusAccelBlockIs(Hardware::KobusAccelI
   return smbusAccelBlock_.getOrCreate(
       *this, id,
       [&](Smbus::AccelBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &Smbus::AccelBlock::offset));
+        Pattern::checkReinstantiation(
+            m, Pattern::param(Smbus::AccelBlock::MivName::offset, offset, &Smbus::AccelBlock::offset));
       },
       [&] { return Miv::Ptr<Smbus::AccelBlock>(new Smbus::AccelBlock(id, offset)); }, &PciRyx::smbusAccelBlockNotify);
 }
@@ -641,7 +686,8 @@ void PciRyx::smbusAccelBlockNotify(Hardware::KobusAccelId id) {
 
 Miv::ValidPtr<Smbus::ZorlaProxy> PciRyx::MivSmbusZorlaProxy::smbusZorlaProxyIs(Hardware::KobusAccelId id) {
   return getOrCreate(
-      id, [&] { return newSmbusZorlaProxy(id); }, Pattern::param("id", id, &Smbus::ZorlaProxy::id));
+      id, [&] { return newSmbusZorlaProxy(id); },
+      Pattern::param(Smbus::ZorlaProxy::MivName::id, id, &Smbus::ZorlaProxy::id));
 }
 Miv::Ptr<Smbus::ZorlaProxy> PciRyx::MivSmbusZorlaProxy::newSmbusZorlaProxy(Hardware::KobusAccelId id) {
   return new Smbus::ZorlaProxy(id);
@@ -676,7 +722,8 @@ Miv::ValidPtr<RyxMdioBusSpeedBits> PciRyx::mdioBusSpeedBitsIs(Units::Megahertz c
   return mdioBusSpeedBits_.getOrCreate(
       *this, busSpeed,
       [&](RyxMdioBusSpeedBits const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("bitPattern", bitPattern, &RyxMdioBusSpeedBits::bitPattern));
+        Pattern::checkReinstantiation(
+            m, Pattern::param(RyxMdioBusSpeedBits::MivName::bitPattern, bitPattern, &RyxMdioBusSpeedBits::bitPattern));
       },
       [&] { return Miv::Ptr<RyxMdioBusSpeedBits>(new RyxMdioBusSpeedBits(busSpeed, bitPattern)); },
       &PciRyx::mdioBusSpeedBitsNotify);
@@ -704,8 +751,9 @@ Miv::ValidPtr<Mdio::AccelBlock> PciRyx::mdioAccelBlockIs(Hardware::KobusAccelId 
   return mdioAccelBlock_.getOrCreate(
       *this, id,
       [&](Mdio::AccelBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &Mdio::AccelBlock::offset),
-                                      Pattern::param("busSpeed", busSpeed, &Mdio::AccelBlock::busSpeed));
+        Pattern::checkReinstantiation(
+            m, Pattern::param(Mdio::AccelBlock::MivName::offset, offset, &Mdio::AccelBlock::offset),
+            Pattern::param(Mdio::AccelBlock::MivName::busSpeed, busSpeed, &Mdio::AccelBlock::busSpeed));
       },
       [&] { return Miv::Ptr<Mdio::AccelBlock>(new Mdio::AccelBlock(id, offset, busSpeed)); },
       &PciRyx::mdioAccelBlockNotify);
@@ -729,8 +777,10 @@ void PciRyx::mdioAccelBlockNotify(Hardware::KobusAccelId id) {
 Miv::ValidPtr<Spi::AccelBlock> PciRyx::MivSpiAccelBlock::spiAccelBlockIs(Miv::Name name, Hardware::KobusAccelId id,
                                                                          U32 offset) {
   return getOrCreate(
-      id, [&] { return newSpiAccelBlock(name, id, offset); }, Pattern::param("name", name, &Miv::Entity::name),
-      Pattern::param("id", id, &Spi::AccelBlock::id), Pattern::param("offset", offset, &Spi::AccelBlock::offset));
+      id, [&] { return newSpiAccelBlock(name, id, offset); },
+      Pattern::param(Pattern::nameParameter, name, &Miv::Entity::name),
+      Pattern::param(Spi::AccelBlock::MivName::id, id, &Spi::AccelBlock::id),
+      Pattern::param(Spi::AccelBlock::MivName::offset, offset, &Spi::AccelBlock::offset));
 }
 Miv::Ptr<Spi::AccelBlock> PciRyx::MivSpiAccelBlock::newSpiAccelBlock(Miv::Name name, Hardware::KobusAccelId id,
                                                                      U32 offset) {
@@ -785,9 +835,10 @@ Miv::ValidPtr<RyxKodmaBlock> PciRyx::kodmaBlockIs(Miv::Name name, U32 offset, U3
   return kodmaBlock_.getOrCreate(
       *this, name,
       [&](RyxKodmaBlock const& m) {
-        Pattern::checkReinstantiation(m, Pattern::param("offset", offset, &FpgaBlock::offset),
-                                      Pattern::param("txInterruptBit", txInterruptBit, &RyxKodmaBlock::txInterruptBit),
-                                      Pattern::param("rxInterruptBit", rxInterruptBit, &RyxKodmaBlock::rxInterruptBit));
+        Pattern::checkReinstantiation(
+            m, Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset),
+            Pattern::param(RyxKodmaBlock::MivName::txInterruptBit, txInterruptBit, &RyxKodmaBlock::txInterruptBit),
+            Pattern::param(RyxKodmaBlock::MivName::rxInterruptBit, rxInterruptBit, &RyxKodmaBlock::rxInterruptBit));
       },
       [&] { return Miv::Ptr<RyxKodmaBlock>(new RyxKodmaBlock(name, offset, txInterruptBit, rxInterruptBit)); },
       &PciRyx::kodmaBlockNotify);
@@ -833,7 +884,9 @@ void PciRyx::satelliteAccessNotify(Miv::Name name) {
 Miv::Ptr<PtpTimeSyncBlock> PciRyx::ptpTimeSyncBlock() const { return ptpTimeSyncBlock_.get(*this); }
 Miv::ValidPtr<PtpTimeSyncBlock> PciRyx::ptpTimeSyncBlockIs(Miv::Name name, U32 offset) {
   return ptpTimeSyncBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(ptpTimeSyncBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(ptpTimeSyncBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newPtpTimeSyncBlock(name, offset); }, &NotifieeConst::onPtpTimeSyncBlock);
 }
 Miv::Ptr<PtpTimeSyncBlock> PciRyx::newPtpTimeSyncBlock(Miv::Name name, U32 offset) {
@@ -846,7 +899,8 @@ Miv::Ptr<PtpTimeSyncBlock> PciRyx::ptpTimeSyncBlockDel() {
 Miv::Ptr<PellowyBlock> PciRyx::pellowyBlock() const { return pellowyBlock_.get(*this); }
 Miv::ValidPtr<PellowyBlock> PciRyx::pellowyBlockIs(Miv::Name name, U32 offset) {
   return pellowyBlock_.getOrReplace(
-      *this, name, Pattern::sameParams(pellowyBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      *this, name,
+      Pattern::sameParams(pellowyBlock_.ptr(), Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newPellowyBlock(name, offset); }, &NotifieeConst::onPellowyBlock);
 }
 Miv::Ptr<PellowyBlock> PciRyx::newPellowyBlock(Miv::Name name, U32 offset) {
@@ -858,7 +912,8 @@ Miv::Ptr<Max24305ConfigBlock> PciRyx::max24305ConfigBlock() const { return max24
 Miv::ValidPtr<Max24305ConfigBlock> PciRyx::max24305ConfigBlockIs(Miv::Name name, U32 offset) {
   return max24305ConfigBlock_.getOrReplace(
       *this, name,
-      Pattern::sameParams(max24305ConfigBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      Pattern::sameParams(max24305ConfigBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newMax24305ConfigBlock(name, offset); }, &NotifieeConst::onMax24305ConfigBlock);
 }
 Miv::Ptr<Max24305ConfigBlock> PciRyx::newMax24305ConfigBlock(Miv::Name name, U32 offset) {
@@ -872,7 +927,8 @@ Miv::Ptr<Max24305StatusBlock> PciRyx::max24305StatusBlock() const { return max24
 Miv::ValidPtr<Max24305StatusBlock> PciRyx::max24305StatusBlockIs(Miv::Name name, U32 offset) {
   return max24305StatusBlock_.getOrReplace(
       *this, name,
-      Pattern::sameParams(max24305StatusBlock_.ptr(), Pattern::param("offset", offset, &FpgaBlock::offset)),
+      Pattern::sameParams(max24305StatusBlock_.ptr(),
+                          Pattern::param(FpgaBlock::MivName::offset, offset, &FpgaBlock::offset)),
       [&] { return newMax24305StatusBlock(name, offset); }, &NotifieeConst::onMax24305StatusBlock);
 }
 Miv::Ptr<Max24305StatusBlock> PciRyx::newMax24305StatusBlock(Miv::Name name, U32 offset) {
@@ -882,6 +938,6 @@ Miv::Ptr<Max24305StatusBlock> PciRyx::max24305StatusBlockDel() {
   return max24305StatusBlock_.del(*this, &NotifieeConst::onMax24305StatusBlock);
 }
 
-void PciRyx::hamIs(Miv::Ptr<Fru::Ham> const& v) { Pattern::set(*this, ham_, v, 577, &NotifieeConst::onHam); }
+void PciRyx::hamIs(Miv::Ptr<Fru::Ham> const& v) { Pattern::set(*this, ham_, v, MivAttr::ham, &NotifieeConst::onHam); }
 
 }  // namespace Inventory

@@ -37,6 +37,73 @@
 #include <siblings/Inventory/Spi.h>
 #include <siblings/Units/Units.h>
 
+#define INVRYX_PCI_RYX_ATTRIBUTES(ROW)                                                                             \
+  ROW(514, Reference, pciFpga, PciFpga, Inventory::PciFpga, Miv::NoKey)                                            \
+  ROW(515, Value, romOffset, RomOffset, U32, Miv::NoKey)                                                           \
+  ROW(516, Value, revisionRegister, RevisionRegister, U32, Miv::NoKey)                                             \
+  ROW(517, Value, stateRegister, StateRegister, U32, Miv::NoKey)                                                   \
+  ROW(518, Value, moduleTypeRegister, ModuleTypeRegister, U32, Miv::NoKey)                                         \
+  ROW(519, Value, dmaApertureRegister, DmaApertureRegister, U32, Miv::NoKey)                                       \
+  ROW(520, Value, chipId, ChipId, U32, Miv::NoKey)                                                                 \
+  ROW(521, Value, interruptIrqConfigured, InterruptIrqConfigured, bool, Miv::NoKey)                                \
+  ROW(522, Value, interruptIrq, InterruptIrq, U32, Miv::NoKey)                                                     \
+  ROW(523, Value, crcErrorInterruptConfigured, CrcErrorInterruptConfigured, bool, Miv::NoKey)                      \
+  ROW(524, Value, crcErrorInterruptIrq, CrcErrorInterruptIrq, U32, Miv::NoKey)                                     \
+  ROW(525, Value, crcErrorInterruptPanic, CrcErrorInterruptPanic, bool, Miv::NoKey)                                \
+  ROW(526, Value, ptpOffsetsConfigured, PtpOffsetsConfigured, bool, Miv::NoKey)                                    \
+  ROW(527, Value, ptpHighOffset, PtpHighOffset, U32, Miv::NoKey)                                                   \
+  ROW(528, Value, ptpLowOffset, PtpLowOffset, U32, Miv::NoKey)                                                     \
+  ROW(529, Value, nmiHandlerConfigured, NmiHandlerConfigured, bool, Miv::NoKey)                                    \
+  ROW(530, Value, nmiHandlerType, NmiHandlerType, Inventory::NmiHandlerType, Miv::NoKey)                           \
+  ROW(531, Value, nmiGpioBit, NmiGpioBit, U32, Miv::NoKey)                                                         \
+  ROW(532, Child, writeProtectBlock, WriteProtectBlock, Inventory::FpgaBlock, Miv::NoKey)                          \
+  ROW(533, Child, redundancyBlock, RedundancyBlock, Inventory::FpgaBlock, Miv::NoKey)                              \
+  ROW(534, Child, systemResetBlock, SystemResetBlock, Inventory::FpgaBlock, Miv::NoKey)                            \
+  ROW(535, Child, resetCauseBlock, ResetCauseBlock, Inventory::FpgaBlock, Miv::NoKey)                              \
+  ROW(536, Child, scratchBlock, ScratchBlock, Inventory::FpgaBlock, Miv::NoKey)                                    \
+  ROW(537, Child, testFeaturesBlock, TestFeaturesBlock, Inventory::FpgaBlock, Miv::NoKey)                          \
+  ROW(538, Child, voniErrorBlock, VoniErrorBlock, Inventory::FpgaBlock, Miv::NoKey)                                \
+  ROW(539, Child, microBlazeBlock, MicroBlazeBlock, Inventory::FpgaBlock, Miv::NoKey)                              \
+  ROW(540, Child, extResetCauseBlock, ExtResetCauseBlock, Inventory::ExtResetCauseBlock, Miv::NoKey)               \
+  ROW(541, Value, msiConfigured, MsiConfigured, bool, Miv::NoKey)                                                  \
+  ROW(542, Value, msiRearmOffset, MsiRearmOffset, U32, Miv::NoKey)                                                 \
+  ROW(543, Value, setIntrPoll, SetIntrPoll, bool, Miv::NoKey)                                                      \
+  ROW(544, Collection, interruptBlock, InterruptBlock, Inventory::RyxInterruptBlock, Miv::Name)                    \
+  ROW(545, Collection, setClearGpoBlock, SetClearGpoBlock, Inventory::SetClearGpoBlock, Miv::Name)                 \
+  ROW(546, Collection, registerGpoBlock, RegisterGpoBlock, Inventory::RegisterGpoBlock, Miv::Name)                 \
+  ROW(547, Child, watchdogBlock, WatchdogBlock, Inventory::WatchdogBlock, Miv::NoKey)                              \
+  ROW(548, Child, microblazeBlock, MicroblazeBlock, Inventory::MicroblazeBlock, Miv::NoKey)                        \
+  ROW(549, Reference, acLossInterruptBit, AcLossInterruptBit, Inventory::RyxInterruptBlockBit, Miv::NoKey)         \
+  ROW(550, RefMap, cardPresentGpo, CardPresentGpo, Inventory::RegisterGpo, Fru::SlotId)                            \
+  ROW(551, RefMap, cardPresentInterrupt, CardPresentInterrupt, Inventory::RyxInterruptBlockBit, Fru::SlotId)       \
+  ROW(552, RefMap, psuPresentGpo, PsuPresentGpo, Inventory::RegisterGpo, U8)                                       \
+  ROW(553, RefMap, psuPresentInterrupt, PsuPresentInterrupt, Inventory::RyxInterruptBlockBit, U8)                  \
+  ROW(554, Reference, chassisPowerGoodInterrupt, ChassisPowerGoodInterrupt, Inventory::RyxInterruptBlockBit,       \
+      Miv::NoKey)                                                                                                  \
+  ROW(555, Reference, chassisPowerGoodGpo, ChassisPowerGoodGpo, Inventory::RegisterGpo, Miv::NoKey)                \
+  ROW(556, Collection, ryxXcvrController, RyxXcvrController, Inventory::RyxXcvrControllerBlock, Miv::Name)         \
+  ROW(557, Child, modeControlBlock, ModeControlBlock, Inventory::ModeControlBlock, Miv::NoKey)                     \
+  ROW(558, Collection, voltageRailBlock, VoltageRailBlock, Inventory::VoltageRailBlock, Miv::Name)                 \
+  ROW(559, Collection, phyTxEnableBlock, PhyTxEnableBlock, Inventory::TxEnableBlock, Miv::Name)                    \
+  ROW(560, Collection, fpgaProgrammingBlock, FpgaProgrammingBlock, Inventory::RyxFpgaProgrammingBlock, Miv::Name)  \
+  ROW(561, Collection, userFpga, UserFpga, Inventory::UserFpga, Miv::Name)                                         \
+  ROW(562, Collection, ledFlashRateBlock, LedFlashRateBlock, Inventory::LedFlashBlock, Miv::Name)                  \
+  ROW(563, Collection, ledBlock, LedBlock, Inventory::LedBlock, Miv::Name)                                         \
+  ROW(564, Collection, tempSensor, TempSensor, Inventory::RyxTempSensor, Hardware::SensorId)                       \
+  ROW(565, Collection, smbusAccelBlock, SmbusAccelBlock, Inventory::Smbus::AccelBlock, Hardware::KobusAccelId)     \
+  ROW(566, NodeCollection, smbusZorlaProxy, SmbusZorlaProxy, Inventory::Smbus::ZorlaProxy, Hardware::KobusAccelId) \
+  ROW(567, Collection, mdioBusSpeedBits, MdioBusSpeedBits, Inventory::RyxMdioBusSpeedBits, Units::Megahertz)       \
+  ROW(568, Collection, mdioAccelBlock, MdioAccelBlock, Inventory::Mdio::AccelBlock, Hardware::KobusAccelId)        \
+  ROW(569, NodeCollection, spiAccelBlock, SpiAccelBlock, Inventory::Spi::AccelBlock, Hardware::KobusAccelId)       \
+  ROW(570, Collection, localBus, LocalBus, Inventory::LocalBus, Miv::Name)                                         \
+  ROW(571, Collection, kodmaBlock, KodmaBlock, Inventory::RyxKodmaBlock, Miv::Name)                                \
+  ROW(572, Collection, satelliteAccess, SatelliteAccess, Inventory::SatelliteAccess, Miv::Name)                    \
+  ROW(573, Child, ptpTimeSyncBlock, PtpTimeSyncBlock, Inventory::PtpTimeSyncBlock, Miv::NoKey)                     \
+  ROW(574, Child, pellowyBlock, PellowyBlock, Inventory::PellowyBlock, Miv::NoKey)                                 \
+  ROW(575, Child, max24305ConfigBlock, Max24305ConfigBlock, Inventory::Max24305ConfigBlock, Miv::NoKey)            \
+  ROW(576, Child, max24305StatusBlock, Max24305StatusBlock, Inventory::Max24305StatusBlock, Miv::NoKey)            \
+  ROW(577, LocalRef, ham, Ham, Fru::Ham, Miv::NoKey)
+
 namespace Inventory {
 
 /// One controller FPGA on the PCI bus, the root of the model: its register offsets and options,
@@ -59,8 +126,8 @@ namespace Inventory {
 class PciRyx : public PciComponent {
  public:
   MIV_ENTITY(PciRyx);
-  /// The constructor's parameters, as the schema declares them.
-  static constexpr ::Pattern::CtorArg mivCtorArgs[] = {{"name", "Miv::Name"}};
+  /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
+  MIV_NAMED_ATTRIBUTES(PciComponent, INVRYX_PCI_RYX_ATTRIBUTES);
 
   /// A node of cardPresentGpo: the key and the counted target.
   class MivCardPresentGpo : public Pattern::RefMapNode<Fru::SlotId, RegisterGpo> {
@@ -691,52 +758,63 @@ class PciRyx : public PciComponent {
   bool nmiHandlerConfigured_ = false;
   NmiHandlerType nmiHandlerType_ = NmiHandlerType::pchGpio;
   U32 nmiGpioBit_ = 0;
-  Pattern::SingleChild<FpgaBlock> writeProtectBlock_{532};
-  Pattern::SingleChild<FpgaBlock> redundancyBlock_{533};
-  Pattern::SingleChild<FpgaBlock> systemResetBlock_{534};
-  Pattern::SingleChild<FpgaBlock> resetCauseBlock_{535};
-  Pattern::SingleChild<FpgaBlock> scratchBlock_{536};
-  Pattern::SingleChild<FpgaBlock> testFeaturesBlock_{537};
-  Pattern::SingleChild<FpgaBlock> voniErrorBlock_{538};
-  Pattern::SingleChild<FpgaBlock> microBlazeBlock_{539};
-  Pattern::SingleChild<ExtResetCauseBlock> extResetCauseBlock_{540};
+  Pattern::SingleChild<FpgaBlock> writeProtectBlock_{MivAttr::writeProtectBlock};
+  Pattern::SingleChild<FpgaBlock> redundancyBlock_{MivAttr::redundancyBlock};
+  Pattern::SingleChild<FpgaBlock> systemResetBlock_{MivAttr::systemResetBlock};
+  Pattern::SingleChild<FpgaBlock> resetCauseBlock_{MivAttr::resetCauseBlock};
+  Pattern::SingleChild<FpgaBlock> scratchBlock_{MivAttr::scratchBlock};
+  Pattern::SingleChild<FpgaBlock> testFeaturesBlock_{MivAttr::testFeaturesBlock};
+  Pattern::SingleChild<FpgaBlock> voniErrorBlock_{MivAttr::voniErrorBlock};
+  Pattern::SingleChild<FpgaBlock> microBlazeBlock_{MivAttr::microBlazeBlock};
+  Pattern::SingleChild<ExtResetCauseBlock> extResetCauseBlock_{MivAttr::extResetCauseBlock};
   bool msiConfigured_ = false;
   U32 msiRearmOffset_ = 0;
   bool setIntrPoll_ = false;
-  Pattern::OwnedMap<RyxInterruptBlock, Miv::Name> interruptBlock_{544, "interruptBlock"};
-  Pattern::OwnedMap<SetClearGpoBlock, Miv::Name> setClearGpoBlock_{545, "setClearGpoBlock"};
-  Pattern::OwnedMap<RegisterGpoBlock, Miv::Name> registerGpoBlock_{546, "registerGpoBlock"};
-  Pattern::SingleChild<WatchdogBlock> watchdogBlock_{547};
-  Pattern::SingleChild<MicroblazeBlock> microblazeBlock_{548};
+  Pattern::OwnedMap<RyxInterruptBlock, Miv::Name> interruptBlock_{MivAttr::interruptBlock, MivName::interruptBlock};
+  Pattern::OwnedMap<SetClearGpoBlock, Miv::Name> setClearGpoBlock_{MivAttr::setClearGpoBlock,
+                                                                   MivName::setClearGpoBlock};
+  Pattern::OwnedMap<RegisterGpoBlock, Miv::Name> registerGpoBlock_{MivAttr::registerGpoBlock,
+                                                                   MivName::registerGpoBlock};
+  Pattern::SingleChild<WatchdogBlock> watchdogBlock_{MivAttr::watchdogBlock};
+  Pattern::SingleChild<MicroblazeBlock> microblazeBlock_{MivAttr::microblazeBlock};
   Miv::Ptr<RyxInterruptBlockBit> acLossInterruptBit_;
-  Pattern::NodeMap<MivCardPresentGpo, Fru::SlotId, RegisterGpo> cardPresentGpo_{550};
-  Pattern::NodeMap<MivCardPresentInterrupt, Fru::SlotId, RyxInterruptBlockBit> cardPresentInterrupt_{551};
-  Pattern::NodeMap<MivPsuPresentGpo, U8, RegisterGpo> psuPresentGpo_{552};
-  Pattern::NodeMap<MivPsuPresentInterrupt, U8, RyxInterruptBlockBit> psuPresentInterrupt_{553};
+  Pattern::NodeMap<MivCardPresentGpo, Fru::SlotId, RegisterGpo> cardPresentGpo_{MivAttr::cardPresentGpo};
+  Pattern::NodeMap<MivCardPresentInterrupt, Fru::SlotId, RyxInterruptBlockBit> cardPresentInterrupt_{
+      MivAttr::cardPresentInterrupt};
+  Pattern::NodeMap<MivPsuPresentGpo, U8, RegisterGpo> psuPresentGpo_{MivAttr::psuPresentGpo};
+  Pattern::NodeMap<MivPsuPresentInterrupt, U8, RyxInterruptBlockBit> psuPresentInterrupt_{MivAttr::psuPresentInterrupt};
   Miv::Ptr<RyxInterruptBlockBit> chassisPowerGoodInterrupt_;
   Miv::Ptr<RegisterGpo> chassisPowerGoodGpo_;
-  Pattern::OwnedMap<RyxXcvrControllerBlock, Miv::Name> ryxXcvrController_{556, "ryxXcvrController"};
-  Pattern::SingleChild<ModeControlBlock> modeControlBlock_{557};
-  Pattern::OwnedMap<VoltageRailBlock, Miv::Name> voltageRailBlock_{558, "voltageRailBlock"};
-  Pattern::OwnedMap<TxEnableBlock, Miv::Name> phyTxEnableBlock_{559, "phyTxEnableBlock"};
-  Pattern::OwnedMap<RyxFpgaProgrammingBlock, Miv::Name> fpgaProgrammingBlock_{560, "fpgaProgrammingBlock"};
-  Pattern::OwnedMap<UserFpga, Miv::Name> userFpga_{561, "userFpga"};
-  Pattern::OwnedMap<LedFlashBlock, Miv::Name> ledFlashRateBlock_{562, "ledFlashRateBlock"};
-  Pattern::OwnedMap<LedBlock, Miv::Name> ledBlock_{563, "ledBlock"};
-  Pattern::OwnedMap<RyxTempSensor, Hardware::SensorId> tempSensor_{564, "tempSensor"};
-  Pattern::OwnedMap<Smbus::AccelBlock, Hardware::KobusAccelId> smbusAccelBlock_{565, "smbusAccelBlock"};
+  Pattern::OwnedMap<RyxXcvrControllerBlock, Miv::Name> ryxXcvrController_{MivAttr::ryxXcvrController,
+                                                                          MivName::ryxXcvrController};
+  Pattern::SingleChild<ModeControlBlock> modeControlBlock_{MivAttr::modeControlBlock};
+  Pattern::OwnedMap<VoltageRailBlock, Miv::Name> voltageRailBlock_{MivAttr::voltageRailBlock,
+                                                                   MivName::voltageRailBlock};
+  Pattern::OwnedMap<TxEnableBlock, Miv::Name> phyTxEnableBlock_{MivAttr::phyTxEnableBlock, MivName::phyTxEnableBlock};
+  Pattern::OwnedMap<RyxFpgaProgrammingBlock, Miv::Name> fpgaProgrammingBlock_{MivAttr::fpgaProgrammingBlock,
+                                                                              MivName::fpgaProgrammingBlock};
+  Pattern::OwnedMap<UserFpga, Miv::Name> userFpga_{MivAttr::userFpga, MivName::userFpga};
+  Pattern::OwnedMap<LedFlashBlock, Miv::Name> ledFlashRateBlock_{MivAttr::ledFlashRateBlock,
+                                                                 MivName::ledFlashRateBlock};
+  Pattern::OwnedMap<LedBlock, Miv::Name> ledBlock_{MivAttr::ledBlock, MivName::ledBlock};
+  Pattern::OwnedMap<RyxTempSensor, Hardware::SensorId> tempSensor_{MivAttr::tempSensor, MivName::tempSensor};
+  Pattern::OwnedMap<Smbus::AccelBlock, Hardware::KobusAccelId> smbusAccelBlock_{MivAttr::smbusAccelBlock,
+                                                                                MivName::smbusAccelBlock};
   Pattern::OwnedNodeMap<MivSmbusZorlaProxy, Hardware::KobusAccelId, Smbus::ZorlaProxy> smbusZorlaProxy_{
-      566, "smbusZorlaProxy"};
-  Pattern::OwnedMap<RyxMdioBusSpeedBits, Units::Megahertz> mdioBusSpeedBits_{567, "mdioBusSpeedBits"};
-  Pattern::OwnedMap<Mdio::AccelBlock, Hardware::KobusAccelId> mdioAccelBlock_{568, "mdioAccelBlock"};
-  Pattern::OwnedNodeMap<MivSpiAccelBlock, Hardware::KobusAccelId, Spi::AccelBlock> spiAccelBlock_{569, "spiAccelBlock"};
-  Pattern::OwnedMap<LocalBus, Miv::Name> localBus_{570, "localBus"};
-  Pattern::OwnedMap<RyxKodmaBlock, Miv::Name> kodmaBlock_{571, "kodmaBlock"};
-  Pattern::OwnedMap<SatelliteAccess, Miv::Name> satelliteAccess_{572, "satelliteAccess"};
-  Pattern::SingleChild<PtpTimeSyncBlock> ptpTimeSyncBlock_{573};
-  Pattern::SingleChild<PellowyBlock> pellowyBlock_{574};
-  Pattern::SingleChild<Max24305ConfigBlock> max24305ConfigBlock_{575};
-  Pattern::SingleChild<Max24305StatusBlock> max24305StatusBlock_{576};
+      MivAttr::smbusZorlaProxy, MivName::smbusZorlaProxy};
+  Pattern::OwnedMap<RyxMdioBusSpeedBits, Units::Megahertz> mdioBusSpeedBits_{MivAttr::mdioBusSpeedBits,
+                                                                             MivName::mdioBusSpeedBits};
+  Pattern::OwnedMap<Mdio::AccelBlock, Hardware::KobusAccelId> mdioAccelBlock_{MivAttr::mdioAccelBlock,
+                                                                              MivName::mdioAccelBlock};
+  Pattern::OwnedNodeMap<MivSpiAccelBlock, Hardware::KobusAccelId, Spi::AccelBlock> spiAccelBlock_{
+      MivAttr::spiAccelBlock, MivName::spiAccelBlock};
+  Pattern::OwnedMap<LocalBus, Miv::Name> localBus_{MivAttr::localBus, MivName::localBus};
+  Pattern::OwnedMap<RyxKodmaBlock, Miv::Name> kodmaBlock_{MivAttr::kodmaBlock, MivName::kodmaBlock};
+  Pattern::OwnedMap<SatelliteAccess, Miv::Name> satelliteAccess_{MivAttr::satelliteAccess, MivName::satelliteAccess};
+  Pattern::SingleChild<PtpTimeSyncBlock> ptpTimeSyncBlock_{MivAttr::ptpTimeSyncBlock};
+  Pattern::SingleChild<PellowyBlock> pellowyBlock_{MivAttr::pellowyBlock};
+  Pattern::SingleChild<Max24305ConfigBlock> max24305ConfigBlock_{MivAttr::max24305ConfigBlock};
+  Pattern::SingleChild<Max24305StatusBlock> max24305StatusBlock_{MivAttr::max24305StatusBlock};
   Miv::Ptr<Fru::Ham> ham_;
 };
 
@@ -745,70 +823,3 @@ class PciRyx : public PciComponent {
 Miv::Ptr<PciRyx> pciRyxFactory(Miv::Name name);
 
 }  // namespace Inventory
-
-#define INVRYX_PCI_RYX_ATTRIBUTES(ROW)                                                                             \
-  ROW(514, Reference, pciFpga, PciFpga, Inventory::PciFpga, Miv::NoKey)                                            \
-  ROW(515, Value, romOffset, RomOffset, U32, Miv::NoKey)                                                           \
-  ROW(516, Value, revisionRegister, RevisionRegister, U32, Miv::NoKey)                                             \
-  ROW(517, Value, stateRegister, StateRegister, U32, Miv::NoKey)                                                   \
-  ROW(518, Value, moduleTypeRegister, ModuleTypeRegister, U32, Miv::NoKey)                                         \
-  ROW(519, Value, dmaApertureRegister, DmaApertureRegister, U32, Miv::NoKey)                                       \
-  ROW(520, Value, chipId, ChipId, U32, Miv::NoKey)                                                                 \
-  ROW(521, Value, interruptIrqConfigured, InterruptIrqConfigured, bool, Miv::NoKey)                                \
-  ROW(522, Value, interruptIrq, InterruptIrq, U32, Miv::NoKey)                                                     \
-  ROW(523, Value, crcErrorInterruptConfigured, CrcErrorInterruptConfigured, bool, Miv::NoKey)                      \
-  ROW(524, Value, crcErrorInterruptIrq, CrcErrorInterruptIrq, U32, Miv::NoKey)                                     \
-  ROW(525, Value, crcErrorInterruptPanic, CrcErrorInterruptPanic, bool, Miv::NoKey)                                \
-  ROW(526, Value, ptpOffsetsConfigured, PtpOffsetsConfigured, bool, Miv::NoKey)                                    \
-  ROW(527, Value, ptpHighOffset, PtpHighOffset, U32, Miv::NoKey)                                                   \
-  ROW(528, Value, ptpLowOffset, PtpLowOffset, U32, Miv::NoKey)                                                     \
-  ROW(529, Value, nmiHandlerConfigured, NmiHandlerConfigured, bool, Miv::NoKey)                                    \
-  ROW(530, Value, nmiHandlerType, NmiHandlerType, Inventory::NmiHandlerType, Miv::NoKey)                           \
-  ROW(531, Value, nmiGpioBit, NmiGpioBit, U32, Miv::NoKey)                                                         \
-  ROW(532, Child, writeProtectBlock, WriteProtectBlock, Inventory::FpgaBlock, Miv::NoKey)                          \
-  ROW(533, Child, redundancyBlock, RedundancyBlock, Inventory::FpgaBlock, Miv::NoKey)                              \
-  ROW(534, Child, systemResetBlock, SystemResetBlock, Inventory::FpgaBlock, Miv::NoKey)                            \
-  ROW(535, Child, resetCauseBlock, ResetCauseBlock, Inventory::FpgaBlock, Miv::NoKey)                              \
-  ROW(536, Child, scratchBlock, ScratchBlock, Inventory::FpgaBlock, Miv::NoKey)                                    \
-  ROW(537, Child, testFeaturesBlock, TestFeaturesBlock, Inventory::FpgaBlock, Miv::NoKey)                          \
-  ROW(538, Child, voniErrorBlock, VoniErrorBlock, Inventory::FpgaBlock, Miv::NoKey)                                \
-  ROW(539, Child, microBlazeBlock, MicroBlazeBlock, Inventory::FpgaBlock, Miv::NoKey)                              \
-  ROW(540, Child, extResetCauseBlock, ExtResetCauseBlock, Inventory::ExtResetCauseBlock, Miv::NoKey)               \
-  ROW(541, Value, msiConfigured, MsiConfigured, bool, Miv::NoKey)                                                  \
-  ROW(542, Value, msiRearmOffset, MsiRearmOffset, U32, Miv::NoKey)                                                 \
-  ROW(543, Value, setIntrPoll, SetIntrPoll, bool, Miv::NoKey)                                                      \
-  ROW(544, Collection, interruptBlock, InterruptBlock, Inventory::RyxInterruptBlock, Miv::Name)                    \
-  ROW(545, Collection, setClearGpoBlock, SetClearGpoBlock, Inventory::SetClearGpoBlock, Miv::Name)                 \
-  ROW(546, Collection, registerGpoBlock, RegisterGpoBlock, Inventory::RegisterGpoBlock, Miv::Name)                 \
-  ROW(547, Child, watchdogBlock, WatchdogBlock, Inventory::WatchdogBlock, Miv::NoKey)                              \
-  ROW(548, Child, microblazeBlock, MicroblazeBlock, Inventory::MicroblazeBlock, Miv::NoKey)                        \
-  ROW(549, Reference, acLossInterruptBit, AcLossInterruptBit, Inventory::RyxInterruptBlockBit, Miv::NoKey)         \
-  ROW(550, RefMap, cardPresentGpo, CardPresentGpo, Inventory::RegisterGpo, Fru::SlotId)                            \
-  ROW(551, RefMap, cardPresentInterrupt, CardPresentInterrupt, Inventory::RyxInterruptBlockBit, Fru::SlotId)       \
-  ROW(552, RefMap, psuPresentGpo, PsuPresentGpo, Inventory::RegisterGpo, U8)                                       \
-  ROW(553, RefMap, psuPresentInterrupt, PsuPresentInterrupt, Inventory::RyxInterruptBlockBit, U8)                  \
-  ROW(554, Reference, chassisPowerGoodInterrupt, ChassisPowerGoodInterrupt, Inventory::RyxInterruptBlockBit,       \
-      Miv::NoKey)                                                                                                  \
-  ROW(555, Reference, chassisPowerGoodGpo, ChassisPowerGoodGpo, Inventory::RegisterGpo, Miv::NoKey)                \
-  ROW(556, Collection, ryxXcvrController, RyxXcvrController, Inventory::RyxXcvrControllerBlock, Miv::Name)         \
-  ROW(557, Child, modeControlBlock, ModeControlBlock, Inventory::ModeControlBlock, Miv::NoKey)                     \
-  ROW(558, Collection, voltageRailBlock, VoltageRailBlock, Inventory::VoltageRailBlock, Miv::Name)                 \
-  ROW(559, Collection, phyTxEnableBlock, PhyTxEnableBlock, Inventory::TxEnableBlock, Miv::Name)                    \
-  ROW(560, Collection, fpgaProgrammingBlock, FpgaProgrammingBlock, Inventory::RyxFpgaProgrammingBlock, Miv::Name)  \
-  ROW(561, Collection, userFpga, UserFpga, Inventory::UserFpga, Miv::Name)                                         \
-  ROW(562, Collection, ledFlashRateBlock, LedFlashRateBlock, Inventory::LedFlashBlock, Miv::Name)                  \
-  ROW(563, Collection, ledBlock, LedBlock, Inventory::LedBlock, Miv::Name)                                         \
-  ROW(564, Collection, tempSensor, TempSensor, Inventory::RyxTempSensor, Hardware::SensorId)                       \
-  ROW(565, Collection, smbusAccelBlock, SmbusAccelBlock, Inventory::Smbus::AccelBlock, Hardware::KobusAccelId)     \
-  ROW(566, NodeCollection, smbusZorlaProxy, SmbusZorlaProxy, Inventory::Smbus::ZorlaProxy, Hardware::KobusAccelId) \
-  ROW(567, Collection, mdioBusSpeedBits, MdioBusSpeedBits, Inventory::RyxMdioBusSpeedBits, Units::Megahertz)       \
-  ROW(568, Collection, mdioAccelBlock, MdioAccelBlock, Inventory::Mdio::AccelBlock, Hardware::KobusAccelId)        \
-  ROW(569, NodeCollection, spiAccelBlock, SpiAccelBlock, Inventory::Spi::AccelBlock, Hardware::KobusAccelId)       \
-  ROW(570, Collection, localBus, LocalBus, Inventory::LocalBus, Miv::Name)                                         \
-  ROW(571, Collection, kodmaBlock, KodmaBlock, Inventory::RyxKodmaBlock, Miv::Name)                                \
-  ROW(572, Collection, satelliteAccess, SatelliteAccess, Inventory::SatelliteAccess, Miv::Name)                    \
-  ROW(573, Child, ptpTimeSyncBlock, PtpTimeSyncBlock, Inventory::PtpTimeSyncBlock, Miv::NoKey)                     \
-  ROW(574, Child, pellowyBlock, PellowyBlock, Inventory::PellowyBlock, Miv::NoKey)                                 \
-  ROW(575, Child, max24305ConfigBlock, Max24305ConfigBlock, Inventory::Max24305ConfigBlock, Miv::NoKey)            \
-  ROW(576, Child, max24305StatusBlock, Max24305StatusBlock, Inventory::Max24305StatusBlock, Miv::NoKey)            \
-  ROW(577, LocalRef, ham, Ham, Fru::Ham, Miv::NoKey)
