@@ -1,5 +1,6 @@
 #include <miv/attrlog/StreamAdapter.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,9 +196,20 @@ void StreamAdapter::mivConnectionGone() noexcept {
   demuxer_ = nullptr;
   id_ = EntityId();
   unified_ = false;
+  openTransactions_.clear();
 }
 
 Ptr<NboAttrLog::Out> StreamAdapter::mivGateOut() const { return out_; }
+
+bool StreamAdapter::mivTransactionOpen(AttributeId aid) const noexcept {
+  return std::find(openTransactions_.begin(), openTransactions_.end(), aid) != openTransactions_.end();
+}
+
+void StreamAdapter::mivTransactionOpenIs(AttributeId aid, bool open) {
+  auto it = std::find(openTransactions_.begin(), openTransactions_.end(), aid);
+  if (open && it == openTransactions_.end()) openTransactions_.push_back(aid);
+  if (!open && it != openTransactions_.end()) openTransactions_.erase(it);
+}
 
 // The runtime's stream adapter of an entity.
 

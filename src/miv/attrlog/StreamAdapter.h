@@ -14,6 +14,7 @@
 // adapter without holding it. An adapter whose entity leaves the mounted tree is remounted on
 // no output, which withdraws it, and its children's adapters in turn.
 #include <memory>
+#include <vector>
 
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/EntityId.h>
@@ -136,11 +137,12 @@ class StreamAdapter : public Entity::NotifieeConst {
   virtual Entity const* mivNotifierEntity() const;
   Ptr<Entity> mivEntity() const;
 
-  bool hasNotificationActive() const noexcept { return active_; }
-  virtual void hasNotificationActiveIs(bool active) { active_ = active; }
-  /// Marked for deletion (a zombie).
-  virtual void mivDoZombieReactors(bool mark) { zombie_ = mark; }
-  bool mivZombie() const noexcept { return zombie_; }
+  /// Notification is active (bit 29 of the count word; a reactor starts with it set).
+  bool hasNotificationActive() const noexcept { return mivNotificationActive(); }
+  virtual void hasNotificationActiveIs(bool active) { mivNotificationActiveIs(active); }
+  /// Marks (or unmarks) the adapter for deletion, a zombie (bit 31 of the count word).
+  virtual void mivDoZombieReactors(bool mark) { mivMarkedForDeletionIs(mark); }
+  bool mivZombie() const noexcept { return mivMarkedForDeletion(); }
 
   // Entity ids.
   EntityId entityId() const noexcept { return id_; }
@@ -211,6 +213,9 @@ class StreamAdapter : public Entity::NotifieeConst {
   void mivConnectionGone() noexcept;
   bool mivTopMount() const noexcept { return top_; }
   void mivTopMountIs(bool t) noexcept { top_ = t; }
+  /// A received begin marker of `aid` that no end has closed yet: only then does an end sweep.
+  bool mivTransactionOpen(AttributeId aid) const noexcept;
+  void mivTransactionOpenIs(AttributeId aid, bool open);
 
  protected:
   /// The gate's first two tests and the output; null when the hook must return.
@@ -225,14 +230,15 @@ class StreamAdapter : public Entity::NotifieeConst {
   EntityId id_;
   SyncMode syncMode_ = syncNone;
   bool unified_ = false;
-  bool active_ = false;
-  bool zombie_ = false;
   bool top_ = false;
+  std::vector<AttributeId> openTransactions_;
 };
 
 /// The runtime's stream adapter of an entity: the base of every type's X::MivNboAttrLogSa.
 class Entity::MivNboAttrLogSa : public StreamAdapter {
  public:
+  using FlowOut = NboAttrLog::FlowOut;
+
   explicit MivNboAttrLogSa(Miv_BitSet bits = 0, U32 word = 1, Ptr<NboAttrLog::Out> const& out = nullptr,
                            PtrInterface* channel = nullptr);
 
@@ -249,6 +255,8 @@ class Entity::MivNboAttrLogSa : public StreamAdapter {
 
   void onZeroReferences() override;
   void onNotificationException(AttributeId aid) override;
+  /// The reactor adapter of this level of the adapter: the runtime's level has none.
+  Entity::NotifieeConst* mivLevelAdapter() const noexcept { return nullptr; }
   /// The exceptions that a hook raised while its entity notified, the last one's text.
   U64 mivHookErrors() const noexcept { return hookErrors_; }
 

@@ -7,6 +7,7 @@
 /// In an entity class: its type object, and the runtime operations every type overrides.
 #define MIV_ENTITY(X)                                            \
   class _Type;                                                   \
+  class MivNboAttrLogSa;                                         \
   static ::Miv::MivType* _fwkType();                             \
   ::Miv::MivType* fwkType() const override;                      \
   ::Miv::String8 attributeString(::Miv::AttributeId id) const override; \
@@ -14,6 +15,11 @@
   /** The attribute table and the descriptor-cache slots. */     \
   static ::Pattern::TypeAttributes mivAttributes() noexcept;     \
   ~X() override
+
+/// In an entity class whose type has an attribute log: the hook that makes its stream adapter.
+#define MIV_STREAM_ADAPTED()                                                                   \
+  ::Miv::ValidPtr<::Miv::Entity::MivNboAttrLogSa> mivNboAttrLogSaIs(                           \
+      U32 bits, U32 word, ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out, ::Miv::PtrInterface* channel) override
 
 /// In a reactor interface: the notifier, typed.
 #define MIV_NOTIFIEE(X) \

@@ -12,6 +12,7 @@ namespace Inventory {
 class FpgaBlock : public Miv::Entity {
  public:
   MIV_ENTITY(FpgaBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_FPGA_BLOCK_ATTRIBUTES);
 

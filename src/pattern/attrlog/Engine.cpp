@@ -1,0 +1,1025 @@
+#include <pattern/attrlog/Engine.h>
+
+#include <algorithm>
+#include <string>
+
+#include <miv/attrlog/Wire.h>
+#include <miv/types/MivType.h>
+
+namespace Pattern::AttrLog {
+
+using Miv::AttributeId;
+using Miv::EntityId;
+using Miv::Ptr;
+using Miv::NboAttrLog::FlowOut;
+using Miv::NboAttrLog::MsgHeader;
+using SA = Miv::StreamAdapter;
+
+namespace {
+
+/// Bounds every walk that repeats until the collection is unchanged.
+constexpr int maxSweeps = 8;
+
+bool logged(Row const& r) noexcept { return r.kind != LogKind::none; }
+bool isChild(Row const& r) noexcept {
+  return r.kind == LogKind::singleChild || r.kind == LogKind::ownedCollection;
+}
+bool isKeyed(Row const& r) noexcept {
+  return r.kind == LogKind::ownedCollection || r.kind == LogKind::referenceCollection;
+}
+bool transacted(Row const& r) noexcept { return isChild(r) || r.kind == LogKind::referenceCollection; }
+
+/// Clears the echo mark on every way out of a hook that got past the gate's first two tests.
+struct EchoCleared {
+  Adapter& sa;
+  ~EchoCleared() { sa.flagsClear(Flag::applyingReceivedChange); }
+};
+
+/// Sets the echo mark for one operation and clears it after, whatever it was before.
+struct EchoSet {
+  explicit EchoSet(Adapter& a) noexcept : sa(a) { sa.flagsSet(Flag::applyingReceivedChange); }
+  ~EchoSet() { sa.flagsClear(Flag::applyingReceivedChange); }
+  Adapter& sa;
+};
+
+U32 childFlags(Adapter const& sa) noexcept {
+  return SA::inheritedFlagsMask() & SA::notificationBitMask() & sa.flags();
+}
+
+MsgHeader header(Adapter const& sa, AttributeId id, U8 variableLength, U32 fixedLength, U32 word) {
+  MsgHeader h;
+  h.entityIdLow = sa.entityId().low;
+  h.entityIdHigh = sa.entityId().high;
+  h.attrId = id;
+  h.variableLength = variableLength;
+  h.fixedLength = fixedLength;
+  h.word = word;
+  return h;
+}
+
+/// Writes one message; a writer that throws leaves nothing of it on the output.
+template <class Body>
+void message(Out& out, MsgHeader const& h, Body const& body) {
+  try {
+    out.nextHeaderIs(h);
+    out.tokenIs(Out::payloadBegin);
+    body(out);
+    out.tokenIs(Out::payloadEnd);
+  } catch (...) {
+    out.messageAbandon();
+    throw;
+  }
+}
+
+Miv::MivAttr const* descriptor(TypeLog const& log, Row const& row) {
+  std::size_t const i = static_cast<std::size_t>(&row - log.rows.data());
+  return log.attributes ? log.attributes().descriptor(i) : nullptr;
+}
+
+/// The row of `id` among the type's own rows and those of its bases; its table in `owner`.
+Row const* chainRow(TypeLog const& log, AttributeId id, TypeLog const** owner) {
+  for (TypeLog const* t = &log; t; t = t->baseLog()) {
+    if (Row const* r = t->row(id); r && logged(*r)) {
+      *owner = t;
+      return r;
+    }
+  }
+  return nullptr;
+}
+
+/// The type's level of the adapter's record, or null (no record, or one of another class).
+Level* levelOf(Adapter const& sa, TypeLog const& log) {
+  Ptr<FlowOut> const& record = sa.flowOut();
+  return record && log.level ? log.level(*record) : nullptr;
+}
+
+/// The adapter's record, made (nothing pending at first) when it has none.
+Ptr<FlowOut> ensureRecord(Adapter& sa) {
+  if (!sa.flowOut()) {
+    Ptr<Adapter> self(&sa);
+    if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
+      d->createFlowOut(self, Miv::ConnectDesc(), false, 0x7fffffff);
+    } else if (sa.nboAttrLogOut()) {
+      sa.mivFlowOutIs(sa.flowOutIs(sa.nboAttrLogOut(), Miv::ConnectDesc(), false, 0x7fffffff));
+    }
+  }
+  return sa.flowOut();
+}
+
+/// Records a value, reference or single child as pending.
+void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
+  Ptr<FlowOut> record = ensureRecord(sa);
+  if (!record) return;
+  record->attrIdIs(row.id);
+  if (Level* level = log.level(*record)) level->bitIs(row.bit, true);
+  if (putOff) record->mivDataBitsIs(record->mivDataBits() | FlowOut::DataBit::putOff);
+}
+
+/// Records a member's key as pending.
+void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool putOff) {
+  Ptr<FlowOut> record = ensureRecord(sa);
+  if (!record) return;
+  record->attrIdIs(row.id);
+  if (Level* level = log.level(*record)) level->keys(row).is(key, true);
+  if (putOff) record->mivDataBitsIs(record->mivDataBits() | FlowOut::DataBit::putOff);
+}
+
+/// The gate's tests before the send-or-defer choice. `inbound` answers whether the hook takes
+/// its inbound-created path; `ownedKind` whether the row may take one at all.
+struct Gate {
+  Ptr<Out> out;
+  Ptr<Entity> entity;
+  bool inbound = false;
+  bool buffer = false;
+};
+
+/// Steps 3 to 6 of the gate (steps 1 and 2 are the caller's, before the echo guard).
+bool pass(Adapter& sa, TypeLog const& log, Row const& row, bool ownedKind, Gate& g) {
+  g.inbound = sa.flag(Flag::applyingReceivedChange);
+  if (g.inbound && !ownedKind) return false;
+  if (!g.inbound && (sa.flag(Flag::muted | Flag::transactionMark) || !sa.flag(Flag::enabled))) return false;
+  g.out = sa.nboAttrLogOut();
+  if (!g.out) return false;
+  g.entity = sa.mivEntity();
+  if (!g.entity) return false;  // a weak adapter whose entity is gone
+  if (!g.inbound && sa.flag(Flag::readOnlyCheck) && !sa.convertedToWritable(false))
+    SA::doThrowReadOnly(descriptor(log, row));
+  g.buffer = g.out->hasSufficientBuffer();
+  return true;
+}
+
+/// The first two tests: true when the hook returns at once, leaving the echo mark alone.
+bool muted(Adapter const& sa, Row const& row) {
+  if (sa.flag(Flag::inSyncModeChange)) return true;
+  return !sa.flag(Flag::applyingReceivedChange) && sa.handlingFlowInFor(row.id);
+}
+
+/// The send-or-defer choice of a value, reference or single child: true to send now.
+bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
+  if (sa.flag(Flag::runtimeDecides)) {
+    if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
+    deferBit(sa, log, row, false);
+    return false;
+  }
+  bool const now = sa.prepareImmediateTransmission(row.id, !buffer);
+  if (now) {
+    if (Level* level = levelOf(sa, log)) level->bitIs(row.bit, false);
+  } else {
+    deferBit(sa, log, row, false);
+  }
+  return now;
+}
+
+/// The same for a member: true to send now, having dropped its pending key.
+bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
+  if (sa.flag(Flag::runtimeDecides)) {
+    if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
+    deferKey(sa, log, row, key, false);
+    return false;
+  }
+  if (sa.prepareImmediateTransmission(row.id, false) && buffer) {
+    if (Level* level = levelOf(sa, log)) level->keys(row).del(key);
+    return true;
+  }
+  deferKey(sa, log, row, key, false);
+  return false;
+}
+
+/// Writes a type's constructor parameters in declaration order (the name as a string).
+void writeParams(TypeLog const& log, Entity const& e, Out& out) {
+  for (CtorArg const& arg : log.ctorArgs) {
+    if (std::string_view(arg.name) == "name") {
+      Miv::NboAttrLog::write(out, e.name());
+      continue;
+    }
+    Row const* param = nullptr;
+    for (TypeLog const* t = &log; t && !param; t = t->baseLog())
+      for (Row const& r : t->rows)
+        if (r.write && !logged(r) && std::string_view(r.name) == arg.name) param = &r;
+    if (!param) Miv::throwInternalException(std::string("no parameter ") + arg.name + " to write");
+    param->write(e, out);
+  }
+}
+
+/// The child's adapter on the parent's output gets the peer's id (the inbound-created path).
+void adoptChild(Adapter& sa, Entity& child) {
+  Ptr<Out> out = sa.nboAttrLogOut();
+  Ptr<In> in = out ? out->reverseLog() : nullptr;
+  if (!in) return;
+  Ptr<Adapter> ca = child.mivNboAttrLogSaIs(childFlags(sa), 1, out, sa.msgChannel());
+  Ptr<Miv::NboAttrLog::Demuxer> d = Miv::NboAttrLog::demuxFor(in);
+  std::size_t const at = in->position();
+  EntityId const id = in->nextEntityId();
+  ca->doEntityIdIs(id, d, true);
+  if (!sa.entityId().isMounted()) {
+    U8 bytes[8];
+    U64 const own = sa.entityId().value();
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<U8>(own >> (8 * (7 - i)));
+    in->bytesAtIs(at, bytes, sizeof bytes);  // only inside the message
+  }
+  ca->flagsClear(Flag::transactionMark);
+}
+
+/// Announces a child through the child adapter, under the retry and deferral rules.
+Ptr<Adapter> announce(Adapter& sa, TypeLog const& log, std::size_t ix, Entity& child, Key const* key) {
+  Row const& row = log.rows[ix];
+  for (int attempt = 1;; ++attempt) {
+    Miv::Expect expect(Miv::Expect::recordSend);
+    try {
+      return childAdapterIs(sa, log, ix, childFlags(sa), child, 1, sa.msgChannel());
+    } catch (Miv::AttrLogRecordException const&) {
+      if (Ptr<Out> out = sa.nboAttrLogOut()) out->messageAbandon();
+      if (attempt >= maxRecordAttempts) throw;
+    } catch (Miv::EntityIdUnavailableException const&) {
+      if (Ptr<Out> out = sa.nboAttrLogOut()) out->messageAbandon();
+      if (key) {
+        deferKey(sa, log, row, *key, true);
+      } else {
+        deferBit(sa, log, row, true);
+      }
+      return nullptr;
+    }
+  }
+}
+
+void afterAnnounce(Adapter& sa, Ptr<Adapter> const& ca) {
+  if (!ca) return;
+  sa.doFixChildFlags(ca);
+  if (sa.syncMode() == SA::syncFirstPass || sa.flag(Flag::handlingScheduledFlowOut)) ca->doThis();
+}
+
+/// A send that names another entity: retried on AttrLogRecordException, deferred (with data bit
+/// putOff) when the entity has no id on this output yet. True when written.
+template <class Write, class Defer>
+bool sendNaming(Out& out, Write const& write, Defer const& defer) {
+  for (int attempt = 1;; ++attempt) {
+    Miv::Expect expect(Miv::Expect::recordSend);
+    try {
+      write();
+      return true;
+    } catch (Miv::AttrLogRecordException const&) {
+      out.messageAbandon();
+      if (attempt >= maxRecordAttempts) throw;
+    } catch (Miv::EntityIdUnavailableException const&) {
+      out.messageAbandon();
+      defer();
+      return false;
+    }
+  }
+}
+
+EntityId idOn(Entity const* target, Out const& out) {
+  return target ? target->entityId(Ptr<Out const>(&out), false, true, true) : EntityId();
+}
+
+/// Where a paused pass resumes in `keys`: at the bookmarked key when it is still there, else at
+/// the first key of a bucket at or after the bookmark's (nothing not yet visited is skipped).
+std::size_t resumeAt(Row const& row, Entity const& e, std::vector<Key> const& keys, Key const& mark) {
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == mark) return i;
+  U32 const buckets = row.buckets(e);
+  U8 log2 = 0;
+  while ((U32(1) << log2) < buckets) ++log2;
+  auto bucketOf = [&](Key const& k) { return log2 == 0 ? 0u : Miv::bitReverse(row.key->hash(k)) >> (32 - log2); };
+  U32 const from = bucketOf(mark);
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (bucketOf(keys[i]) >= from) return i;
+  return keys.size();
+}
+
+/// The bookmark of a paused pass: a key, tagged with its collection.
+struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
+  KeyBookmark(AttributeId c, Key k) : Bookmark(c), key(std::move(k)) {}
+  Key key;
+};
+
+/// The pending keys of a synced collection, sent in the set's order while there is room. A key
+/// leaves the set only when its message was written.
+bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record, Level& level) {
+  Row const& row = log.rows[ix];
+  Ptr<Entity> e = sa.mivEntity();
+  if (!e) return true;
+  for (Key const& key : level.keys(row).keys()) {
+    if (!sa.continueFlowOut()) return false;
+    Ptr<Entity> member = row.member(*e, key);
+    bool const wrote = serializeMember(sa, log, ix, key, member);
+    if (record.mivDataBits() & FlowOut::DataBit::putOff) {
+      // Waits for an entity id; the other keys go on.
+      record.mivDataBitsIs(record.mivDataBits() & ~FlowOut::DataBit::putOff);
+      record.blockedIs(true);
+      continue;
+    }
+    if (wrote) level.keys(row).del(key);
+    if (!wrote && !record.blocked()) return false;
+  }
+  return level.keys(row).empty() || record.blocked();
+}
+
+}  // namespace
+
+// Levels.
+
+Level::Level(TypeLog const& log, AttributeId start) : log_(log) {
+  for (Row const& r : log.rows) {
+    if (!logged(r)) continue;
+    bool const atOrAbove = static_cast<U32>(r.id) >= static_cast<U32>(start);
+    if (isKeyed(r)) {
+      sets_.emplace_back(r.id, r.newKeySet());
+      bitIs(r.bit, !atOrAbove);  // has synced
+    } else {
+      bitIs(r.bit, atOrAbove);  // pending
+    }
+  }
+}
+
+KeySetBase& Level::keys(Row const& row) const {
+  for (auto const& [id, set] : sets_)
+    if (id == row.id) return *set;
+  Miv::throwInternalException("no pending-key set for attribute " + std::to_string(row.id));
+}
+
+bool Level::dirty() const noexcept {
+  for (Row const& r : log_.rows) {
+    if (!logged(r)) continue;
+    if (isKeyed(r)) {
+      if (!bit(r.bit) || !keys(r).empty()) return true;
+    } else if (bit(r.bit)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The frame.
+
+void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Ptr<Miv::PtrInterface const> const& entity,
+                 TypeLog const& log) {
+  if (sa.flag(Flag::weak)) sa.isWeakReferenceIs(true);
+  if (baseLevel) baseLevel->isRegisteredNotifieeIs(false);
+  sa.isRegisteredNotifieeIs(false);
+  sa.notifierIs(entity);
+  Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
+  if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
+  auto const type = sa.syncMode() == SA::syncFirstPass ? SA::transactionBegin : SA::transactionEnd;
+  for (Row const& r : log.rows)
+    if (transacted(r)) sa.handleAttrTransaction(r.id, type, 0);
+}
+
+void notifierIs(Adapter& sa, Entity::NotifieeConst* own, Entity::NotifieeConst* baseLevel,
+                Ptr<Miv::PtrInterface const> const& n) {
+  if (own) own->notifierIs(n);
+  sa.Entity::NotifieeConst::notifierIs(n);
+  if (baseLevel) baseLevel->isRegisteredNotifieeIs(false);
+  sa.isRegisteredNotifieeIs(false);
+}
+
+Miv::ValidPtr<Adapter> adapterIs(Entity& e, TypeLog const& log, U32 bits, U32 word, Ptr<Out> const& out,
+                                 Miv::PtrInterface* channel) {
+  if (!out) Miv::throwNullValidPtr();
+  Ptr<Adapter> found = e.mivNboAttrLogSa(Ptr<Out const>(out));
+  if (found && log.isOwnAdapter(*found)) {
+    if ((found->flags() & SA::notificationBitMask()) != bits) found->notificationFlagsIs(bits);
+    return found;
+  }
+  if (found) e.mivNboAttrLogSaDel(Ptr<Out const>(out));
+  Ptr<Adapter> made = log.newAdapter(bits, e, word, out, channel);
+  made->hasNotificationActiveIs(true);
+  return made;
+}
+
+// Outbound.
+
+void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
+  Row const& row = log.rows[ix];
+  if (muted(sa, row)) return;
+  Ptr<Adapter> hold(&sa);  // a hook may drop the last reference to its adapter
+  EchoCleared cleared{sa};
+  Gate g;
+  if (!pass(sa, log, row, row.kind == LogKind::singleChild, g)) return;
+  if (g.inbound) {
+    if (Ptr<Entity> child = row.get(*g.entity)) adoptChild(sa, *child);
+    return;
+  }
+  if (!sendNow(sa, log, row, g.buffer)) return;
+  Out& out = *g.out;
+  switch (row.kind) {
+    case LogKind::value:
+      message(out, header(sa, row.id, row.variableLength, row.fixedLength, Miv::Wire::Word::change),
+              [&](Out& o) { row.write(*g.entity, o); });
+      return;
+    case LogKind::reference:
+      sendNaming(
+          out,
+          [&] {
+            Ptr<Entity> target = row.get(*g.entity);
+            EntityId const id = idOn(target.ptr(), out);
+            message(out, header(sa, row.id, 1, 0, Miv::Wire::Word::change),
+                    [&](Out& o) { Miv::NboAttrLog::write(o, id); });
+          },
+          [&] { deferBit(sa, log, row, true); });
+      return;
+    case LogKind::singleChild: {
+      Ptr<Entity> child = row.get(*g.entity);
+      if (!child) {
+        message(out, header(sa, -row.id, 0, 0, Miv::Wire::Word::change), [](Out&) {});
+        return;
+      }
+      afterAnnounce(sa, announce(sa, log, ix, *child, nullptr));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void onMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key) {
+  Row const& row = log.rows[ix];
+  Ptr<Entity> e = sa.mivEntity();
+  if (!e) return;
+  serializeMember(sa, log, ix, key, row.member(*e, key));
+}
+
+bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member) {
+  Row const& row = log.rows[ix];
+  if (muted(sa, row)) return false;
+  Ptr<Adapter> hold(&sa);
+  EchoCleared cleared{sa};
+  Gate g;
+  if (!pass(sa, log, row, row.kind == LogKind::ownedCollection, g)) return false;
+  if (g.inbound) {
+    if (member) adoptChild(sa, *member);
+    return false;
+  }
+  if (!sendMemberNow(sa, log, row, key, g.buffer)) return false;
+  Out& out = *g.out;
+  if (row.kind == LogKind::ownedCollection) {
+    if (member) {
+      Ptr<Adapter> ca = announce(sa, log, ix, *member, &key);
+      afterAnnounce(sa, ca);
+      return ca != nullptr;
+    }
+    message(out, header(sa, -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) { row.key->write(o, key); });
+    return true;
+  }
+  return sendNaming(
+      out,
+      [&] {
+        EntityId const id = member ? idOn(member.ptr(), out) : EntityId();
+        message(out, header(sa, member ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
+          row.key->write(o, key);
+          if (member) Miv::NboAttrLog::write(o, id);
+        });
+      },
+      [&] { deferKey(sa, log, row, key, true); });
+}
+
+bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
+  Row const& row = log.rows[ix];
+  if (sa.flag(Flag::inSyncModeChange)) return false;
+  if (!sa.flag(Flag::applyingReceivedChange) && sa.handlingFlowInFor(row.id)) return false;
+  if (sa.flag(Flag::muted | Flag::transactionMark | Flag::applyingReceivedChange) || !sa.flag(Flag::enabled)) return true;
+  if (!sa.nboAttrLogOut()) return true;
+  if (sa.flag(Flag::readOnlyCheck) && !sa.convertedToWritable(false)) SA::doThrowReadOnly(descriptor(log, row));
+  Ptr<Adapter> hold(&sa);
+  Ptr<Entity> e = sa.mivEntity();
+  if (!e) return true;
+  Ptr<FlowOut> record = sa.flowOut();
+  Level* level = record ? log.level(*record) : nullptr;
+  std::vector<Key> keys;
+  row.keys(*e, keys);
+  if (!record || !level || record->attrId() != row.id) {
+    // Not the drain's pass over this collection: every member as a single change, no markers.
+    for (Key const& k : keys)
+      if (Ptr<Entity> m = row.at(*e, k)) serializeMember(sa, log, ix, k, m);
+    return true;
+  }
+  bool const walk = !(record->mivDataBits() & FlowOut::DataBit::skipWalk) && !level->bit(row.bit);
+  if (walk) {
+    std::size_t i = 0;
+    std::unique_ptr<Miv::NboAttrLog::Bookmark> mark = record->bookmarkDeq();
+    auto* own = dynamic_cast<KeyBookmark*>(mark.get());
+    if (own && own->collection == row.id) {
+      i = resumeAt(row, *e, keys, own->key);
+    } else {
+      // No bookmark of this collection (another's is freed, and that one starts over later).
+      sa.sendTransactionMarker(row.id, SA::transactionBegin, 0);
+    }
+    for (; i < keys.size(); ++i) {
+      Ptr<Entity> m = row.at(*e, keys[i]);
+      if (!m) continue;  // removed since the keys were taken; its removal travels by itself
+      bool const wrote = serializeMember(sa, log, ix, keys[i], m);
+      if (record->mivDataBits() & FlowOut::DataBit::putOff) {
+        // The member waits for an entity id with its key pending; the pass goes on.
+        record->mivDataBitsIs(record->mivDataBits() & ~FlowOut::DataBit::putOff);
+        record->blockedIs(true);
+      } else if (wrote) {
+        level->keys(row).del(keys[i]);
+      }
+      if (!sa.continueFlowOut() && i + 1 < keys.size()) {
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1]));
+        return false;
+      }
+    }
+  }
+  if (!level->bit(row.bit)) {
+    level->bitIs(row.bit, true);
+    sa.sendTransactionMarker(row.id, SA::transactionEnd, 0);
+  }
+  return drainKeys(sa, log, ix, *record, *level);
+}
+
+AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionRef<AttributeId(AttributeId)> base) {
+  Ptr<Adapter> hold(&sa);
+  Ptr<FlowOut> fo = sa.flowOut();
+  Adapter::HandlingScheduledFlowOutAnchor guard(sa, fo != nullptr);
+  if (fo) {
+    fo->mivDataBitsIs(fo->mivDataBits() & ~FlowOut::DataBit::putOff);
+    for (AttributeId aid : std::vector<AttributeId>(fo->pendingAborts())) {
+      sa.sendTransactionMarker(aid, SA::transactionAbort, 0);
+      fo->pendingAbortDel(aid);
+    }
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < log.rows.size(); ++i)
+    if (logged(log.rows[i])) order.push_back(i);
+  if (order.empty()) return base(resume);
+  AttributeId const first = log.rows[order.front()].id;
+  std::size_t start = order.size();
+  if (resume < first) {
+    if (AttributeId r = base(resume); r != 0) return r;
+    if (!sa.continueFlowOut()) return first;
+    start = 0;
+  } else {
+    for (std::size_t k = 0; k < order.size(); ++k)
+      if (log.rows[order[k]].id == resume) start = k;
+    if (start == order.size()) return 0;
+  }
+  Level* level = fo ? log.level(*fo) : nullptr;
+  if (!level) return 0;
+  for (std::size_t k = start; k < order.size(); ++k) {
+    std::size_t const ix = order[k];
+    Row const& row = log.rows[ix];
+    fo->attrIdIs(row.id);
+    bool finished = true;
+    if (isKeyed(row)) {
+      finished = serializeColl(sa, log, ix);
+    } else if (level->bit(row.bit)) {
+      onChange(sa, log, ix);
+    }
+    if (fo->mivDataBits() & FlowOut::DataBit::putOff) {
+      // Waits for an entity id with its bit pending; what comes after it still goes out.
+      fo->mivDataBitsIs(fo->mivDataBits() & ~FlowOut::DataBit::putOff);
+      fo->blockedIs(true);
+    }
+    bool const last = k + 1 == order.size();
+    if (last) return finished ? 0 : row.id;
+    if (sa.continueFlowOut()) continue;
+    AttributeId const next = log.rows[order[k + 1]].id;
+    if (!isKeyed(row)) return next;
+    if (!finished) return row.id;
+    return fo->hasDirtyAttributes() ? next : 0;
+  }
+  return 0;
+}
+
+void doNotification(Adapter& sa, TypeLog const& log, AttributeId id, void const* key) {
+  for (std::size_t i = 0; i < log.rows.size(); ++i) {
+    Row const& r = log.rows[i];
+    if (!logged(r)) continue;
+    if (isKeyed(r) && (id == r.id || id == -r.id)) {
+      if (key) onMember(sa, log, i, r.key->fromTyped(key));
+      return;
+    }
+    if (!isKeyed(r) && id == r.id) {
+      onChange(sa, log, i);
+      return;
+    }
+  }
+}
+
+Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix, U32 bits, Entity& child, U32 word,
+                            Miv::PtrInterface* channel) {
+  Row const& row = log.rows[ix];
+  Ptr<Out> out = parent.nboAttrLogOut();
+  if (!out || !row.memberLog) return nullptr;
+  TypeLog const& cl = *row.memberLog();
+  Ptr<Adapter> ca = child.mivNboAttrLogSa(Ptr<Out const>(out));
+  if (ca && cl.isOwnAdapter(*ca)) {
+    ca->notificationFlagsIs(bits);
+    if (ca->flag(Flag::noCreationRecord)) return ca;
+  } else {
+    ca = cl.newAdapter(bits, child, word, out, channel);
+    ca->hasNotificationActiveIs(true);
+    ca->mivOnInit();
+  }
+  EntityId const id = ca->entityId();
+  message(*out, header(parent, row.id, 1, 0, Miv::Wire::Word::childCreation), [&](Out& o) {
+    writeParams(cl, child, o);
+    Miv::NboAttrLog::write(o, id);
+  });
+  return ca;
+}
+
+Ptr<Adapter> childAdapterDel(Adapter& parent, TypeLog const& log, std::size_t ix, Entity* child) {
+  if (!child) return nullptr;
+  Row const& row = log.rows[ix];
+  Ptr<Adapter> ca = child->mivNboAttrLogSa(Ptr<Out const>(parent.nboAttrLogOut()));
+  if (!ca || !row.memberLog || !row.memberLog()->isOwnAdapter(*ca)) return nullptr;
+  ca->doRemountSelf(nullptr);
+  return ca;
+}
+
+void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<void(Ptr<Out> const&)> base) {
+  Ptr<Adapter> hold(&sa);
+  Ptr<Out> const old = sa.nboAttrLogOut();
+  base(out);
+  Ptr<Entity> e = sa.mivEntity();
+  if (!e) return;
+  // The children are found on the output they were announced on.
+  for (std::size_t i = 0; i < log.rows.size(); ++i) {
+    Row const& r = log.rows[i];
+    if (r.kind == LogKind::singleChild) {
+      Ptr<Entity> child = r.get(*e);
+      if (child) {
+        Ptr<Adapter> ca = child->mivNboAttrLogSa(Ptr<Out const>(old));
+        if (ca && r.memberLog()->isOwnAdapter(*ca)) ca->doRemountSelf(nullptr);
+      }
+    } else if (r.kind == LogKind::ownedCollection) {
+      std::vector<Key> keys;
+      r.keys(*e, keys);
+      for (Key const& k : keys) {
+        Ptr<Entity> m = r.at(*e, k);
+        if (!m) continue;
+        Ptr<Adapter> ca = m->mivNboAttrLogSa(Ptr<Out const>(old));
+        if (ca && r.memberLog()->isOwnAdapter(*ca)) ca->doRemountSelf(nullptr);
+      }
+    }
+  }
+}
+
+void instantiateSerialize(Adapter& sa, TypeLog const& log, FunctionRef<void()> base) {
+  base();
+  for (std::size_t i = 0; i < log.rows.size(); ++i) {
+    if (log.rows[i].kind == LogKind::singleChild) onChange(sa, log, i);
+    if (log.rows[i].kind == LogKind::ownedCollection) serializeColl(sa, log, i);
+  }
+}
+
+void serializeOrphan(Adapter& sa, TypeLog const& log) {
+  Ptr<Out> out = sa.nboAttrLogOut();
+  Ptr<Entity> e = sa.mivEntity();
+  if (!out || !e) return;
+  MsgHeader h;
+  h.entityIdLow = static_cast<U32>(Miv::Wire::orphanRecordId);
+  h.attrId = Miv::Wire::EntityAttr::orphan;
+  h.variableLength = 1;
+  message(*out, h, [&](Out& o) {
+    o.currentPayloadSectionIs(1);
+    Miv::MivType* const top = Miv::Entity::_fwkType();
+    for (Miv::MivType* t = log.type(); t && t != top; t = t->base())
+      Miv::NboAttrLog::write(o, Miv::NboAttrLog::TypeId(Miv::String8(t->fullTypeName())));
+    o.currentPayloadSectionIs(3);
+    writeParams(log, *e, o);
+    o.currentPayloadSectionIs(4);
+    Miv::NboAttrLog::write(o, sa.entityId());
+  });
+  sa.doThis();
+}
+
+void freeResyncState(TypeLog const& log, Ptr<FlowOut> const& record, FunctionRef<void()> base) {
+  if (!record) return;
+  Miv::NboAttrLog::Bookmark* mark = record->bookmark();
+  if (mark && log.row(mark->collection) && isKeyed(*log.row(mark->collection))) {
+    record->bookmarkIs(nullptr);
+    return;
+  }
+  base();
+}
+
+bool hasDirtyAttributes(Level const& level, bool base) { return base || level.dirty(); }
+
+// Inbound.
+
+namespace {
+
+/// The batch prologue: the first id of its list that the type accepts (its child attributes,
+/// inserted or deleted) replaces `aid`. Its length and skip offset are checked against the
+/// message before anything is applied.
+AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, AttributeId aid, U16& skip) {
+  U16 const length = in.nextU16();
+  skip = in.nextU16();
+  if (length < 4 || (length - 4) % 4 != 0 || length > messageStart)
+    throw Miv::AttrLogFormatException("batch prologue of " + std::to_string(length) + " bytes");
+  if (skip != 0 && (skip < length || skip > messageStart))
+    throw Miv::AttrLogFormatException("batch prologue with skip offset " + std::to_string(skip));
+  auto consumed = [&] { return messageStart - in.remaining(); };
+  while (consumed() < length) {
+    AttributeId const id = in.nextint();
+    Row const* r = log.row(id < 0 ? -id : id);
+    if (r && isChild(*r)) {
+      aid = id;
+      in.nextBytes(length - consumed());
+      break;
+    }
+  }
+  if (aid > 0) in.nextU32();
+  return aid;
+}
+
+void skipTo(In& in, std::size_t messageStart, U16 skip) {
+  if (skip == 0) return;
+  std::size_t const consumed = messageStart - in.remaining();
+  if (skip > consumed) in.nextBytes(skip - consumed);
+}
+
+EntityId peekEntityId(In& in) {
+  std::size_t const at = in.position();
+  EntityId const id = in.nextEntityId();
+  in.positionIs(at);
+  return id;
+}
+
+void channelMode(Adapter& sa, Miv::MsgChannel::Mode m) {
+  if (auto* c = sa.constrainerEntry()) c->modeIs(m);
+}
+
+void syncModeMessage(Adapter& sa, In& in) {
+  auto const mode = SA::SyncModeInstance(in.nextU32());
+  Entity const* self = sa.mivNotifierEntity();
+  if (sa.entityId().isMounted()) {
+    for (Ptr<Miv::NboAttrLog::Demuxer> const& d : Miv::NboAttrLog::globalNboAttrLogDemuxerManager().nboDemuxerIterator()) {
+      Ptr<SA> other = d->reactor(sa.entityId());
+      if (!other || other->mivNotifierEntity() != self) continue;
+      SA::FlagGuard muted(*other, Flag::inSyncModeChange, true);
+      other->syncModeIs(mode);
+    }
+  }
+  channelMode(sa, Miv::MsgChannel::Mode::synced);
+}
+
+}  // namespace
+
+void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, U32 value, Ptr<In> const& given) {
+  Ptr<In> in = given;
+  Ptr<Out> out = sa.nboAttrLogOut();
+  bool const fromConnection = !given;
+  if (!in) {
+    if (!out) return;
+    in = out->reverseLog();
+    if (!in) return;
+  }
+  Ptr<Adapter> hold(&sa);
+  Ptr<Entity> e = sa.mivEntity();
+  if (!e) return;  // a weak adapter whose entity is gone
+  Adapter::IsActiveAnchor anchor;
+  auto refuseReadOnly = [&](AttributeId id) {
+    if (sa.flag(Flag::readOnlyProxy) && !sa.readOnlyRemoteOk(id) && !sa.convertedToWritable(false))
+      Miv::throwInternalException("write-update from readonly proxy: " + e->fullName().str() +
+                                  " peerName: " + (out ? out->peerName().str() : std::string()));
+  };
+  if (fromConnection) {
+    if (sa.flag(Flag::applyingReceivedChange)) Miv::throwInternalException("entity reactor is already active");
+    anchor.telIs(&sa);
+    refuseReadOnly(aid);
+  }
+  std::size_t const messageStart = in->remaining();
+  U16 skip = 0;
+  if (aid == Miv::Wire::EntityAttr::batch || aid == -Miv::Wire::EntityAttr::batch) {
+    bool const hasChildren = std::any_of(log.rows.begin(), log.rows.end(), [](Row const& r) { return isChild(r); });
+    if (hasChildren) {
+      aid = readPrologue(log, *in, messageStart, aid, skip);
+      if (fromConnection) refuseReadOnly(aid);  // the id chosen is tested too
+    }
+  }
+  Ptr<Miv::NboAttrLog::FlowIn> flowIn;
+  if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) flowIn = d->flowIn(sa.entityId());
+  if (aid == Miv::Wire::EntityAttr::syncMode) {
+    syncModeMessage(sa, *in);
+    return;
+  }
+  TypeLog const* owner = &log;
+  Row const* row = chainRow(log, aid < 0 ? -aid : aid, &owner);
+  bool const deletion = aid < 0;
+  if (!row || (deletion && (row->kind == LogKind::value || row->kind == LogKind::reference))) {
+    sa.doBaseMivNboAttrLogSaMsg(aid, options, value, given);
+    return;
+  }
+  std::size_t const ix = static_cast<std::size_t>(row - owner->rows.data());
+  switch (row->kind) {
+    case LogKind::value:
+      if (fromConnection) {
+        row->apply(*e, *in);
+      } else {
+        row->skip(*in);
+        onChange(sa, *owner, ix);
+      }
+      return;
+    case LogKind::reference:
+      if (fromConnection) {
+        row->apply(*e, *in);
+      } else {
+        row->skip(*in);
+      }
+      channelMode(sa, Miv::MsgChannel::Mode::applied);
+      if (!fromConnection) onChange(sa, *owner, ix);
+      return;
+    case LogKind::referenceCollection: {
+      if (deletion) {
+        Key const key = row->key->read(*in);
+        if (fromConnection) {
+          row->del(*e, &key);
+        } else {
+          onMember(sa, *owner, ix, key);
+        }
+        return;
+      }
+      row->receive(*e, *in, [&](Key const& key, FunctionRef<Ptr<Entity>()> make) {
+        channelMode(sa, Miv::MsgChannel::Mode::applied);
+        if (!fromConnection) {
+          onMember(sa, *owner, ix, key);
+          return;
+        }
+        make();
+        if (row->member(*e, key)) {
+          if (Miv::PtrInterface* entry = row->entry(*e, key)) entry->mivMarkedForDeletionIs(false);
+        }
+      });
+      return;
+    }
+    case LogKind::ownedCollection: {
+      if (deletion) {
+        Key const key = row->key->read(*in);
+        if (fromConnection) {
+          row->del(*e, &key);
+        } else {
+          onMember(sa, *owner, ix, key);
+        }
+        return;
+      }
+      row->receive(*e, *in, [&](Key const& key, FunctionRef<Ptr<Entity>()> make) {
+        skipTo(*in, messageStart, skip);
+        Miv::Expect expect(Miv::Expect::nameInUse);
+        if (!fromConnection) {
+          onMember(sa, *owner, ix, key);
+          return;
+        }
+        Ptr<Entity> member;
+        try {
+          EntityId const id = peekEntityId(*in);
+          {
+            Miv::MsgChannel::DeserializingEidAnchor eid(id, e.ptr());
+            member = make();
+          }
+          if (sa.flag(Flag::applyingReceivedChange)) {
+            // An existing member with the same parameters: nothing notified, so adopt it here.
+            Ptr<Entity> current = row->member(*e, key);
+            if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer())
+              d->checkEphemeralEntityDeletion(current.ptr(), peekEntityId(*in), true);
+            onMember(sa, *owner, ix, key);
+          }
+        } catch (Miv::NameInUseException const&) {
+          row->del(*e, &key);
+          sa.flagsSet(Flag::applyingReceivedChange);
+          member = make();
+        }
+        if (member) member->mivMarkedForDeletionIs(false);
+        channelMode(sa, Miv::MsgChannel::Mode::applied);
+      });
+      return;
+    }
+    case LogKind::singleChild: {
+      if (deletion) {
+        if (fromConnection) {
+          row->del(*e, nullptr);
+        } else {
+          onChange(sa, *owner, ix);
+        }
+        return;
+      }
+      row->receive(*e, *in, [&](Key const&, FunctionRef<Ptr<Entity>()> make) {
+        skipTo(*in, messageStart, skip);
+        if (!fromConnection) {
+          onChange(sa, *owner, ix);
+          return;
+        }
+        EntityId const id = peekEntityId(*in);
+        {
+          Miv::MsgChannel::DeserializingEidAnchor eid(id, e.ptr());
+          make();
+        }
+        if (sa.flag(Flag::applyingReceivedChange)) {
+          Ptr<Entity> child = row->get(*e);
+          Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
+          if (d && d->checkEphemeralEntityDeletion(child.ptr(), peekEntityId(*in), false)) {
+            row->del(*e, nullptr);
+            sa.flagsSet(Flag::applyingReceivedChange);
+            make();
+          } else {
+            onChange(sa, *owner, ix);
+          }
+        }
+        channelMode(sa, Miv::MsgChannel::Mode::applied);
+      });
+      return;
+    }
+    default:
+      sa.doBaseMivNboAttrLogSaMsg(aid, options, value, given);
+  }
+}
+
+void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTransactionType type, U32,
+                 FunctionRef<void()> base) {
+  Ptr<Adapter> hold(&sa);
+  if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
+    if (Ptr<Miv::NboAttrLog::FlowIn> record = d->flowIn(sa.entityId())) {
+      if (type == SA::transactionEnd && record->aid() == aid) record->handlingTransactionIs(true);
+      if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) record->aidIs(aid);
+    } else if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) {
+      d->flowInIs(sa.entityId())->aidIs(aid);
+    }
+  }
+  Row const* row = log.row(aid);
+  Ptr<Entity> e = sa.mivEntity();
+  if (row && e && transacted(*row)) {
+    Ptr<Out const> out(sa.nboAttrLogOut());
+    auto ownAdapter = [&](Entity& m) -> Ptr<Adapter> {
+      Ptr<Adapter> ca = m.mivNboAttrLogSa(out);
+      return ca && row->memberLog()->isOwnAdapter(*ca) ? ca : nullptr;
+    };
+    if (type == SA::transactionBegin) sa.mivTransactionOpenIs(aid, true);
+    bool const sweep = type == SA::transactionEnd && sa.mivTransactionOpen(aid);
+    if (type == SA::transactionEnd) sa.mivTransactionOpenIs(aid, false);
+    if (row->kind == LogKind::singleChild) {
+      if (type == SA::transactionBegin) {
+        if (Ptr<Entity> child = row->get(*e))
+          if (Ptr<Adapter> ca = ownAdapter(*child)) ca->flagsSet(Flag::transactionMark);
+      }
+    } else if (type == SA::transactionBegin) {
+      std::vector<Key> keys;
+      row->keys(*e, keys);
+      for (Key const& k : keys) {
+        if (row->kind == LogKind::ownedCollection) {
+          if (Ptr<Entity> m = row->at(*e, k))
+            if (Ptr<Adapter> ca = ownAdapter(*m)) ca->flagsSet(Flag::transactionMark);
+        } else if (Miv::PtrInterface* entry = row->entry(*e, k)) {
+          entry->mivMarkedForDeletionIs(true);
+        }
+      }
+    } else if (sweep || (type == SA::transactionEnd && row->kind == LogKind::referenceCollection)) {
+      // Deletes what the transaction did not carry; walks again while a walk deleted something.
+      for (int round = 0; round < maxSweeps; ++round) {
+        std::vector<Key> keys;
+        row->keys(*e, keys);
+        bool changed = false;
+        for (Key const& k : keys) {
+          bool gone = false;
+          if (row->kind == LogKind::ownedCollection) {
+            Ptr<Entity> m = row->at(*e, k);
+            if (!m) continue;
+            Ptr<Adapter> ca = ownAdapter(*m);
+            gone = !ca || ca->flag(Flag::transactionMark);
+          } else {
+            Miv::PtrInterface* entry = row->entry(*e, k);
+            gone = entry && entry->mivMarkedForDeletion();
+          }
+          if (!gone) continue;
+          EchoSet echo(sa);
+          row->del(*e, &k);
+          changed = true;
+        }
+        if (!changed) break;
+      }
+    }
+  }
+  base();
+}
+
+void syncModeIs(Adapter& sa, TypeLog const& log, SA::SyncMode mode, FunctionRef<void()> base) {
+  base();
+  Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
+  if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
+  auto const type = mode == SA::syncFirstPass ? SA::transactionBegin : SA::transactionEnd;
+  Ptr<Adapter> hold(&sa);
+  for (Row const& r : log.rows)
+    if (transacted(r)) sa.handleAttrTransaction(r.id, type, 0);
+}
+
+bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterface* child, Ptr<Out> const& out) {
+  if (!attr) return false;
+  for (std::size_t i = 0; i < log.rows.size(); ++i) {
+    Row const& r = log.rows[i];
+    if (!isChild(r) || attr->name().view() != r.name) continue;
+    auto* c = dynamic_cast<Entity*>(child);
+    if (!c || !r.memberLog) return true;
+    Ptr<Entity> parent = c->parent();
+    if (!parent) return true;
+    Ptr<Adapter> psa = parent->mivNboAttrLogSa(Ptr<Out const>(out));
+    if (!psa || !log.isOwnAdapter(*psa)) return true;
+    U32 const bits = SA::notificationBitMask() & ~Flag::childOfAttrLog & psa->flags();
+    childAdapterIs(*psa, log, i, bits, *c, 1, psa->msgChannel());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace Pattern::AttrLog

@@ -1,0 +1,455 @@
+#pragma once
+// The attribute log's table of one type: each row of the type's attribute list, expanded with
+// the typed leaves that reach its value through the entity's own operations (so counters and
+// notifications stay exactly those of a caller's change), and the record state the engine keeps
+// per type in a flow-out record.
+//
+//   // in src/invryx/attrlog/fpga/UserFpga.cpp
+//   MIV_LOG_TABLE(UserFpga, INVRYX_USER_FPGA_ATTRIBUTES, Miv::Entity)
+//
+// makes UserFpga::MivNboAttrLogSa::mivLog(): the rows, the type's place in the adapter chain and
+// the leaves that make its adapter, its entity from an orphan record and its records. Rows are
+// built inside the adapter class, so their leaves reach the entity's private members by the
+// names the list gives them (`name_`).
+#include <array>
+#include <memory>
+#include <tuple>
+#include <span>
+#include <vector>
+
+#include <miv/attrlog/StreamAdapter.h>
+#include <miv/core/HashMap.h>
+#include <pattern/attrlog/Codec.h>
+#include <pattern/entity/Attributes.h>
+
+namespace Pattern::AttrLog {
+
+using Out = Miv::NboAttrLog::Out;
+using In = Miv::NboAttrLog::In;
+using Adapter = Miv::Entity::MivNboAttrLogSa;
+using Miv::Entity;
+
+/// What the attribute log does with an attribute.
+enum class LogKind : U8 {
+  none,                 ///< never sent: constructor parameters, constants, local references
+  value,                ///< a value sent whole on each change
+  reference,            ///< the target's entity id
+  singleChild,          ///< the child's creation record, or the clear message
+  ownedCollection,      ///< members' creation records and deletions, passes with markers
+  referenceCollection,  ///< key and target's entity id, deletions by key, passes with markers
+};
+
+constexpr LogKind logKindOf(Kind k) noexcept {
+  switch (k) {
+    case Kind::value:
+      return LogKind::value;
+    case Kind::reference:
+      return LogKind::reference;
+    case Kind::singleChild:
+      return LogKind::singleChild;
+    case Kind::ownedCollection:
+      return LogKind::ownedCollection;
+    case Kind::referenceMap:
+      return LogKind::referenceCollection;
+    default:
+      return LogKind::none;
+  }
+}
+
+/// A minimal non-owning callable reference.
+template <class Sig>
+class FunctionRef;
+template <class R, class... A>
+class FunctionRef<R(A...)> {
+ public:
+  template <class F>
+  FunctionRef(F const& f) noexcept  // NOLINT: converts like a function pointer
+      : object_(&f), call_([](void const* o, A... a) -> R { return (*static_cast<F const*>(o))(a...); }) {}
+  R operator()(A... a) const { return call_(object_, a...); }
+
+ private:
+  void const* object_;
+  R (*call_)(void const*, A...);
+};
+
+struct TypeLog;
+class Level;
+
+/// The engine's part of a received child or member: given the key and the call that makes it
+/// (the owner's get-or-create or get-or-replace with the parameters that were read).
+using Receive = FunctionRef<void(Key const& key, FunctionRef<Miv::Ptr<Entity>()> make)>;
+
+/// The pending-key set of one collection in one record.
+class KeySetBase {
+ public:
+  virtual ~KeySetBase() = default;
+  virtual void is(Key const& k, bool flag) = 0;
+  /// Removes the key; its flag, false when it was absent.
+  virtual bool del(Key const& k) = 0;
+  virtual bool empty() const noexcept = 0;
+  /// The keys in the set's iteration order.
+  virtual std::vector<Key> keys() const = 0;
+};
+
+/// One entry of a pending-key set: the key and the flag last given for it.
+template <class K>
+struct DirtyKey : Miv::PtrInterface {
+  DirtyKey(K k, bool f) : key(std::move(k)), flag(f) {}
+  ~DirtyKey() override { mivChain_ = nullptr; }
+  K const& mivKey() const noexcept { return key; }
+  Miv::ChainLink mivChain_;
+  K key;
+  bool flag;
+};
+
+template <class K>
+class KeySet final : public KeySetBase {
+ public:
+  using Entry = DirtyKey<K>;
+  using Map = Miv::HashMap<Entry, K, bool>;
+
+  /// Makes an entry and inserts it, without looking for the key first.
+  Miv::Ptr<Entry> newEntry(K const& key, bool flag) {
+    Miv::Ptr<Entry> e = new Entry(key, flag);
+    map_.newMember(e.ptr());
+    return e;
+  }
+  void isTyped(K const& key, bool flag) {
+    if (Entry* e = map_.find(key)) {
+      e->flag = flag;
+    } else {
+      newEntry(key, flag);
+    }
+  }
+  bool delTyped(K const& key) {
+    Entry* e = map_.find(key);
+    if (!e) return false;
+    bool const flag = e->flag;
+    map_.deleteMember(e);
+    return flag;
+  }
+  bool delAt(typename Map::Iterator& it) {
+    Entry* e = map_.memberAt(it);
+    if (!e) return false;
+    bool const flag = e->flag;
+    map_.deleteMember(e);
+    return flag;
+  }
+  Map& map() noexcept { return map_; }
+
+  void is(Key const& k, bool flag) override { isTyped(Codec<K>::of(k), flag); }
+  bool del(Key const& k) override { return delTyped(Codec<K>::of(k)); }
+  bool empty() const noexcept override { return map_.empty(); }
+  std::vector<Key> keys() const override {
+    std::vector<Key> all;
+    for (auto it = map_.iteratorConst(); it; ++it) all.push_back(Codec<K>::key(it->key));
+    return all;
+  }
+
+ private:
+  Map map_{4};
+};
+
+/// One row of a type's attribute-log table.
+struct Row {
+  Miv::AttributeId id;
+  char const* name;
+  LogKind kind;
+  U8 bit;  ///< the pending (or has-synced) bit in the type's record, for logged rows
+  /// Value: writes the current value, read through the getter. Parameter: the same, for
+  /// creation and orphan records.
+  void (*write)(Entity const& e, Out& out);
+  /// Value: reads the payload and applies it through the setter. Reference: reads the target.
+  void (*apply)(Entity& e, In& in);
+  /// Reads the payload and drops it (an update that the local value answers).
+  void (*skip)(In& in);
+  U8 variableLength;
+  U32 fixedLength;
+  /// Reference: the target; single child: the child; read through the getter.
+  Miv::Ptr<Entity> (*get)(Entity const& e);
+  /// Children and members: their type's table.
+  TypeLog const* (*memberLog)();
+  /// Children and members: reads the key and the other constructor parameters, and hands the
+  /// engine the call that makes the child. Reference collections: reads key and target and
+  /// hands the call that stores them.
+  void (*receive)(Entity& e, In& in, Receive const& r);
+  /// Single child: clears it (null key); collections: removes the member of the key.
+  Miv::Ptr<Entity> (*del)(Entity& e, Key const* k);
+  /// Collections: the member (the target, for references) of the key, through the getter.
+  Miv::Ptr<Entity> (*member)(Entity const& e, Key const& k);
+  /// Collections: the member (the target) of the key without counting a read, or null.
+  Miv::Ptr<Entity> (*at)(Entity const& e, Key const& k);
+  /// Collections: every key, in the map's iteration order; and the map's bucket count.
+  void (*keys)(Entity const& e, std::vector<Key>& out);
+  U32 (*buckets)(Entity const& e);
+  /// Reference collections: the entry node of the key (held by the map), or null.
+  Miv::PtrInterface* (*entry)(Entity const& e, Key const& k);
+  KeyCodec const* key;
+  /// Collections: a new, empty pending-key set of the key type.
+  std::unique_ptr<KeySetBase> (*newKeySet)();
+};
+
+/// The table of one type, and the leaves that know its C++ classes.
+struct TypeLog {
+  std::span<Row const> rows;
+  /// The base type's table; null for a type directly on the runtime's adapter.
+  TypeLog const* (*base)();
+  TypeLog const* baseLog() const { return base ? base() : nullptr; }
+  Miv::MivType* (*type)();
+  CtorArgs ctorArgs;
+  /// 0: the type's record is directly on the runtime's (bits from 1); 1: on a base record.
+  U8 set;
+  /// This type's level of a record, or null for a record of another class.
+  Level* (*level)(Miv::NboAttrLog::FlowOut& record);
+  /// True for an adapter of this type's class (or one derived from it).
+  bool (*isOwnAdapter)(Adapter const& sa);
+  /// Makes an adapter of this type's class for `e` (bits, entity, word, output, channel).
+  Miv::Ptr<Adapter> (*newAdapter)(U32 bits, Entity& e, U32 word, Miv::Ptr<Out> const& out, Miv::PtrInterface* channel);
+  /// Makes an entity of this type from its constructor parameters, as an orphan record holds them.
+  Miv::Ptr<Entity> (*newEntity)(In& in);
+  /// The entity table and descriptor-cache slots of the type (rows in the same order).
+  TypeAttributes (*attributes)();
+
+  Row const* row(Miv::AttributeId id) const noexcept {
+    for (Row const& r : rows)
+      if (r.id == id) return &r;
+    return nullptr;
+  }
+};
+
+/// A type's part of a flow-out record: its pending and has-synced bits and its collections'
+/// pending-key sets.
+class Level {
+ public:
+  Level(TypeLog const& log, Miv::AttributeId start);
+  bool bit(U8 b) const noexcept { return (word_ >> b) & 1u; }
+  void bitIs(U8 b, bool v) noexcept { word_ = v ? (word_ | (1u << b)) : (word_ & ~(1u << b)); }
+  U32& word() noexcept { return word_; }
+  U32 word() const noexcept { return word_; }
+  /// The pending-key set of collection row `row`.
+  KeySetBase& keys(Row const& row) const;
+  template <class K>
+  KeySet<K>& keysOf(Row const& row) const {
+    return static_cast<KeySet<K>&>(keys(row));
+  }
+  /// True when anything of the type's own is left: a pending bit, an unsynced collection, a key.
+  bool dirty() const noexcept;
+
+ private:
+  TypeLog const& log_;
+  U32 word_ = 0;
+  std::vector<std::pair<Miv::AttributeId, std::unique_ptr<KeySetBase>>> sets_;
+};
+
+/// Gives each logged row its bit: in a set-0 record the first takes bit 1, in a set-1 record 0.
+template <std::size_t N>
+constexpr std::array<Row, N> numbered(std::array<Row, N> rows, U8 set) {
+  U8 next = set == 0 ? 1 : 0;
+  for (Row& r : rows)
+    if (r.kind != LogKind::none) r.bit = next++;
+  return rows;
+}
+
+// Leaves: the typed steps of each row kind, instantiated by MIV_LOG_ROW.
+
+template <class V>
+void writeValue(Out& out, V const& v) {
+  Codec<V>::write(out, v);
+}
+
+template <class F>
+struct FnTraits;
+template <class R, class O, class... A>
+struct FnTraits<R (O::*)(A...)> {
+  using Owner = O;
+  using Args = std::tuple<std::decay_t<A>...>;
+  using First = std::tuple_element_t<0, Args>;
+};
+
+template <class Args, std::size_t... I>
+Args readArgs(In& in, std::index_sequence<I...>) {
+  return Args{Codec<std::tuple_element_t<I, Args>>::read(in)...};  // braces: read in order
+}
+
+/// Reads the arguments of `Fn` (a get-or-create or get-or-replace) in order, and hands the
+/// engine the first as the key and the call with all of them.
+template <auto Fn>
+void receiveChild(Entity& e, In& in, Receive const& r) {
+  using T = FnTraits<decltype(Fn)>;
+  typename T::Args args = readArgs<typename T::Args>(in, std::make_index_sequence<std::tuple_size_v<typename T::Args>>());
+  auto& owner = static_cast<typename T::Owner&>(e);
+  r(Codec<typename T::First>::key(std::get<0>(args)), [&]() -> Miv::Ptr<Entity> {
+    return std::apply([&](auto const&... a) { return Miv::Ptr<Entity>((owner.*Fn)(a...)); }, args);
+  });
+}
+
+/// A reference collection's insert: the key, then the target's entity id.
+template <class O, class K, class T, void (O::*Fn)(K, Miv::Ptr<T> const&)>
+void receiveReference(Entity& e, In& in, Receive const& r) {
+  auto key = Codec<std::decay_t<K>>::read(in);
+  Miv::Ptr<T> target = in.nextEntity<T>();
+  auto& owner = static_cast<O&>(e);
+  r(Codec<std::decay_t<K>>::key(key), [&]() -> Miv::Ptr<Entity> {
+    (owner.*Fn)(key, target);
+    return target;
+  });
+}
+
+/// What a map element stands for: the member itself, or the entity a node holds.
+template <class E>
+Miv::Ptr<Entity> memberOf(E const* element) {
+  if (!element) return nullptr;
+  if constexpr (std::is_base_of_v<Entity, E>) {
+    return Miv::Ptr<Entity>(const_cast<E*>(element));
+  } else {
+    return Miv::Ptr<Entity>(element->fwkPtr());
+  }
+}
+
+/// Every key of a typed map, in its iteration order.
+template <class K, class Map>
+void keysOf(Map const& map, std::vector<Key>& out) {
+  for (auto it = map.iteratorConst(); it; ++it) out.push_back(Codec<K>::key(Miv::MapKey<std::remove_cvref_t<decltype(*it)>, K>::of(*it)));
+}
+
+/// The constructor parameter types of X, from what its mivCtorArgs declare, among `Types`.
+template <class... Types>
+struct ParamTypes {
+  template <class X, std::size_t I>
+  static constexpr std::size_t indexOf() {
+    constexpr std::string_view want = X::mivCtorArgs[I].type;
+    std::size_t i = 0, found = sizeof...(Types);
+    ((found = (found == sizeof...(Types) && Codec<Types>::schemaName == want) ? i : found, ++i), ...);
+    return found;
+  }
+  template <class X, std::size_t I>
+  using At = std::tuple_element_t<indexOf<X, I>(), std::tuple<Types...>>;
+
+  /// Reads X's constructor parameters from `in` and makes an X of them.
+  template <class X>
+  static Miv::Ptr<Entity> make(In& in) {
+    return makeWith<X>(in, std::make_index_sequence<std::size(X::mivCtorArgs)>());
+  }
+
+ private:
+  template <class X, std::size_t... I>
+  static Miv::Ptr<Entity> makeWith(In& in, std::index_sequence<I...>) {
+    std::tuple<At<X, I>...> args{Codec<At<X, I>>::read(in)...};
+    return std::apply([](auto const&... a) { return Miv::Ptr<Entity>(new X(a...)); }, args);
+  }
+};
+
+}  // namespace Pattern::AttrLog
+
+// Row expansion. Names and types are pasted; MivSelf is the entity type whose table is built;
+// the leaves run inside MivSelf::MivNboAttrLogSa::mivLog() and so reach MivSelf's members.
+#define MIV_LOG_ROW(ID, KIND, NAME, CAP, VALUE, KEY) MIV_LOG_ROW_##KIND(ID, NAME, VALUE, KEY)
+#define MIV_LOG_ROW_NONE(ID, NAME) ::Pattern::AttrLog::Row{.id = ID, .name = #NAME, .kind = ::Pattern::AttrLog::LogKind::none},
+#define MIV_LOG_ROW_Parameter(ID, NAME, VALUE, KEY)                                                  \
+  ::Pattern::AttrLog::Row{.id = ID,                                                                 \
+                          .name = #NAME,                                                            \
+                          .kind = ::Pattern::AttrLog::LogKind::none,                                \
+                          .write = [](::Miv::Entity const& e, ::Pattern::AttrLog::Out& o) {         \
+                            ::Pattern::AttrLog::writeValue(o, static_cast<MivSelf const&>(e).NAME()); \
+                          }},
+#define MIV_LOG_ROW_Constant(ID, NAME, VALUE, KEY) MIV_LOG_ROW_NONE(ID, NAME)
+#define MIV_LOG_ROW_LocalRef(ID, NAME, VALUE, KEY) MIV_LOG_ROW_NONE(ID, NAME)
+#define MIV_LOG_ROW_VirtualLocalRef(ID, NAME, VALUE, KEY) MIV_LOG_ROW_NONE(ID, NAME)
+#define MIV_LOG_ROW_Value(ID, NAME, VALUE, KEY)                                                                \
+  ::Pattern::AttrLog::Row{                                                                                     \
+      .id = ID,                                                                                                \
+      .name = #NAME,                                                                                           \
+      .kind = ::Pattern::AttrLog::LogKind::value,                                                              \
+      .write = [](::Miv::Entity const& e, ::Pattern::AttrLog::Out& o) {                                        \
+        ::Pattern::AttrLog::writeValue(o, static_cast<MivSelf const&>(e).NAME());                              \
+      },                                                                                                       \
+      .apply = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in) {                                              \
+        static_cast<MivSelf&>(e).NAME##Is(::Pattern::AttrLog::Codec<VALUE>::read(in));                         \
+      },                                                                                                       \
+      .skip = [](::Pattern::AttrLog::In& in) { ::Pattern::AttrLog::Codec<VALUE>::read(in); },                 \
+      .variableLength = ::Pattern::AttrLog::Codec<VALUE>::variableLength,                                      \
+      .fixedLength = ::Pattern::AttrLog::Codec<VALUE>::fixedLength},
+#define MIV_LOG_ROW_Reference(ID, NAME, VALUE, KEY)                                                             \
+  ::Pattern::AttrLog::Row{                                                                                      \
+      .id = ID,                                                                                                 \
+      .name = #NAME,                                                                                            \
+      .kind = ::Pattern::AttrLog::LogKind::reference,                                                           \
+      .apply = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in) {                                               \
+        static_cast<MivSelf&>(e).NAME##Is(in.nextEntity<VALUE>());                                              \
+      },                                                                                                        \
+      .skip = [](::Pattern::AttrLog::In& in) { in.nextEntityId(); },                                            \
+      .variableLength = 1,                                                                                      \
+      .get = [](::Miv::Entity const& e) { return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf const&>(e).NAME()); }},
+#define MIV_LOG_ROW_Child(ID, NAME, VALUE, KEY)                                                                 \
+  ::Pattern::AttrLog::Row{                                                                                      \
+      .id = ID,                                                                                                 \
+      .name = #NAME,                                                                                            \
+      .kind = ::Pattern::AttrLog::LogKind::singleChild,                                                         \
+      .variableLength = 1,                                                                                      \
+      .get = [](::Miv::Entity const& e) { return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf const&>(e).NAME()); }, \
+      .memberLog = &VALUE::MivNboAttrLogSa::mivLog,                                                             \
+      .receive = &::Pattern::AttrLog::receiveChild<&MivSelf::NAME##Is>,                                         \
+      .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const*) {                                             \
+        return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf&>(e).NAME##Del());                                 \
+      }},
+/// The leaves every keyed kind shares: lookups, keys, buckets, the key codec and its sets.
+#define MIV_LOG_KEYED(NAME, KEY)                                                                                \
+  .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const* k) {                                               \
+    return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf&>(e).NAME##Del(::Pattern::AttrLog::Codec<KEY>::of(*k)));  \
+  },                                                                                                            \
+  .member = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k) {                                      \
+    return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf const&>(e).NAME(::Pattern::AttrLog::Codec<KEY>::of(k))); \
+  },                                                                                                            \
+  .at = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k) {                                          \
+    return ::Pattern::AttrLog::memberOf(static_cast<MivSelf const&>(e).NAME##_.map().find(::Pattern::AttrLog::Codec<KEY>::of(k))); \
+  },                                                                                                            \
+  .keys = [](::Miv::Entity const& e, std::vector<::Pattern::AttrLog::Key>& out) {                               \
+    ::Pattern::AttrLog::keysOf<KEY>(static_cast<MivSelf const&>(e).NAME##_.map(), out);                         \
+  },                                                                                                            \
+  .buckets = [](::Miv::Entity const& e) { return static_cast<MivSelf const&>(e).NAME##_.map().core().buckets(); }, \
+  .entry = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k) -> ::Miv::PtrInterface* {               \
+    return static_cast<MivSelf const&>(e).NAME##_.map().find(::Pattern::AttrLog::Codec<KEY>::of(k));            \
+  },                                                                                                            \
+  .key = &::Pattern::AttrLog::keyCodec<KEY>,                                                                    \
+  .newKeySet = []() -> std::unique_ptr<::Pattern::AttrLog::KeySetBase> {                                        \
+    return std::make_unique<::Pattern::AttrLog::KeySet<KEY>>();                                                 \
+  }
+#define MIV_LOG_ROW_Collection(ID, NAME, VALUE, KEY)                             \
+  ::Pattern::AttrLog::Row{.id = ID,                                              \
+                          .name = #NAME,                                         \
+                          .kind = ::Pattern::AttrLog::LogKind::ownedCollection,  \
+                          .variableLength = 1,                                   \
+                          .memberLog = &VALUE::MivNboAttrLogSa::mivLog,          \
+                          .receive = &::Pattern::AttrLog::receiveChild<&MivSelf::NAME##Is>, \
+                          MIV_LOG_KEYED(NAME, KEY)},
+#define MIV_LOG_ROW_NodeCollection(ID, NAME, VALUE, KEY) MIV_LOG_ROW_Collection(ID, NAME, VALUE, KEY)
+#define MIV_LOG_ROW_RefMap(ID, NAME, VALUE, KEY)                                                    \
+  ::Pattern::AttrLog::Row{.id = ID,                                                                 \
+                          .name = #NAME,                                                            \
+                          .kind = ::Pattern::AttrLog::LogKind::referenceCollection,                 \
+                          .variableLength = 1,                                                      \
+                          .receive = &::Pattern::AttrLog::receiveReference<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>, \
+                          MIV_LOG_KEYED(NAME, KEY)},
+
+/// Defines X::MivNboAttrLogSa::mivLog(): the table of X from its list `LIST`; `BASE_LOG` is the
+/// base type's table accessor or nullptr, `SET` the record's set number (0 or 1), `PARAMS` the
+/// ParamTypes that X's constructor parameters are read with.
+#define MIV_LOG_TABLE(X, LIST, BASE_LOG, SET, PARAMS)                                                           \
+  ::Pattern::AttrLog::TypeLog const* X::MivNboAttrLogSa::mivLog() {                                            \
+    using MivSelf = X;                                                                                         \
+    static constexpr ::Pattern::AttrLog::Row listed[] = {LIST(MIV_LOG_ROW)};                                   \
+    static constexpr auto rows = ::Pattern::AttrLog::numbered(std::to_array(listed), SET);                     \
+    static constexpr ::Pattern::AttrLog::TypeLog log{                                                          \
+        rows, BASE_LOG, &X::_fwkType, ::Pattern::ctorArgsOf<X>(), SET,                                         \
+        [](::Miv::NboAttrLog::FlowOut& r) -> ::Pattern::AttrLog::Level* {                                      \
+          auto* own = dynamic_cast<X::MivNboAttrLogSa::FlowOut*>(&r);                                          \
+          return own ? &own->mivLevel() : nullptr;                                                             \
+        },                                                                                                     \
+        [](::Pattern::AttrLog::Adapter const& sa) { return dynamic_cast<X::MivNboAttrLogSa const*>(&sa) != nullptr; }, \
+        [](U32 bits, ::Miv::Entity& e, U32 word, ::Miv::Ptr<::Pattern::AttrLog::Out> const& out, ::Miv::PtrInterface* channel) { \
+          return ::Miv::Ptr<::Pattern::AttrLog::Adapter>(                                                      \
+              new X::MivNboAttrLogSa(bits, ::Miv::Ptr<X>(static_cast<X*>(&e)), word, out, channel));           \
+        },                                                                                                     \
+        &PARAMS::template make<X>, &X::mivAttributes};                                                                            \
+    return &log;                                                                                               \
+  }
