@@ -12,6 +12,7 @@
 #include <siblings/Hardware/TempSensorPosition.h>
 #include <siblings/Inventory/FpgaToBeProgrammed.h>
 #include <siblings/Inventory/Gpo.h>
+#include <siblings/Inventory/attrlog/Gpo.h>
 #include <siblings/Inventory/IntCtrl.h>
 #include <siblings/Inventory/LocalBus.h>
 #include <siblings/Inventory/Mdio.h>
@@ -39,6 +40,10 @@ void noRegistration() {}
 #define SIBLING_ENTITY(X, Short, Full, Base)                                                         \
   MIV_TYPE_OBJECT_DESCRIBED(X, Short, Base::_fwkType(), noRegistration, true,                       \
                             SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))))
+/// The same for a sibling entity type with an attribute log of its own.
+#define SIBLING_LOGGED_ENTITY(X, Short, Full, Base)                                   \
+  MIV_TYPE_OBJECT_LOGGED(X, Short, Base::_fwkType(), noRegistration,                   \
+                         SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))))
 #define SIBLING_VALUE(X, Short, Full) \
   MIV_TYPE_OBJECT_DESCRIBED(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})))
 /// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`.
@@ -59,7 +64,7 @@ void noRegistration() {}
 SIBLING_ENTITY(Fru::Gpo, "Gpo", "Fru::Gpo", Miv::Entity)
 SIBLING_ENTITY(Fru::Ham, "Ham", "Fru::Ham", Miv::Entity)
 SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
-SIBLING_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
 SIBLING_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
 SIBLING_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
 SIBLING_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)

@@ -3,6 +3,14 @@
 // Loading the library runs this unit's static initialiser after that of the InvRyx unit. The
 // schema is declared by mivInitInvFpga, which the first accessor call of the InvRyx unit's
 // start-up already runs, nested: the controller's block types derive from FpgaBlock.
+#include <invryx/attrlog/fpga/FpgaBlock.h>
+#include <invryx/attrlog/fpga/SetClearGpo.h>
+#include <invryx/attrlog/fpga/SetClearGpoBlock.h>
+#include <invryx/attrlog/fpga/RegisterGpo.h>
+#include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <invryx/attrlog/fpga/UserFpgaStatusBlock.h>
+#include <invryx/attrlog/fpga/UserFpgaProgrammingBlock.h>
+#include <invryx/attrlog/fpga/InvFpgaBogon.h>
 #include <invryx/entities/fpga/FpgaBlock.h>
 #include <invryx/entities/fpga/InvFpgaBogon.h>
 #include <invryx/entities/fpga/RegisterGpo.h>
@@ -18,18 +26,14 @@ namespace {
 void mivInitInvFpga();
 }  // namespace
 
-MIV_TYPE_OBJECT(Inventory::FpgaBlock, "FpgaBlock", ::Miv::Entity::_fwkType(), mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::SetClearGpo, "SetClearGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
-                true)
-MIV_TYPE_OBJECT(Inventory::RegisterGpo, "RegisterGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
-                true)
-MIV_TYPE_OBJECT(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(),
-                mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::UserFpgaProgrammingBlock, "UserFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(),
-                mivInitInvFpga, true)
-MIV_TYPE_OBJECT(Inventory::InvFpgaBogon, "InvFpgaBogon", ::Miv::Entity::_fwkType(), mivInitInvFpga, true)
+MIV_TYPE_OBJECT_LOGGED(Inventory::FpgaBlock, "FpgaBlock", ::Miv::Entity::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::SetClearGpo, "SetClearGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RegisterGpo, "RegisterGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaProgrammingBlock, "UserFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::InvFpgaBogon, "InvFpgaBogon", ::Miv::Entity::_fwkType(), mivInitInvFpga, nullptr)
 
 namespace {
 

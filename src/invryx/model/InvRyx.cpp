@@ -3,6 +3,8 @@
 // Loading the library runs this unit's static initialiser first. Its first accessor call runs
 // mivInitInvRyx, which declares the whole schema, the InvFpga unit's nested inside it, before
 // the first type node is recorded.
+#include <invryx/attrlog/fpga/UserFpgaError.h>
+#include <invryx/attrlog/fpga/UserFpga.h>
 #include <invryx/entities/blocks/ExtResetCauseBlock.h>
 #include <invryx/entities/blocks/LedBlock.h>
 #include <invryx/entities/blocks/LedCapability.h>
@@ -89,8 +91,8 @@ MIV_TYPE_OBJECT(Inventory::ModeControlBlock, "ModeControlBlock", ::Inventory::Fp
 MIV_TYPE_OBJECT(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
                 true)
 
-MIV_TYPE_OBJECT(Inventory::UserFpgaError, "UserFpgaError", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::UserFpga, "UserFpga", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaError, "UserFpgaError", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpga, "UserFpga", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
 
 namespace Inventory {
 

@@ -1023,3 +1023,18 @@ bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterf
 }
 
 }  // namespace Pattern::AttrLog
+
+namespace Pattern::AttrLog {
+
+Miv::Ptr<Entity> newEntity(TypeLog const& log, Miv::Ptr<In> const& in) {
+  if (!in || !log.newEntity) return nullptr;
+  return log.newEntity(*in);
+}
+
+void childAttrLogIs(TypeLog const& log, Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
+                    Miv::Ptr<Out> const& out, Miv::MivType const* base) {
+  if (childAttrLogIs(log, attr.ptr(), child.ptr(), out)) return;
+  if (base) base->childAttrLogIs(attr, child, out);
+}
+
+}  // namespace Pattern::AttrLog

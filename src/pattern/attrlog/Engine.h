@@ -186,6 +186,20 @@ void syncModeIs(Adapter& sa, TypeLog const& log, Miv::StreamAdapter::SyncMode mo
 bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterface* child,
                     Miv::Ptr<Out> const& out);
 
+/// An adapter as the adapter class T of a type, or null.
+template <class T>
+Miv::Ptr<T> adapterAs(Miv::Ptr<Adapter> const& sa) {
+  return Miv::Ptr<T>(dynamic_cast<T*>(sa.ptr()));
+}
+
+/// The type object's newEntity from an attribute-log input: an entity made from the constructor
+/// parameters the input holds next.
+Miv::Ptr<Entity> newEntity(TypeLog const& log, Miv::Ptr<In> const& in);
+/// The type object's childAttrLogIs: the type's own child attributes here, any other name goes
+/// to `base`, the base type's type object.
+void childAttrLogIs(TypeLog const& log, Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
+                    Miv::Ptr<Out> const& out, Miv::MivType const* base);
+
 /// The row index of attribute `id` in `log`, for the one-line operations.
 constexpr std::size_t rowOf(TypeLog const& log, Miv::AttributeId id) {
   for (std::size_t i = 0; i < log.rows.size(); ++i)

@@ -250,6 +250,11 @@ constexpr std::array<Row, N> numbered(std::array<Row, N> rows, U8 set) {
   return rows;
 }
 
+/// Whether a reference to a T travels: false for an entity type that has no attribute log in
+/// this process (its entities never get an entity id), whose references stay local.
+template <class T>
+inline constexpr bool travels = true;
+
 // Leaves: the typed steps of each row kind, instantiated by MIV_LOG_ROW.
 
 template <class V>
@@ -373,7 +378,8 @@ struct ParamTypes {
   ::Pattern::AttrLog::Row{                                                                                      \
       .id = ID,                                                                                                 \
       .name = #NAME,                                                                                            \
-      .kind = ::Pattern::AttrLog::LogKind::reference,                                                           \
+      .kind = ::Pattern::AttrLog::travels<VALUE> ? ::Pattern::AttrLog::LogKind::reference                        \
+                                                 : ::Pattern::AttrLog::LogKind::none,                             \
       .apply = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in) {                                               \
         static_cast<MivSelf&>(e).NAME##Is(in.nextEntity<VALUE>());                                              \
       },                                                                                                        \

@@ -49,3 +49,31 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
         DESCRIBE};                                                                            \
     return ::Pattern::typeObject(spec);                                                       \
   }
+
+/// Defines X::_Type and X::_fwkType() as MIV_TYPE_OBJECT does, for an entity type with an
+/// attribute log: its type object also makes an X from an attribute-log input and announces the
+/// children of X's child attributes (the definitions are the attribute log's, <pattern/attrlog/Engine.h>).
+#define MIV_TYPE_OBJECT_LOGGED(X, Short, BASE_ACCESSOR, REGISTRATION, DESCRIBE)                                    \
+  class X::_Type : public ::Miv::MivType {                                                                          \
+   public:                                                                                                          \
+    _Type() : _Type(BASE_ACCESSOR) {}                                                                               \
+    ~_Type() override = default;                                                                                    \
+    static inline ::Miv::MivType* slot = nullptr;                                                                   \
+    using ::Miv::MivType::newEntity;                                                                                \
+    ::Miv::Ptr<::Miv::Entity> newEntity(::Miv::Ptr<::Miv::NboAttrLog::In> const& in, U32, U32,                     \
+                                        ::Miv::PtrInterface*) const override {                                      \
+      return ::Pattern::AttrLog::newEntity(*X::MivNboAttrLogSa::mivLog(), in);                                     \
+    }                                                                                                               \
+    void childAttrLogIs(::Miv::Ptr<::Miv::MivAttr const> const& attr, ::Miv::Ptr<::Miv::PtrInterface> const& child, \
+                        ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out) const override {                             \
+      ::Pattern::AttrLog::childAttrLogIs(*X::MivNboAttrLogSa::mivLog(), attr, child, out, base());                \
+    }                                                                                                               \
+                                                                                                                    \
+   private:                                                                                                         \
+    explicit _Type(::Miv::MivType* base) : ::Miv::MivType(::Miv::Name(Short), nullptr, base, {}) {}                 \
+  };                                                                                                                \
+  ::Miv::MivType* X::_fwkType() {                                                                                   \
+    static constexpr ::Pattern::TypeObjectSpec spec{                                                                \
+        &X::_Type::slot, &REGISTRATION, [] { return static_cast<::Miv::MivType*>(new X::_Type); }, true, DESCRIBE}; \
+    return ::Pattern::typeObject(spec);                                                                             \
+  }

@@ -6,9 +6,11 @@ MIV_ATTR_TABLE(Gpo, SIBLING_GPO_ATTRIBUTES)
 MIV_ENTITY_COMMON(Gpo, Miv::Entity)
 
 ActiveType ActiveTypeInstance(U32 number) {
-  if (number > static_cast<U32>(ActiveType::activeLow)) Miv::throwRangeException("ActiveType");
+  if (!mivNames(ActiveType{}, number)) Miv::throwRangeException("ActiveType");
   return static_cast<ActiveType>(number);
 }
+
+bool mivNames(ActiveType, U32 number) { return number <= static_cast<U32>(ActiveType::activeLow); }
 
 Gpo::Gpo(Miv::Name name) : Miv::Entity(std::move(name)) {}
 Gpo::~Gpo() = default;

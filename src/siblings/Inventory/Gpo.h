@@ -17,6 +17,9 @@ enum class ActiveType : U32 { activeHigh = 0, activeLow = 1 };
 /// Number to ActiveType; any other number raises RangeException "ActiveType".
 ActiveType ActiveTypeInstance(U32 number);
 
+/// True when `number` names an ActiveType.
+bool mivNames(ActiveType, U32 number);
+
 /// The type object of ActiveType.
 Miv::MivType* _fwkType_ActiveType();
 
@@ -24,6 +27,7 @@ Miv::MivType* _fwkType_ActiveType();
 class Gpo : public Miv::Entity {
  public:
   MIV_ENTITY(Gpo);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_GPO_ATTRIBUTES);
 

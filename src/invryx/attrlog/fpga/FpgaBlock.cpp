@@ -1,6 +1,6 @@
 #include <invryx/attrlog/fpga/FpgaBlock.h>
 
-#include <invryx/attrlog/Params.h>
+#include <siblings/AttrLogParams.h>
 #include <pattern/attrlog/Macros.h>
 
 namespace Inventory {

@@ -13,6 +13,7 @@ namespace Inventory {
 class InvFpgaBogon : public Miv::Entity {
  public:
   MIV_ENTITY(InvFpgaBogon);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_INV_FPGA_BOGON_ATTRIBUTES);
   using DummySetClearGpoBlockMap = Miv::HashMap<SetClearGpoBlock, Miv::Name, SetClearGpoBlock>;

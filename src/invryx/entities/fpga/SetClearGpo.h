@@ -9,6 +9,7 @@ namespace Inventory {
 class SetClearGpo : public Gpo {
  public:
   MIV_ENTITY(SetClearGpo);
+  MIV_STREAM_ADAPTED();
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = U32;
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.

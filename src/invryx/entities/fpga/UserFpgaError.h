@@ -13,6 +13,7 @@ namespace Inventory {
 class UserFpgaError : public Miv::Entity {
  public:
   MIV_ENTITY(UserFpgaError);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_USER_FPGA_ERROR_ATTRIBUTES);
 

@@ -14,6 +14,7 @@ namespace Inventory {
 class UserFpgaProgrammingBlock : public FpgaBlock {
  public:
   MIV_ENTITY(UserFpgaProgrammingBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_USER_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES);
 

@@ -12,6 +12,7 @@ namespace Inventory {
 class UserFpgaStatusBlock : public FpgaBlock {
  public:
   MIV_ENTITY(UserFpgaStatusBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_USER_FPGA_STATUS_BLOCK_ATTRIBUTES);
 
