@@ -40,6 +40,7 @@ class Demuxer : public PtrInterface {
 
   /// The flow-in record of `id`, or null; flowInIs makes it when there is none.
   Ptr<FlowIn> flowIn(EntityId id) const;
+  bool hasFlowIns() const noexcept { return !flowIns_.empty(); }
   Ptr<FlowIn> flowInIs(EntityId id);
 
   /// Received enumeration numbers that named no value (applied as read).

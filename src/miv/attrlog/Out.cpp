@@ -32,14 +32,22 @@ void Out::nextHeaderIs(MsgHeader const& h) {
   messageAbandon();
   compact();
   open_ = buffer_.size();
-  buffer_.resize(buffer_.size() + Wire::frameLengthSize);
-  putBig(*this, h.entityIdLow);
-  putBig(*this, h.entityIdHigh);
-  putBig(*this, static_cast<U32>(h.attrId));
-  putBig(*this, h.variableLength);
-  putBig(*this, h.fixedLength);
-  putBig(*this, h.word);
-  putBig(*this, h.last);
+  // The frame's length (filled in when the message closes), then the seven fields.
+  unsigned char b[Wire::frameLengthSize + Wire::headerSize] = {};
+  unsigned char* p = b + Wire::frameLengthSize;
+  auto put = [&p](U64 v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) *p++ = static_cast<unsigned char>(v >> (8 * i));
+  };
+  put(h.entityIdLow, 4);
+  put(h.entityIdHigh, 4);
+  put(static_cast<U32>(h.attrId), 4);
+  put(h.variableLength, 1);
+  put(h.fixedLength, 4);
+  put(h.word, 4);
+  put(h.last, 1);
+  std::size_t const at = buffer_.size();
+  buffer_.resize(at + sizeof b);
+  std::memcpy(buffer_.data() + at, b, sizeof b);
 }
 
 void Out::tokenIs(TransactToken token) {
@@ -60,8 +68,9 @@ void Out::tokenIs(TransactToken token) {
 
 void Out::bytesIs(void const* bytes, std::size_t size) {
   if (open_ == npos) throwInternalException("attribute-log write outside a message");
-  char const* b = static_cast<char const*>(bytes);
-  buffer_.insert(buffer_.end(), b, b + size);
+  std::size_t const at = buffer_.size();
+  buffer_.resize(at + size);
+  std::memcpy(buffer_.data() + at, bytes, size);
 }
 
 void Out::currentPayloadSectionIs(U8 section) {

@@ -219,7 +219,7 @@ Entity::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, U32 word, Ptr<NboAttrL
 
 bool Entity::MivNboAttrLogSa::handlingFlowInFor(AttributeId aid) const {
   NboAttrLog::Demuxer* d = streamDemuxer().ptr();
-  if (!d || !entityIdInitialized()) return false;
+  if (!d || !d->hasFlowIns() || !entityIdInitialized()) return false;
   Ptr<NboAttrLog::FlowIn> record = d->flowIn(entityId());
   return record && record->aid() == aid && aid != 0;
 }
