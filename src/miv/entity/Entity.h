@@ -6,12 +6,15 @@
 // registered reactors. A reactor derives from the entity type's NotifieeConst, names the entity
 // as its notifier and registers itself:
 //
-//   struct Watcher : Inventory::WatchdogBlock::NotifieeConst {
-//     void onPollInterval() override { ... }
+//   struct Watcher : Inventory::UserFpga::NotifieeConst {
+//     void onPollInterval() override { interval = notifier()->pollInterval(); }
+//     double interval = 0;
 //   };
+//   Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("user-fpga");
 //   Miv::Ptr<Watcher> w = new Watcher;
-//   w->notifierIs(block);
+//   w->notifierIs(fpga);
 //   w->isRegisteredNotifieeIs(true);
+//   fpga->pollIntervalIs(10);            // w->interval is 10
 //
 // A reactor that serves an attribute-log stream adapter is linked at the head of the list, any
 // other at the tail. The list holds no references. A strong reactor holds a reference on its
