@@ -1,6 +1,8 @@
-// Prints the schema that the model library declares when it is loaded: for every type, in the
-// order of its declaration, every attribute of its attribute queue, one line each:
+// Prints the schema that the model library declares when it is loaded: a line naming the columns,
+// then for every type, in the order of its declaration, every attribute of its attribute queue,
+// one line each:
 //
+//   type|id|name|value type|key type|flag words|introspection flags|origin
 //   type|id|name|value type|key type or -|0xword0,0xword1|0xintrospection flags|own or inherited
 #include <cstdio>
 #include <string>
@@ -22,6 +24,7 @@ int main() {
     std::fputs("no introspection registry attached\n", stderr);
     return 1;
   }
+  std::puts("type|id|name|value type|key type|flag words|introspection flags|origin");
   for (Miv::MivType const* type : registry->types()) {
     for (Miv::Ptr<Miv::MivAttr> const& attr : type->attributes()) {
       std::printf("%s|%d|%s|%s|%s|0x%x,0x%x|0x%x|%s\n", nameOf(type).c_str(), attr->id(), attr->name().c_str(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,204 @@ TEST_F(EntityTest, DeliveryFollowsTheSnapshot) {
   probe->levelIs(2);
   EXPECT_EQ(trace, (std::vector<std::string>{"a", "late"}));
   EXPECT_EQ(probe->mivReactors().members, 2u);
+}
+
+// Changes of the list from inside a callback, each against the order of the delivery it happens
+// in and of the next one. Reactors a to d are registered in that order; the world holds each of
+// them (and the probe) until a case lets go.
+struct Tracked : Reactor {
+  using Reactor::Reactor;
+  ~Tracked() override {
+    if (onDestroy) onDestroy();
+  }
+  std::function<void()> onDestroy;
+};
+
+struct World {
+  Miv::Ptr<Probe> probe = new Probe("p");
+  Miv::Ptr<Probe> other = new Probe("q");
+  std::map<std::string, Miv::Ptr<Tracked>> r;
+  Miv::Ptr<Reactor> late;
+
+  explicit World(bool weak = false) {
+    for (char const* tag : {"a", "b", "c", "d"}) add(tag, weak);
+  }
+  Miv::Ptr<Tracked> const& add(std::string const& tag, bool weak = false) {
+    Miv::Ptr<Tracked>& t = r[tag] = new Tracked(tag);
+    t->isWeakReferenceIs(weak);
+    attach(probe, t);
+    return t;
+  }
+  /// Runs `f` on the first call of reactor `tag` only.
+  void once(std::string const& tag, std::function<void()> f) {
+    Tracked* t = r[tag].ptr();
+    t->action = [t, f = std::move(f)]() mutable {
+      auto const run = std::move(f);
+      t->action = nullptr;  // ends this closure: only locals from here on
+      run();
+    };
+  }
+};
+
+TEST_F(EntityTest, ChangesOfTheListDuringADelivery) {
+  using Trace = std::vector<std::string>;
+  struct Case {
+    char const* name;
+    std::function<void(World&)> arrange;
+    Trace first;
+    Trace second;
+  };
+  std::vector<Case> const cases = {
+      {"a releases a later reactor", [](World& w) { w.once("a", [&w] { w.r["c"] = nullptr; }); },
+       {"a", "b", "d"}, {"a", "b", "d"}},
+      {"a unregisters a later reactor it still holds",
+       [](World& w) { w.once("a", [&w] { w.r["c"]->isRegisteredNotifieeIs(false); }); },
+       {"a", "b", "c", "d"}, {"a", "b", "d"}},
+      {"a releases an earlier reactor and a later one",
+       [](World& w) { w.once("b", [&w] { w.r["a"] = nullptr, w.r["d"] = nullptr; }); },
+       {"a", "b", "c"}, {"b", "c"}},
+      {"a releases itself and goes on",
+       [](World& w) {
+         Tracked* a = w.r["a"].ptr();
+         w.once("a", [&w, a] {
+           w.r["a"] = nullptr;
+           trace.push_back(a->tag + " goes on");  // still alive: the delivery holds it
+         });
+       },
+       {"a", "a goes on", "b", "c", "d"}, {"b", "c", "d"}},
+      {"a releases itself and throws",
+       [](World& w) {
+         w.once("a", [&w] {
+           w.r["a"] = nullptr;
+           throw Miv::RangeException("gone");
+         });
+       },
+       {"a", "a!258", "b", "c", "d"}, {"b", "c", "d"}},
+      {"a unregisters itself", [](World& w) { w.once("a", [&w] { w.r["a"]->isRegisteredNotifieeIs(false); }); },
+       {"a", "b", "c", "d"}, {"b", "c", "d"}},
+      {"a registers a newcomer at the tail and one at the head",
+       [](World& w) {
+         w.once("a", [&w] {
+           w.add("e");
+           w.late = attach(w.probe, new LogReactor("log"));
+         });
+       },
+       {"a", "b", "c", "d"}, {"log", "a", "b", "c", "d", "e"}},
+      {"a registers a newcomer, then unregisters a later reactor",
+       [](World& w) {
+         w.once("a", [&w] {
+           w.add("e");
+           w.r["b"]->isRegisteredNotifieeIs(false);
+           w.r["b"] = nullptr;
+         });
+       },
+       {"a", "c", "d"}, {"a", "c", "d", "e"}},
+      {"a moves a later reactor to another entity",
+       [](World& w) { w.once("a", [&w] { w.r["c"]->notifierIs(w.other); }); },
+       {"a", "b", "c", "d"}, {"a", "b", "d"}},
+      {"a unregisters and registers again a later reactor",
+       [](World& w) {
+         w.once("a", [&w] {
+           w.r["b"]->isRegisteredNotifieeIs(false);
+           w.r["b"]->isRegisteredNotifieeIs(true);
+         });
+       },
+       {"a", "b", "c", "d"}, {"a", "c", "d", "b"}},
+      {"a releases a reactor whose teardown unregisters another",
+       [](World& w) {
+         w.r["b"]->onDestroy = [&w] { w.r["c"]->isRegisteredNotifieeIs(false); };
+         w.once("a", [&w] { w.r["b"] = nullptr; });
+       },
+       {"a", "c", "d"}, {"a", "d"}},
+      {"a reactor's teardown changes the entity: the dying one is not called",
+       [](World& w) {
+         w.r["b"]->onDestroy = [&w] { w.probe->levelIs(100); };
+         w.once("a", [&w] { w.r["b"] = nullptr; });
+       },
+       // The inner delivery (from b's teardown) runs while the outer one is at a.
+       {"a", "a", "c", "d", "c", "d"}, {"a", "c", "d"}},
+      {"a changes the entity again, and the nested delivery loses a reactor",
+       [](World& w) {
+         w.once("a", [&w] { w.probe->levelIs(w.probe->level() + 1); });
+         w.once("b", [&w] { w.r["d"] = nullptr; });
+       },
+       {"a", "a", "b", "c", "b", "c"}, {"a", "b", "c"}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    trace.clear();
+    {
+      World w;
+      c.arrange(w);
+      w.probe->levelIs(1);
+      EXPECT_EQ(trace, c.first);
+      trace.clear();
+      w.probe->levelIs(10);
+      EXPECT_EQ(trace, c.second);
+      for (auto& [tag, t] : w.r) {
+        if (t) t->onDestroy = nullptr;
+      }
+    }
+  }
+}
+
+TEST_F(EntityTest, TheEntityDiesDuringADelivery) {
+  // a, b, c, d are weak: the world's Ptr is the entity's last reference.
+  {
+    World w(true);
+    w.once("a", [&w] { w.probe = nullptr; });
+    w.once("b", [&w] { w.r["c"] = nullptr; });  // the list is gone, the delivery holds c
+    w.probe->levelIs(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "d"}));
+    for (auto const& [tag, t] : w.r) {
+      if (t) {
+        EXPECT_EQ(t->name(), "") << tag << " is detached";
+      }
+    }
+  }
+  trace.clear();
+  // Only a holds the entity; a lets go of itself in its callback, so the entity dies when the
+  // delivery drops its count on a.
+  {
+    World w(true);
+    w.r["a"]->isWeakReferenceIs(false);
+    Miv::Ptr<Probe> probe = w.probe;
+    w.probe = nullptr;
+    w.once("a", [&w] { w.r["a"] = nullptr; });
+    probe->levelIs(1);
+    // probe is still held here: the entity dies when it goes, after the delivery.
+    probe = nullptr;
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(w.r["b"]->name(), "");
+  }
+}
+
+TEST_F(EntityTest, ManyReactorsAndALeakedOneFollowTheSameRules) {
+  // More reactors than a delivery keeps on its stack, one of them leaked (alive for ever, as
+  // leaked objects are); reactor 0 releases 5 and unregisters 7, which it still holds.
+  World w;
+  for (int i = 0; i < 12; ++i) w.add("n" + std::to_string(i));
+  static Tracked* leaked = new Tracked("leaked");
+  leaked->referencesLeak();
+  leaked->isWeakReferenceIs(true);
+  attach(w.probe, leaked);
+  w.once("n0", [&w] {
+    w.r["n5"] = nullptr;
+    w.r["n7"]->isRegisteredNotifieeIs(false);
+  });
+  for (char const* t : {"a", "b", "c", "d"}) w.r[t]->isRegisteredNotifieeIs(false);
+  w.probe->levelIs(1);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 12; ++i) {
+    if (i != 5) expected.push_back("n" + std::to_string(i));
+  }
+  expected.push_back("leaked");
+  EXPECT_EQ(trace, expected);
+  trace.clear();
+  w.probe->levelIs(2);
+  std::erase(expected, "n7");
+  EXPECT_EQ(trace, expected) << "a leaked reactor is called where nothing changes too";
+  leaked->isRegisteredNotifieeIs(false);
 }
 
 TEST_F(EntityTest, AThrowingReactorIsToldAndTheOthersGoOn) {

@@ -2,11 +2,84 @@
 
 #include <miv/attrlog/StreamAdapter.h>
 
+#include <cstddef>
 #include <memory>
 #include <new>
-#include <vector>
 
 namespace Miv {
+
+/// One delivery in progress. It walks the live list from the head, holding a count only on the
+/// reactor it calls, and stops after the reactors the list had when it began: those registered
+/// meanwhile are linked after them (or at the head) and are not called. Before the list first
+/// loses a reactor, or the entity dies, it takes the reactors it has still to visit, each with a
+/// count, and goes on over those; there, a reactor that only it still holds was released meanwhile
+/// and is skipped (and freed). Deliveries on one entity nest, innermost first in the list.
+class Entity::DeliveryRun {
+ public:
+  using Entry = Ptr<NotifieeConst>;
+
+  explicit DeliveryRun(Entity const& owner) noexcept
+      : owner_(&owner), outer_(owner.reactors_.deliveries), left_(owner.reactors_.members) {
+    owner.reactors_.deliveries = this;
+  }
+  DeliveryRun(DeliveryRun const&) = delete;
+  DeliveryRun& operator=(DeliveryRun const&) = delete;
+  ~DeliveryRun() {
+    // Out of the entity's list first: freeing a held reactor may change the list or end the
+    // entity, and neither concerns this run any more.
+    if (owner_) owner_->reactors_.deliveries = outer_;
+    std::destroy_n(held_, heldSize_);
+  }
+
+  void run(AttributeId id, Delivery const& d);
+
+  /// Told before a reactor leaves `list` (`gone`: one being destroyed, or null).
+  static void listChanging(ReactorList const& list, NotifieeConst const* gone) noexcept {
+    for (DeliveryRun* r = list.deliveries; r; r = r->outer_) r->holdRest(gone);
+  }
+  /// Told by the entity's destructor, before it detaches its reactors.
+  static void ownerGone(ReactorList const& list) noexcept {
+    for (DeliveryRun* r = list.deliveries; r; r = r->outer_) {
+      r->holdRest(nullptr);
+      r->owner_ = nullptr;
+    }
+  }
+
+ private:
+  static constexpr U32 inlineSize = 8;
+
+  /// A count on one reactor, the switch for atomic counts read once for it.
+  class Hold {
+   public:
+    explicit Hold(NotifieeConst const* r) noexcept : r_(r), atomic_(VFPtrInterface::enableThreadSafePointers) {
+      r_->mivNewRef(atomic_);
+    }
+    Hold(Hold const&) = delete;
+    Hold& operator=(Hold const&) = delete;
+    ~Hold() { r_->mivDeleteRef(atomic_); }
+
+   private:
+    NotifieeConst const* r_;
+    bool atomic_;
+  };
+
+  void holdRest(NotifieeConst const* gone) noexcept;
+  /// Skips and lets go of the held reactors, from `i` on, that nobody else holds.
+  U32 skipReleased(U32 i) noexcept {
+    for (; i < heldSize_ && held_[i]->references() == 1 && !held_[i]->isLeaked(); ++i) held_[i] = nullptr;
+    return i;
+  }
+
+  Entity const* owner_;  ///< null once the entity is gone
+  DeliveryRun* outer_;
+  NotifieeConst* cursor_ = nullptr;  ///< the reactor being called, while the list is walked
+  U32 left_;                         ///< how many reactors after the cursor are still to visit
+  U32 heldSize_ = 0;
+  Entry* held_ = nullptr;  ///< set once the list has changed: what was left to visit then
+  std::unique_ptr<std::byte[]> heap_;
+  // Only the slots in use are constructed.
+  alignas(Entry) std::byte inline_[inlineSize * sizeof(Entry)];
+};
 
 Ptr<Entity::Anchor> const& Entity::mivAnchor() const {
   if (!anchor_) anchor_ = new Anchor(const_cast<Entity*>(this));
@@ -15,6 +88,8 @@ Ptr<Entity::Anchor> const& Entity::mivAnchor() const {
 
 Entity::~Entity() {
   if (anchor_) anchor_->entity = nullptr;
+  // Deliveries still running (a reactor ended the entity) go on over the reactors they had left.
+  DeliveryRun::ownerGone(reactors_);
   // Detach every reactor still linked, without calling it and without moving a count: they are
   // owned elsewhere and must find no notifier, rather than a freed one.
   for (NotifieeConst* r = reactors_.head; r;) {
@@ -58,62 +133,67 @@ String8 Entity::attributeString(AttributeId id) const {
   }
 }
 
-namespace {
+void Entity::DeliveryRun::holdRest(NotifieeConst const* gone) noexcept {
+  if (held_) return;
+  // Past eight reactors the rest goes to the heap; this step may not fail, so running out of
+  // memory here ends the process.
+  if (left_ > inlineSize) {
+    heap_ = std::make_unique<std::byte[]>(std::size_t{left_} * sizeof(Entry));
+    held_ = reinterpret_cast<Entry*>(heap_.get());
+  } else {
+    held_ = reinterpret_cast<Entry*>(inline_);
+  }
+  NotifieeConst* r = cursor_ ? cursor_->next_ : owner_->reactors_.head;
+  for (U32 n = left_; n != 0 && r; --n, r = r->next_) {
+    // One in its teardown is never called and must not be held past it.
+    if (r == gone || r->isDying()) continue;
+    new (&held_[heldSize_++]) Entry(r);
+  }
+  left_ = 0;
+}
 
-/// The reactors of one delivery, each held by a reference: on the stack up to eight.
-class Snapshot {
- public:
-  using Entry = Ptr<Entity::NotifieeConst>;
-  explicit Snapshot(Entity::ReactorList const& list) {
-    U32 const wanted = list.members;
-    if (wanted > inlineSize) {
-      heap_ = std::make_unique<Entry[]>(wanted);
-      entries_ = heap_.get();
-    } else {
-      entries_ = reinterpret_cast<Entry*>(inline_);
-    }
-    for (Entity::NotifieeConst* r = list.head; r && size_ < wanted; r = r->mivNext()) {
-      if (heap_) {
-        entries_[size_++] = r;
-      } else {
-        new (&entries_[size_++]) Entry(r);
+inline void Entity::DeliveryRun::run(AttributeId id, Delivery const& d) {
+  auto const call = d.call;
+  void const* const context = d.context;
+  // The live list, as long as it keeps every reactor it had. Until then a reactor's link is
+  // changed only by an append after it, and the last one is never followed: the next reactor
+  // may be read before the call.
+  NotifieeConst* const head = owner_->reactors_.head;
+  for (NotifieeConst* r = head; left_ != 0;) {
+    --left_;
+    cursor_ = r;
+    NotifieeConst* const next = r->next_;
+    // Skipped, as where the delivery holds its reactors: one in its teardown, and one after
+    // the first that nobody holds but the delivery would.
+    if (!r->isDying() && (r == head || r->references() != 0 || r->isLeaked())) {
+      // Held while it is called: it may let go of itself.
+      Hold const held(r);
+      try {
+        call(context, *r);
+      } catch (...) {
+        r->onNotificationException(id);
       }
     }
+    r = next;
   }
-  Snapshot(Snapshot const&) = delete;
-  Snapshot& operator=(Snapshot const&) = delete;
-  ~Snapshot() {
-    if (!heap_) std::destroy_n(entries_, size_);
-  }
-  U32 size() const noexcept { return size_; }
-  Entry& operator[](U32 i) noexcept { return entries_[i]; }
-
- private:
-  static constexpr U32 inlineSize = 8;
-  // Only the slots in use are constructed.
-  alignas(Entry) unsigned char inline_[inlineSize * sizeof(Entry)];
-  std::unique_ptr<Entry[]> heap_;
-  Entry* entries_;
-  U32 size_ = 0;
-};
-
-}  // namespace
-
-void Entity::mivDeliver(AttributeId id, Delivery const& d) const {
-  Snapshot snap(reactors_);
-  for (U32 pos = 0; pos < snap.size();) {
-    Ptr<NotifieeConst>& entry = snap[pos];
+  // What was left when the list changed.
+  for (U32 i = skipReleased(0); i < heldSize_; i = skipReleased(i + 1)) {
+    Entry& entry = held_[i];
     if (!entry->isDying()) {
       try {
-        d.call(d.context, *entry);
+        call(context, *entry);
       } catch (...) {
         entry->onNotificationException(id);
       }
     }
     entry = nullptr;
-    // Reactors that only the snapshot still holds were released during the delivery.
-    for (++pos; pos < snap.size() && snap[pos]->references() == 1; ++pos) snap[pos] = nullptr;
   }
+}
+
+void Entity::mivDeliver(AttributeId id, Delivery const& d) const {
+  // The run outlives the entity if a reactor ends it: it touches the entity no more then.
+  DeliveryRun run(*this);
+  run.run(id, d);
 }
 
 void Entity::zeroReferencesIs(bool) {
@@ -128,7 +208,7 @@ Entity const* Entity::NotifieeConst::mivNotifier() const noexcept { return notif
 
 Entity::NotifieeConst::~NotifieeConst() {
   Entity const* notifier = mivNotifier();
-  if (linked_ && notifier) unlink();
+  if (linked_ && notifier) unlink(this);
   if (notifier && !weak_) notifier->deleteRef();
 }
 
@@ -150,11 +230,12 @@ void Entity::NotifieeConst::link() const {
   linked_ = true;
 }
 
-void Entity::NotifieeConst::unlink() const {
+void Entity::NotifieeConst::unlink(NotifieeConst const* gone) const {
   auto& list = mivNotifier()->reactors_;
   NotifieeConst* prev = nullptr;
   for (NotifieeConst* r = list.head; r; prev = r, r = r->next_) {
     if (r != this) continue;
+    DeliveryRun::listChanging(list, gone);
     (prev ? prev->next_ : list.head) = next_;
     if (list.tail == this) list.tail = prev;
     next_ = nullptr;

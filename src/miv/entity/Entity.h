@@ -6,18 +6,27 @@
 // registered reactors. A reactor derives from the entity type's NotifieeConst, names the entity
 // as its notifier and registers itself:
 //
-//   struct Watcher : Inventory::WatchdogBlock::NotifieeConst {
-//     void onPollInterval() override { ... }
+//   struct Watcher : Inventory::UserFpga::NotifieeConst {
+//     void onPollInterval() override { interval = notifier()->pollInterval(); }
+//     double interval = 0;
 //   };
+//   Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("user-fpga");
 //   Miv::Ptr<Watcher> w = new Watcher;
-//   w->notifierIs(block);
+//   w->notifierIs(fpga);
 //   w->isRegisteredNotifieeIs(true);
+//   fpga->pollIntervalIs(10);            // w->interval is 10
 //
 // A reactor that serves an attribute-log stream adapter is linked at the head of the list, any
 // other at the tail. The list holds no references. A strong reactor holds a reference on its
 // notifier; a weak one holds none and is detached (its notifier cleared) when the entity dies.
-// Delivery runs over a snapshot of the list, so reactors may register, unregister and change
-// the entity from inside a callback.
+//
+// Delivery is synchronous and goes down the list from the head, over the reactors registered
+// when it began; it holds a count on the reactor it calls. Reactors may register, unregister,
+// release themselves or others and change or drop the entity from inside a callback: a reactor
+// registered meanwhile is not called in that delivery, and the first time the list loses a
+// reactor (or the entity dies) the delivery takes the rest of its reactors, each with a count,
+// and goes on over those, skipping any that only it still holds. A reactor whose callback
+// throws is told through onNotificationException(id), and delivery goes on.
 #include <miv/core/Exception.h>
 #include <miv/core/Ptr.h>
 #include <miv/core/String.h>
@@ -72,6 +81,8 @@ class PtrInterface::NotifieeConst : public PtrInterface {
 };
 
 class Entity : public PtrInterface {
+  class DeliveryRun;
+
  public:
   class NotifieeConst;
   class Notifiee;
@@ -88,6 +99,8 @@ class Entity : public PtrInterface {
     NotifieeConst* tail = nullptr;
     U32 members = 0;
     U32 modifications = 0;
+    /// The deliveries running over the list, innermost first.
+    DeliveryRun* deliveries = nullptr;
   };
 
   /// One notification's callback: calls the attribute's callback on one reactor if that
@@ -223,7 +236,9 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
  private:
   friend class Entity;
   void link() const;
-  void unlink() const;
+  /// Takes this reactor out of its notifier's list; `gone` is this reactor when it is being
+  /// destroyed, else null.
+  void unlink(NotifieeConst const* gone = nullptr) const;
 
   Ptr<Anchor> notifier_;
   mutable NotifieeConst* next_ = nullptr;
