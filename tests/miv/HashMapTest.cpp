@@ -189,7 +189,7 @@ TEST(HashMap, APassMeetsOnceEveryMemberPresentThroughoutWhateverChangesMeanwhile
   }
 }
 
-TEST(HashMap, AnIteratorOutlivesItsMapAndItsCopiesFindTheirOwnWay) {
+TEST(HashMap, CopiesOfAnIteratorFindTheirWayAndAnIteratorOutlivesItsMapAtTheEnd) {
   Map::Iterator kept;
   Miv::Ptr<Item> held;
   {
@@ -200,15 +200,18 @@ TEST(HashMap, AnIteratorOutlivesItsMapAndItsCopiesFindTheirOwnWay) {
     held = a.ptr();
     m.deleteMember(a.ptr());
     ++a;
+    Map::Iterator c = b;  // a copy made after the removal
     ++b;
+    ++c;
     EXPECT_EQ(a.ptr(), b.ptr()) << "both go on where the removed member stood";
+    EXPECT_EQ(c.ptr(), b.ptr());
     EXPECT_TRUE(m.core().isMember(a.ptr()));
     kept = a;
   }
-  EXPECT_TRUE(kept);  // still on its member, which it holds
-  ++kept;             // and goes nowhere
-  EXPECT_TRUE(kept);
-  EXPECT_EQ(held->references(), 1u);
+  EXPECT_FALSE(kept) << "the map went: its iterators are at the end";
+  ++kept;
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(held->references(), 1u) << "and hold nothing";
 }
 
 }  // namespace

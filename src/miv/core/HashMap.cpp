@@ -49,7 +49,14 @@ void HashMapGeneric::Cursor::unlink() noexcept {
 
 HashMapGeneric::~HashMapGeneric() {
   deleteAll();
-  while (cursors_) cursors_->unlink();
+  // The cursors still on the map come to the end. Each leaves the list before it lets its member
+  // go, since that release may place other cursors here; those are ended in turn.
+  while (Cursor* c = cursors_) {
+    Ptr<PtrInterface> held = std::move(c->member);
+    c->left = false;
+    c->successor = nullptr;
+    c->unlink();
+  }
 }
 
 void HashMapGeneric::newMemberG(PtrInterface* member) {
