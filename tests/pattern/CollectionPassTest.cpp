@@ -1,0 +1,127 @@
+// Passes over the keyed collections while their callbacks change them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "pattern/CollectionKinds.h"
+
+namespace {
+using namespace CollectionTest;
+
+/// The bucket of `hash` in a table of four, the size every collection starts with.
+U32 bucketOfFour(U32 hash) { return Miv::bitReverse(hash) >> 30; }
+
+TEST(CollectionPass, DelAllEndsWhenAReactorRecreatesEachRemovedMember) {
+  for (Kind const& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    Miv::Ptr<Miv::Entity> owner = kind.make();
+    for (int n = 0; n < 8; ++n) kind.add(*owner, n);
+    Miv::Entity* const raw = owner.ptr();
+    std::map<int, int> removals;
+    int recreated = 0;
+    auto r = kind.reactor(
+        *owner,
+        [&](int n) {
+          if (kind.has(*raw, n)) return;  // told of its creation
+          ++removals[n];
+          if (++recreated <= 100) kind.add(*raw, n);  // enough to see a pass that does not end
+        },
+        true);
+    kind.delAll(*owner);
+    EXPECT_EQ(recreated, 8);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(removals[n], 1) << n;
+    EXPECT_EQ(kind.members(*owner), 8u) << "the members made again lie behind the pass";
+    if (!kind.owned) continue;
+    // The teardown's own pass ends too; what the reactor makes meanwhile goes with the owner.
+    removals.clear();
+    recreated = 0;
+    owner = nullptr;
+    EXPECT_EQ(recreated, 8);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(removals[n], 1) << n;
+    EXPECT_EQ(r->mivNotifier(), nullptr);
+  }
+}
+
+TEST(CollectionPass, DelAllRemovesEveryMemberPresentAtItsStartWhenACallbackGrowsTheTable) {
+  std::vector<int> const present = {0, 4, 1, 9};
+  for (Kind const& kind : kinds) {
+    for (int added : {2, 5, 40}) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(added) + " added");
+      Miv::Ptr<Miv::Entity> owner = kind.make();
+      for (int n : present) kind.add(*owner, n);
+      Miv::Entity* const raw = owner.ptr();
+      std::map<int, int> removals;
+      bool first = true;
+      auto r = kind.reactor(
+          *owner,
+          [&](int n) {
+            if (kind.has(*raw, n)) return;
+            ++removals[n];
+            if (!std::exchange(first, false)) return;
+            for (int k = 0, m = 2; k < added; ++m) {
+              if (std::find(present.begin(), present.end(), m) != present.end()) continue;
+              kind.add(*raw, m);
+              ++k;
+            }
+          },
+          true);
+      kind.delAll(*owner);
+      for (int n : present) {
+        EXPECT_FALSE(kind.has(*owner, n)) << n;
+        EXPECT_EQ(removals[n], 1) << n;
+      }
+    }
+  }
+}
+
+TEST(CollectionPass, APassMeetsEveryMemberOfAChainWhenACallbackRemovesAnotherOne) {
+  for (Kind const& kind : kinds) {
+    // Three members of one chain (bits 2, 6 and 10 for the positions).
+    std::vector<int> chain;
+    for (int n = 2; chain.size() < 3; ++n) {
+      if (chain.empty() || bucketOfFour(kind.hash(n)) == bucketOfFour(kind.hash(chain[0]))) chain.push_back(n);
+    }
+    std::vector<int> order;
+    {
+      Miv::Ptr<Miv::Entity> owner = kind.make();
+      for (int n : chain) kind.add(*owner, n);
+      kind.pass(*owner, [&](int n) {
+        order.push_back(n);
+        return false;
+      });
+    }
+    ASSERT_EQ(order.size(), 3u);
+    // At the removal of order[at] at the iterator, a callback removes order[other]: one met
+    // already, or one still ahead, which the pass then does not meet.
+    for (std::size_t at = 0; at < 3; ++at) {
+      for (std::size_t other = 0; other < 3; ++other) {
+        if (other == at) continue;
+        SCOPED_TRACE(std::string(kind.name) + ": removing " + std::to_string(order[at]) + ", the callback removes " +
+                     std::to_string(order[other]));
+        Miv::Ptr<Miv::Entity> owner = kind.make();
+        for (int n : chain) kind.add(*owner, n);
+        Miv::Entity* const raw = owner.ptr();
+        auto r = kind.reactor(
+            *owner,
+            [&](int n) {
+              if (n == order[at] && !kind.has(*raw, n)) kind.del(*raw, order[other]);
+            },
+            true);
+        std::vector<int> met;
+        kind.pass(*owner, [&](int n) {
+          met.push_back(n);
+          return n == order[at];
+        });
+        std::vector<int> expected = order;
+        if (other > at) expected.erase(expected.begin() + other);
+        EXPECT_EQ(met, expected);
+        EXPECT_EQ(kind.members(*owner), 1u);
+      }
+    }
+  }
+}
+
+}  // namespace
