@@ -1,15 +1,19 @@
-// Passes over the keyed collections while their callbacks change them.
+// Passes over the keyed collections while their callbacks change them, and allocation failures
+// in a first get-or-create.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "pattern/CollectionKinds.h"
+#include "pattern/FailingAllocation.h"
 
 namespace {
 using namespace CollectionTest;
+using Inventory::PciRyx;
 
 /// The bucket of `hash` in a table of four, the size every collection starts with.
 U32 bucketOfFour(U32 hash) { return Miv::bitReverse(hash) >> 30; }
@@ -121,6 +125,73 @@ TEST(CollectionPass, APassMeetsEveryMemberOfAChainWhenACallbackRemovesAnotherOne
         EXPECT_EQ(kind.members(*owner), 1u);
       }
     }
+  }
+}
+
+// One first get-or-create of each kind, with each of its allocations failing in turn.
+struct FirstCreation {
+  char const* name;
+  Miv::Entity* (*make)();
+  void (*create)(Miv::Entity&);
+  /// What the owner holds under the key afterwards, or null.
+  Miv::Entity* (*held)(Miv::Entity const&);
+  bool child;  ///< what it holds is its child
+};
+
+FirstCreation const firstCreations[] = {
+    {"bit", []() -> Miv::Entity* { return new Inventory::SetClearGpoBlock("block", 16); },
+     [](Miv::Entity& e) { as<Inventory::SetClearGpoBlock>(e).bitIs(5); },
+     [](Miv::Entity const& e) -> Miv::Entity* { return as<Inventory::SetClearGpoBlock>(e).bit(5).ptr(); }, true},
+    {"block by name", []() -> Miv::Entity* { return new Inventory::InvFpgaBogon("bogon"); },
+     [](Miv::Entity& e) { as<Inventory::InvFpgaBogon>(e).dummySetClearGpoBlockIs("b", 16); },
+     [](Miv::Entity const& e) -> Miv::Entity* {
+       return as<Inventory::InvFpgaBogon>(e).dummySetClearGpoBlock("b").ptr();
+     },
+     true},
+    {"user FPGA", []() -> Miv::Entity* { return new PciRyx("root"); },
+     [](Miv::Entity& e) { as<PciRyx>(e).userFpgaIs("u"); },
+     [](Miv::Entity const& e) -> Miv::Entity* { return as<PciRyx>(e).userFpga("u").ptr(); }, true},
+    {"proxy through a node", []() -> Miv::Entity* { return new PciRyx("root"); },
+     [](Miv::Entity& e) { as<PciRyx>(e).smbusZorlaProxyIs(7); },
+     [](Miv::Entity const& e) -> Miv::Entity* { return as<PciRyx>(e).smbusZorlaProxy(7).ptr(); }, true},
+    {"accelerator through a node", []() -> Miv::Entity* { return new PciRyx("root"); },
+     [](Miv::Entity& e) { as<PciRyx>(e).spiAccelBlockIs(5, 16); },
+     [](Miv::Entity const& e) -> Miv::Entity* { return as<PciRyx>(e).spiAccelBlock(5).ptr(); }, true},
+    {"single child", []() -> Miv::Entity* { return new Inventory::UserFpga("fpga"); },
+     [](Miv::Entity& e) { as<Inventory::UserFpga>(e).errorBlockIs("error"); },
+     [](Miv::Entity const& e) -> Miv::Entity* { return as<Inventory::UserFpga>(e).errorBlock().ptr(); }, true},
+    {"reference", []() -> Miv::Entity* { return new Inventory::UserFpga("fpga"); },
+     [](Miv::Entity& e) { as<Inventory::UserFpga>(e).resetGpoIs("r", new Inventory::SetClearGpo(1)); },
+     [](Miv::Entity const& e) -> Miv::Entity* { return as<Inventory::UserFpga>(e).resetGpo("r").ptr(); }, false},
+};
+
+TEST(CollectionPass, AFailedFirstGetOrCreateLeavesNothingAndASuccessfulOneIsWhole) {
+  for (FirstCreation const& c : firstCreations) {
+    SCOPED_TRACE(c.name);
+    unsigned long failures = 0;
+    for (unsigned long k = 1;; ++k) {
+      ASSERT_LT(k, 1000u);
+      Miv::Ptr<Miv::Entity> owner = c.make();
+      TestAlloc::failAt(k);
+      try {
+        c.create(*owner);
+      } catch (std::bad_alloc const&) {
+      }
+      bool const failed = TestAlloc::failed();
+      TestAlloc::failAt(0);
+      if (failed) {
+        ++failures;
+        EXPECT_EQ(c.held(*owner), nullptr) << "allocation " << k;
+        continue;
+      }
+      Miv::Entity* const made = c.held(*owner);
+      ASSERT_NE(made, nullptr);
+      if (c.child) {
+        EXPECT_EQ(made->parent().ptr(), owner.ptr());
+      }
+      break;
+    }
+    EXPECT_GT(failures, 0u);
   }
 }
 

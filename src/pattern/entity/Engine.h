@@ -179,10 +179,18 @@ class OwnedMap {
   }
 
  private:
+  /// The member's back-link is made before the insertion, which is the last step that can fail
+  /// (the back-link may have to make the owner's anchor, the insertion a bucket array): a
+  /// failure leaves nothing in the map.
   Miv::Ptr<M> insert(Miv::Entity& owner, Miv::Ptr<M> m) {
     m->parentAttrIdIs(id_);
-    map_.newMember(m.ptr());
     m->mivParentIs(&owner);
+    try {
+      map_.newMember(m.ptr());
+    } catch (...) {
+      m->mivParentIs(nullptr);
+      throw;
+    }
     return m;
   }
 
@@ -513,15 +521,20 @@ class OwnedNodeMap {
 
   /// Raw creation: refuses a key that is present; else makes a node under `key`, has `fill`
   /// (the node's get-or-create) make its member, and links the member: parent attribute id,
-  /// insertion of the node, parent.
+  /// parent, insertion of the node. A failure leaves nothing in the map.
   template <class Fill>
   Miv::Ptr<Node> create(Miv::Entity& owner, K const& key, Fill const& fill) {
     if (map_.find(key)) throwDuplicateKey(name_, strep(key));
     Miv::Ptr<Node> n = new Node(key);
     Miv::Ptr<M> m = fill(*n);
     m->parentAttrIdIs(id_);
-    map_.newMember(n.ptr());
     m->mivParentIs(&owner);
+    try {
+      map_.newMember(n.ptr());
+    } catch (...) {
+      m->mivParentIs(nullptr);
+      throw;
+    }
     return n;
   }
 
