@@ -1,5 +1,5 @@
-// Passes over the keyed collections while their callbacks change them, and allocation failures
-// in a first get-or-create.
+// Passes over the keyed collections while their callbacks change them, allocation failures in a
+// first get-or-create, and owners released by their own reactors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,6 +192,43 @@ TEST(CollectionPass, AFailedFirstGetOrCreateLeavesNothingAndASuccessfulOneIsWhol
       break;
     }
     EXPECT_GT(failures, 0u);
+  }
+}
+
+TEST(CollectionPass, AnOwnerReleasedByItsReactorDuringItsOwnDelAllLivesToTheEndOfIt) {
+  for (Kind const& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    Miv::Entity* const raw = kind.make();
+    Miv::Ptr<Miv::Entity> owner = raw;
+    for (int n = 0; n < 4; ++n) kind.add(*raw, n);
+    // The only reference left is the holder's, which it drops at the first removal.
+    Miv::Ptr<Miv::Entity::NotifieeConst> holder;
+    holder = kind.reactor(
+        *raw, [&](int) { holder->notifierIs(nullptr); }, false);
+    int removals = 0;
+    auto counter = kind.reactor(
+        *raw, [&](int) { ++removals; }, true);
+    owner = nullptr;
+    kind.delAll(*raw);
+    EXPECT_EQ(removals, 4);
+    EXPECT_EQ(counter->mivNotifier(), nullptr) << "the owner goes when its pass is over";
+  }
+}
+
+TEST(CollectionPass, AnOwnerThatNoReferenceHoldsYetSurvivesItsOwnDelAll) {
+  for (Kind const& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    Miv::Entity* const raw = kind.make();
+    for (int n = 0; n < 4; ++n) kind.add(*raw, n);
+    int removals = 0;
+    auto counter = kind.reactor(
+        *raw, [&](int) { ++removals; }, true);
+    kind.delAll(*raw);
+    EXPECT_EQ(removals, 4);
+    ASSERT_EQ(counter->mivNotifier(), raw);
+    // The first reference, taken only now, frees it in the end.
+    Miv::Ptr<Miv::Entity> owner = raw;
+    EXPECT_EQ(kind.members(*owner), 0u);
   }
 }
 

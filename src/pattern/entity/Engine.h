@@ -116,6 +116,20 @@ bool sameParams(C const* child, Param<B, T> const&... params) {
   return child && sameParams(*child, params...);
 }
 
+/// Holds `owner` for the length of an operation that notifies and then goes on using it, so that
+/// a reactor that drops the owner's last reference meanwhile does not free it under the
+/// operation; the owner goes when the hold does. An owner that no reference holds is left as it
+/// is: one being made is not counted yet (a hold would free it on release), one being torn down
+/// is dying already (its count frees it no more).
+class OwnerHold {
+ public:
+  explicit OwnerHold(Miv::Entity& owner) noexcept
+      : owner_(owner.references() != 0 && !owner.isDying() ? &owner : nullptr) {}
+
+ private:
+  Miv::Ptr<Miv::Entity> owner_;
+};
+
 // Owned keyed collections.
 
 template <class M, class K>
@@ -173,8 +187,11 @@ class OwnedMap {
     return remove(owner, m, Miv::MapKey<M, K>::of(*m), notifier);
   }
 
+  /// One pass that removes every member present at its start (a member that a reactor adds
+  /// meanwhile goes only when the pass still reaches it), the owner held throughout.
   template <class Owner, class KP>
   void delAll(Owner& owner, void (Owner::*notifier)(KP)) {
+    OwnerHold const hold(owner);
     for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
   }
 
@@ -425,8 +442,10 @@ class NodeMap {
     return remove(owner, n, n->mivKey(), notifier);
   }
 
+  /// One pass that removes every node present at its start, the owner held throughout.
   template <class Owner>
   void delAll(Owner& owner, void (Owner::*notifier)(K)) {
+    OwnerHold const hold(owner);
     for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
   }
 
@@ -566,8 +585,11 @@ class OwnedNodeMap {
     return remove(owner, n, n->mivKey(), notifier);
   }
 
+  /// One pass that removes every member present at its start (a member that a reactor adds
+  /// meanwhile goes only when the pass still reaches it), the owner held throughout.
   template <class Owner, class KP>
   void delAll(Owner& owner, void (Owner::*notifier)(KP)) {
+    OwnerHold const hold(owner);
     for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
   }
 
