@@ -1,5 +1,6 @@
 // Passes over the keyed collections while their callbacks change them, allocation failures in a
-// first get-or-create, and owners released by their own reactors.
+// first get-or-create, owners released by their own reactors, and the lookup of the root's
+// collections held through nodes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +230,47 @@ TEST(CollectionPass, AnOwnerThatNoReferenceHoldsYetSurvivesItsOwnDelAll) {
     // The first reference, taken only now, frees it in the end.
     Miv::Ptr<Miv::Entity> owner = raw;
     EXPECT_EQ(kind.members(*owner), 0u);
+  }
+}
+
+TEST(CollectionPass, RootNodeCollectionLookupsReadEachComparedMembersId) {
+  Miv::Ptr<PciRyx> root = new PciRyx("root");
+  // One chain of a table of four, which a lookup of 12 walks too.
+  std::vector<U32> const ids = {0, 4, 8};
+  for (U32 id : ids) ASSERT_EQ(bucketOfFour(id), bucketOfFour(12));
+  struct Collection {
+    char const* name;
+    Miv::Entity* (*make)(PciRyx&, U32);
+    Miv::Entity* (*get)(PciRyx const&, U32);
+  };
+  Collection const collections[] = {
+      {"smbusZorlaProxy", [](PciRyx& r, U32 id) -> Miv::Entity* { return r.smbusZorlaProxyIs(id).ptr(); },
+       [](PciRyx const& r, U32 id) -> Miv::Entity* { return r.smbusZorlaProxy(id).ptr(); }},
+      {"spiAccelBlock", [](PciRyx& r, U32 id) -> Miv::Entity* { return r.spiAccelBlockIs(id, 16).ptr(); },
+       [](PciRyx const& r, U32 id) -> Miv::Entity* { return r.spiAccelBlock(id).ptr(); }},
+  };
+  for (Collection const& c : collections) {
+    SCOPED_TRACE(c.name);
+    std::vector<Miv::Entity*> members;
+    for (U32 id : ids) members.push_back(c.make(*root, id));
+    auto reads = [&] {
+      std::vector<U32> r;
+      for (Miv::Entity* m : members) r.push_back(m->readCounter());
+      return r;
+    };
+    // A miss compares every member of the chain.
+    std::vector<U32> before = reads();
+    EXPECT_EQ(c.get(*root, 12), nullptr);
+    std::vector<U32> after = reads();
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(after[i], before[i] + 1) << ids[i];
+    // A hit reads the member it finds, and so does a hit of get-or-create.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      before = reads();
+      EXPECT_EQ(c.get(*root, ids[i]), members[i]);
+      EXPECT_EQ(reads()[i], before[i] + 1) << ids[i];
+      EXPECT_EQ(c.make(*root, ids[i]), members[i]);
+      EXPECT_EQ(reads()[i], before[i] + 2) << ids[i];
+    }
   }
 }
 

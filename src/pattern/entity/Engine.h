@@ -534,7 +534,7 @@ class OwnedNodeMap {
   /// The getter: counts the read, found or not.
   Miv::Ptr<M> get(Miv::Entity const& owner, K const& key) const {
     owner.mivRead();
-    Node* n = map_.find(key);
+    Node* n = find(key);
     return n ? n->member() : nullptr;
   }
 
@@ -543,7 +543,7 @@ class OwnedNodeMap {
   /// parent, insertion of the node. A failure leaves nothing in the map.
   template <class Fill>
   Miv::Ptr<Node> create(Miv::Entity& owner, K const& key, Fill const& fill) {
-    if (map_.find(key)) throwDuplicateKey(name_, strep(key));
+    if (find(key)) throwDuplicateKey(name_, strep(key));
     Miv::Ptr<Node> n = new Node(key);
     Miv::Ptr<M> m = fill(*n);
     m->parentAttrIdIs(id_);
@@ -561,7 +561,7 @@ class OwnedNodeMap {
   /// and notifies.
   template <class Owner, class KP, class Make>
   Miv::ValidPtr<M> getOrCreate(Owner& owner, K const& key, Make const& make, void (Owner::*notifier)(KP)) {
-    if (Node* n = map_.find(key)) {
+    if (Node* n = find(key)) {
       owner.mivWritten();
       return n->member();
     }
@@ -573,7 +573,7 @@ class OwnedNodeMap {
 
   template <class Owner, class KP>
   Miv::Ptr<M> del(Owner& owner, K const& key, void (Owner::*notifier)(KP)) {
-    Node* n = map_.find(key);
+    Node* n = find(key);
     return n ? remove(owner, n, key, notifier) : nullptr;
   }
 
@@ -594,6 +594,19 @@ class OwnedNodeMap {
   }
 
  private:
+  /// The lookup: each node of the key's chain is compared by its member's key, read through the
+  /// member's `id` getter (so every comparison counts a read of the member, as in collections
+  /// whose members carry their key); a node that holds no member, by the key it was made with.
+  Node* find(K const& key) const {
+    Miv::HashMapGeneric const& core = map_.core();
+    for (Miv::PtrInterface* p = core.chainHead(Miv::hashOf(key)); p; p = core.chainNext(p)) {
+      Node* n = static_cast<Node*>(p);
+      M const* m = n->fwkPtr();
+      if ((m ? K(m->id()) : n->mivKey()) == key) return n;
+    }
+    return nullptr;
+  }
+
   /// The node leaves the map still holding its member, which it detaches again and releases
   /// when it goes.
   template <class Owner, class KP>
