@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -84,6 +85,133 @@ TEST(HashMap, GrowthKeepsEveryMemberFindable) {
   EXPECT_EQ(m.find(3), nullptr);
   EXPECT_EQ(m.iteratorConst(2654435761u)->key, 2654435761u);
   EXPECT_FALSE(m.iteratorConst(3));
+}
+
+}  // namespace
+
+namespace {
+
+// A member whose key hashes coarsely, so that members of equal hash share a chain.
+struct Coarse {
+  U32 value;
+  bool operator==(Coarse const& o) const noexcept { return value == o.value; }
+  U32 mivHash() const noexcept { return value % 5; }
+};
+struct CoarseItem : Miv::PtrInterface {
+  explicit CoarseItem(U32 k) : key{k} {}
+  Coarse mivKey() const noexcept { return key; }
+  Coarse key;
+  Miv::ChainLink mivChain_;
+};
+using CoarseMap = Miv::HashMap<CoarseItem, Coarse, CoarseItem>;
+
+TEST(HashMap, IterationOrderIsTheReversedHashInEveryTableSizeNewestFirstOnEqualHashes) {
+  std::vector<U32> keys;
+  for (U32 i = 0; i < 300; ++i) keys.push_back(i * 2654435761u >> 7);
+  std::vector<U32> sorted = keys;
+  std::sort(sorted.begin(), sorted.end(), [](U32 a, U32 b) { return Miv::bitReverse(a) < Miv::bitReverse(b); });
+  for (U32 initial : {1u, 4u, 64u, 1024u}) {
+    Map m(initial);
+    std::vector<U32> order;
+    for (U32 k : keys) m.newMember(new Item(k));
+    for (auto it = m.iteratorConst(); it; ++it) order.push_back(it->key);
+    EXPECT_EQ(order, sorted) << "initial size " << initial;
+  }
+  // Equal hashes: the newest first, before and after growth.
+  CoarseMap c(1);
+  for (U32 k : {3u, 8u, 13u}) c.newMember(new CoarseItem(k));  // all hash 3
+  for (U32 round = 0; round < 2; ++round) {
+    std::vector<U32> order;
+    for (auto it = c.iteratorConst(); it; ++it) {
+      if (it->key.mivHash() == 3) order.push_back(it->key.value);
+    }
+    EXPECT_EQ(order, (std::vector<U32>{13, 8, 3})) << "round " << round;
+    for (U32 k = 100; k < 140; ++k) c.newMember(new CoarseItem(k * 5));  // hash 0: grows the table
+  }
+}
+
+// Passes under random changes: removals at the iterator and elsewhere (visited or not, the
+// member after the current one included), insertions that make the table grow, members
+// re-created under the key just removed, over keys whose hashes are equal in runs.
+TEST(HashMap, APassMeetsOnceEveryMemberPresentThroughoutWhateverChangesMeanwhile) {
+  for (U32 seed = 1; seed <= 400; ++seed) {
+    std::mt19937 rng(seed);
+    auto below = [&rng](U32 n) { return U32(rng() % n); };
+    CoarseMap m(1 + below(8));
+    std::vector<Miv::Ptr<CoarseItem>> start;
+    for (U32 n = below(40), k = 0; k < n; ++k) {
+      U32 const key = below(60);
+      if (m.find(Coarse{key})) continue;
+      Miv::Ptr<CoarseItem> item = new CoarseItem(key);
+      m.newMember(item.ptr());
+      start.push_back(item);
+    }
+    std::set<CoarseItem*> removed;
+    std::vector<Miv::Ptr<CoarseItem>> met;  // held, so that no address is reused during the pass
+    auto removeKey = [&](U32 key) {
+      if (CoarseItem* e = m.find(Coarse{key})) removed.insert(m.deleteMember(e).ptr());
+    };
+    U32 steps = 0;
+    for (auto it = m.iterator(); it; ++it) {
+      ASSERT_LT(++steps, 10000u) << "seed " << seed << ": the pass does not end";
+      ASSERT_TRUE(m.core().isMember(it.ptr())) << "seed " << seed;
+      ASSERT_EQ(std::count(met.begin(), met.end(), Miv::Ptr<CoarseItem>(it.ptr())), 0) << "seed " << seed;
+      met.push_back(it.ptr());
+      U32 const key = it->key.value;
+      switch (below(6)) {
+        case 0:  // removal at the iterator, then the key made again
+          removed.insert(m.deleteMember(it.ptr()).ptr());
+          if (below(2)) m.newMember(new CoarseItem(key));
+          break;
+        case 1:  // removal at the iterator, then another one, anywhere
+          removed.insert(m.deleteMember(it.ptr()).ptr());
+          removeKey(below(60));
+          break;
+        case 2:  // removals elsewhere
+          for (U32 n = below(4); n; --n) removeKey(below(60));
+          break;
+        case 3:  // insertions, often enough to grow the table
+          for (U32 n = below(12); n; --n) {
+            U32 const k = below(60);
+            if (!m.find(Coarse{k})) m.newMember(new CoarseItem(k));
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    for (auto const& s : start) {
+      bool const throughout = !removed.count(s.ptr());
+      if (throughout) {
+        EXPECT_EQ(std::count(met.begin(), met.end(), s), 1) << "seed " << seed << " key " << s->key.value;
+      }
+    }
+  }
+}
+
+TEST(HashMap, CopiesOfAnIteratorFindTheirWayAndAnIteratorOutlivesItsMapAtTheEnd) {
+  Map::Iterator kept;
+  Miv::Ptr<Item> held;
+  {
+    Map m(4);
+    for (U32 k : {1u, 2u, 3u}) m.newMember(new Item(k));
+    Map::Iterator a = m.iterator();
+    Map::Iterator b = a;  // a copy, on the same member
+    held = a.ptr();
+    m.deleteMember(a.ptr());
+    ++a;
+    Map::Iterator c = b;  // a copy made after the removal
+    ++b;
+    ++c;
+    EXPECT_EQ(a.ptr(), b.ptr()) << "both go on where the removed member stood";
+    EXPECT_EQ(c.ptr(), b.ptr());
+    EXPECT_TRUE(m.core().isMember(a.ptr()));
+    kept = a;
+  }
+  EXPECT_FALSE(kept) << "the map went: its iterators are at the end";
+  ++kept;
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(held->references(), 1u) << "and hold nothing";
 }
 
 }  // namespace

@@ -4,22 +4,81 @@
 
 namespace Miv {
 
+// Cursors.
+
+HashMapGeneric::Cursor::Cursor(Cursor const& o) noexcept
+    : member(o.member), left(o.left), successor(o.successor), bucket(o.bucket), log2(o.log2) {
+  link(o.map);
+}
+
+HashMapGeneric::Cursor& HashMapGeneric::Cursor::operator=(Cursor const& o) noexcept {
+  if (this == &o) return *this;
+  // The member given up is dropped last, once this cursor is whole again: its release may run
+  // code that changes the map and its cursors.
+  Ptr<PtrInterface> old = std::move(member);
+  unlink();
+  member = o.member;
+  left = o.left;
+  successor = o.successor;
+  bucket = o.bucket;
+  log2 = o.log2;
+  link(o.map);
+  return *this;
+}
+
+HashMapGeneric::Cursor::~Cursor() { unlink(); }
+
+void HashMapGeneric::Cursor::link(HashMapGeneric const* m) noexcept {
+  map = m;
+  if (!m) return;
+  prev_ = nullptr;
+  next_ = m->cursors_;
+  if (next_) next_->prev_ = this;
+  m->cursors_ = this;
+}
+
+void HashMapGeneric::Cursor::unlink() noexcept {
+  if (!map) return;
+  (prev_ ? prev_->next_ : map->cursors_) = next_;
+  if (next_) next_->prev_ = prev_;
+  prev_ = next_ = nullptr;
+  map = nullptr;
+}
+
+// The map.
+
+HashMapGeneric::~HashMapGeneric() {
+  deleteAll();
+  // The cursors still on the map come to the end. Each leaves the list before it lets its member
+  // go, since that release may place other cursors here; those are ended in turn.
+  while (Cursor* c = cursors_) {
+    Ptr<PtrInterface> held = std::move(c->member);
+    c->left = false;
+    c->successor = nullptr;
+    c->unlink();
+  }
+}
+
 void HashMapGeneric::newMemberG(PtrInterface* member) {
   if (!buckets_) {
     U32 size = 1;
-    log2_ = 0;
-    while (size < initialSize_ && log2_ < 31) {
+    U8 log2 = 0;
+    while (size < initialSize_ && log2 < 31) {
       size <<= 1;
-      ++log2_;
+      ++log2;
     }
     buckets_ = std::make_unique<ChainLink[]>(size);
+    log2_ = log2;
   } else if (members_ >= buckets() && log2_ < 30) {
     grow();
   }
-  ChainLink& head = buckets_[bucketOf(ops_->hashOf(member))];
+  U32 const hash = ops_->hashOf(member);
+  U32 const reversed = bitReverse(hash);
+  ChainLink* slot = &buckets_[bucketOf(hash)];
+  while (*slot && reversedHashOf(slot->ptr()) < reversed) slot = &ops_->link(slot->ptr());
   ChainLink& link = ops_->link(member);
-  link = std::move(head);
-  head = member;
+  link = std::move(*slot);
+  *slot = member;
   ++members_;
   ++modifications_;
 }
@@ -29,13 +88,17 @@ void HashMapGeneric::grow() {
   auto fresh = std::make_unique<ChainLink[]>(std::size_t(1) << newLog2);
   U32 const old = buckets();
   log2_ = newLog2;
+  // Bucket b splits into 2b and 2b + 1; each member is appended to its new chain in the order of
+  // the old one, so iteration order stays as it was.
   for (U32 b = 0; b < old; ++b) {
+    ChainLink* tails[2] = {&fresh[2 * b], &fresh[2 * b + 1]};
     ChainLink p = std::move(buckets_[b]);
     while (p) {
       ChainLink next = std::move(ops_->link(p.ptr()));
-      ChainLink& head = fresh[bucketOf(ops_->hashOf(p.ptr()))];
-      ops_->link(p.ptr()) = std::move(head);
-      head = std::move(p);
+      ChainLink*& tail = tails[bucketOf(ops_->hashOf(p.ptr())) & 1];
+      PtrInterface* const moved = p.ptr();
+      *tail = std::move(p);
+      tail = &ops_->link(moved);
       p = std::move(next);
     }
   }
@@ -44,7 +107,8 @@ void HashMapGeneric::grow() {
 
 Ptr<PtrInterface> HashMapGeneric::deleteMember(PtrInterface* member) noexcept {
   if (!buckets_ || !member) return nullptr;
-  ChainLink* slot = &buckets_[bucketOf(ops_->hashOf(member))];
+  U32 const bucket = bucketOf(ops_->hashOf(member));
+  ChainLink* slot = &buckets_[bucket];
   while (*slot && slot->ptr() != member) slot = &ops_->link(slot->ptr());
   if (!*slot) return nullptr;
   ChainLink removed = std::move(*slot);
@@ -52,7 +116,25 @@ Ptr<PtrInterface> HashMapGeneric::deleteMember(PtrInterface* member) noexcept {
   ops_->link(member) = nullptr;
   --members_;
   ++modifications_;
+  if (cursors_) redirect(member, slot->ptr(), bucket);
   return removed;
+}
+
+void HashMapGeneric::redirect(PtrInterface const* gone, PtrInterface* successor, U32 bucket) const noexcept {
+  bool found = successor != nullptr;
+  for (Cursor* c = cursors_; c; c = c->next_) {
+    if (c->left ? c->successor != gone : c->member.ptr() != gone) continue;
+    if (!found) {
+      // The member was the last of its chain: its successor leads a later chain.
+      ++bucket;
+      successor = firstFrom(bucket);
+      found = true;
+    }
+    c->left = true;
+    c->successor = successor;
+    c->bucket = bucket;
+    c->log2 = log2_;
+  }
 }
 
 bool HashMapGeneric::isMember(PtrInterface const* member) const noexcept {
@@ -65,6 +147,11 @@ bool HashMapGeneric::isMember(PtrInterface const* member) const noexcept {
 
 void HashMapGeneric::deleteAll() noexcept {
   if (!buckets_) return;
+  for (Cursor* c = cursors_; c; c = c->next_) {
+    if (!c->member) continue;
+    c->left = true;
+    c->successor = nullptr;
+  }
   U32 const count = buckets();
   for (U32 b = 0; b < count; ++b) {
     ChainLink p = std::move(buckets_[b]);
@@ -77,79 +164,52 @@ void HashMapGeneric::deleteAll() noexcept {
   }
 }
 
-void HashMapGeneric::firstFrom(Cursor& c, U32 bucket) const noexcept {
-  c.map = this;
-  c.modifications = modifications_;
-  c.log2 = log2_;
-  c.index = 0;
-  U32 const count = buckets();
-  for (c.bucket = bucket; c.bucket < count; ++c.bucket) {
-    if (buckets_[c.bucket]) {
-      c.member = buckets_[c.bucket];
-      return;
-    }
+PtrInterface* HashMapGeneric::firstFrom(U32& bucket) const noexcept {
+  for (U32 const count = buckets(); bucket < count; ++bucket) {
+    if (PtrInterface* p = buckets_[bucket].ptr()) return p;
   }
-  c.member = nullptr;
+  return nullptr;
 }
 
-void HashMapGeneric::first(Cursor& c) const noexcept { firstFrom(c, 0); }
+void HashMapGeneric::place(Cursor& c, PtrInterface* member, U32 bucket, U8 log2) const noexcept {
+  if (c.map != this) {
+    c.unlink();
+    c.link(this);
+  }
+  // As in assignment: the member given up goes last.
+  Ptr<PtrInterface> old = std::move(c.member);
+  c.member = member;
+  c.left = false;
+  c.successor = nullptr;
+  c.bucket = bucket;
+  c.log2 = log2;
+}
+
+void HashMapGeneric::first(Cursor& c) const noexcept {
+  U32 bucket = 0;
+  PtrInterface* p = firstFrom(bucket);
+  place(c, p, bucket, log2_);
+}
 
 void HashMapGeneric::at(Cursor& c, PtrInterface* member) const noexcept {
-  c.map = this;
-  c.modifications = modifications_;
-  c.log2 = log2_;
-  c.bucket = bucketOf(ops_->hashOf(member));
-  c.index = 0;
-  for (PtrInterface* p = buckets_[c.bucket].ptr(); p && p != member; p = chainNext(p)) ++c.index;
-  c.member = member;
+  place(c, member, bucketOf(ops_->hashOf(member)), log2_);
 }
 
 void HashMapGeneric::next(Cursor& c) const noexcept {
   if (!c.member) return;
-  if (c.modifications == modifications_) {
-    if (PtrInterface* n = chainNext(c.member.ptr())) {
-      c.member = n;
-      ++c.index;
-      return;
-    }
-    firstFrom(c, c.bucket + 1);
+  if (c.left) {
+    place(c, c.successor, c.bucket, c.log2);
     return;
   }
-  // The map changed: find the place again from the member's bucket, never through the link of
-  // a member that is no longer in the map.
-  U32 const bucket = bucketOf(ops_->hashOf(c.member.ptr()));
-  if (c.log2 != log2_) {
-    // The map grew: the old place means nothing; go on from the start of the member's bucket.
-    c.index = 0;
-    c.log2 = log2_;
-  }
-  U32 index = 0;
-  PtrInterface* p = buckets_ ? buckets_[bucket].ptr() : nullptr;
-  PtrInterface* atOldIndex = nullptr;
-  U32 atOldIndexPos = 0;
-  for (; p; p = chainNext(p), ++index) {
-    if (p == c.member.ptr()) break;
-    if (index == c.index) {
-      atOldIndex = p;
-      atOldIndexPos = index;
-    }
-  }
-  c.modifications = modifications_;
-  c.bucket = bucket;
-  if (p) {
-    // Still a member: go on with its successor.
-    if (PtrInterface* n = chainNext(p)) {
-      c.member = n;
-      c.index = index + 1;
-      return;
-    }
-  } else if (atOldIndex) {
-    // Removed: the member now at its old place follows it.
-    c.member = atOldIndex;
-    c.index = atOldIndexPos;
+  if (PtrInterface* n = chainNext(c.member.ptr())) {
+    // The same chain: the same bucket, in whatever layout the cursor's bucket refers to.
+    place(c, n, c.bucket, c.log2);
     return;
   }
-  firstFrom(c, bucket + 1);
+  U32 bucket = c.log2 == log2_ ? c.bucket : bucketOf(ops_->hashOf(c.member.ptr()));
+  ++bucket;
+  PtrInterface* p = firstFrom(bucket);
+  place(c, p, bucket, log2_);
 }
 
 }  // namespace Miv

@@ -10,10 +10,21 @@
 //   bits.newMember(new Gpo(3));
 //   for (auto it = bits.iterator(); it; ++it) use(it->bitpos());
 //
-// Iterators hold the member they stand on. When the map changes under an iterator it finds its
-// place again from that member's bucket: at the member's successor when the member is still
-// there, at the member that took its place when it was removed. It never follows the link of a
-// removed member, so removing the current member and then advancing visits every other member.
+// Iteration order is the same in every table size: by bitReverse(hash) ascending, members of
+// equal hash newest first. Each chain is kept in that order (an insertion goes before the first
+// member whose reversed hash is not smaller than its own), and growth splits a chain into two
+// without reordering, so a member's successors are the same before and after the table grew.
+//
+// Iterators hold the member they stand on, and the map knows every iterator placed on it. An
+// iterator whose member is still in the map goes on with that member's successor, whatever else
+// changed. A removal tells each iterator standing on the removed member (or waiting for it as its
+// next member) the member that followed it at that moment; the iterator goes on there. So a pass
+// meets once every member present from its start to its end, never meets a member twice, and
+// meets a member added meanwhile only when it lands after the pass's place: a member added with
+// the hash of the one the pass stands on, or of one just removed, lands before it. An iterator
+// never follows the link of a removed member. An iterator outlives its map safely: it comes to
+// the end when the map goes. The list of iterators costs two pointers per iterator; a removal looks
+// through it, and finds the removed member's successor only when an iterator needs it.
 #include <memory>
 #include <type_traits>
 
@@ -40,20 +51,35 @@ class HashMapGeneric {
     ChainLink& (*link)(PtrInterface* member);
   };
 
-  /// A position: the member stood on (held), its bucket and its place in the chain.
+  /// A position: the member stood on (held) and where the walk goes on. A cursor placed on a
+  /// map is linked into the map's list of cursors until it is placed elsewhere or dies.
   struct Cursor {
     HashMapGeneric const* map = nullptr;
     Ptr<PtrInterface> member;
-    U32 bucket = 0;
-    U32 index = 0;
-    U32 modifications = 0;
-    U8 log2 = 0;  ///< the bucket layout the index refers to
+    /// True once `member` left the map under the cursor: the walk goes on at `successor`, the
+    /// member that followed it then (null: nothing did).
+    bool left = false;
+    PtrInterface* successor = nullptr;
+    U32 bucket = 0;  ///< the bucket of `member` (of `successor` once left) in the layout `log2`
+    U8 log2 = 0;
+
+    Cursor() noexcept = default;
+    Cursor(Cursor const& o) noexcept;
+    Cursor& operator=(Cursor const& o) noexcept;
+    ~Cursor();
+
+   private:
+    friend class HashMapGeneric;
+    void link(HashMapGeneric const* m) noexcept;
+    void unlink() noexcept;
+    Cursor* prev_ = nullptr;
+    Cursor* next_ = nullptr;
   };
 
   HashMapGeneric(Ops const& ops, U32 initialSize) noexcept : ops_(&ops), initialSize_(initialSize) {}
   HashMapGeneric(HashMapGeneric const&) = delete;
   HashMapGeneric& operator=(HashMapGeneric const&) = delete;
-  ~HashMapGeneric() { deleteAll(); }
+  ~HashMapGeneric();
 
   U32 members() const noexcept { return members_; }
   U32 modifications() const noexcept { return modifications_; }
@@ -65,14 +91,15 @@ class HashMapGeneric {
     return ops_->link(const_cast<PtrInterface*>(member)).ptr();
   }
 
-  /// Inserts `member` (whose key is not present) and takes a reference to it.
+  /// Inserts `member` (whose key is not present) at its place in iteration order and takes a
+  /// reference to it. Nothing changes when it throws (the bucket array could not be had).
   void newMemberG(PtrInterface* member);
   /// Takes `member` out of the map, clears its link and hands over the map's reference;
   /// null when it is not a member.
   Ptr<PtrInterface> deleteMember(PtrInterface* member) noexcept;
   /// True when `member` is in this map.
   bool isMember(PtrInterface const* member) const noexcept;
-  /// Drops every member, chain by chain, without recursion.
+  /// Drops every member, chain by chain, without recursion; every iterator on it comes to the end.
   void deleteAll() noexcept;
 
   void first(Cursor& c) const noexcept;
@@ -82,8 +109,14 @@ class HashMapGeneric {
 
  private:
   U32 bucketOf(U32 hash) const noexcept { return log2_ == 0 ? 0 : bitReverse(hash) >> (32 - log2_); }
+  U32 reversedHashOf(PtrInterface const* member) const { return bitReverse(ops_->hashOf(member)); }
   void grow();
-  void firstFrom(Cursor& c, U32 bucket) const noexcept;
+  /// The first member in bucket `bucket` or after it, and its bucket; null at the end.
+  PtrInterface* firstFrom(U32& bucket) const noexcept;
+  /// Stands `c` on `member` (null: the end), whose bucket is `bucket` in the layout `log2`.
+  void place(Cursor& c, PtrInterface* member, U32 bucket, U8 log2) const noexcept;
+  /// Tells the cursors that stand on or wait for `gone` to go on at `successor`.
+  void redirect(PtrInterface const* gone, PtrInterface* successor, U32 bucket) const noexcept;
 
   Ops const* ops_;
   std::unique_ptr<ChainLink[]> buckets_;
@@ -91,6 +124,7 @@ class HashMapGeneric {
   U32 members_ = 0;
   U32 modifications_ = 0;
   U8 log2_ = 0;
+  mutable Cursor* cursors_ = nullptr;
 };
 
 /// How a map finds a member's key; a member declares `K mivKey() const`.

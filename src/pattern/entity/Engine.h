@@ -118,6 +118,20 @@ bool sameParams(C const* child, Param<B, T> const&... params) {
   return child && sameParams(*child, params...);
 }
 
+/// Holds `owner` for the length of an operation that notifies and then goes on using it, so that
+/// a reactor that drops the owner's last reference meanwhile does not free it under the
+/// operation; the owner goes when the hold does. An owner that no reference holds is left as it
+/// is: one being made is not counted yet (a hold would free it on release), one being torn down
+/// is dying already (its count frees it no more).
+class OwnerHold {
+ public:
+  explicit OwnerHold(Miv::Entity& owner) noexcept
+      : owner_(owner.references() != 0 && !owner.isDying() ? &owner : nullptr) {}
+
+ private:
+  Miv::Ptr<Miv::Entity> owner_;
+};
+
 // Owned keyed collections.
 
 template <class M, class K>
@@ -175,16 +189,27 @@ class OwnedMap {
     return remove(owner, m, Miv::MapKey<M, K>::of(*m), notifier);
   }
 
+  /// One pass that removes every member present at its start (a member that a reactor adds
+  /// meanwhile goes only when the pass still reaches it), the owner held throughout.
   template <class Owner, class KP>
   void delAll(Owner& owner, void (Owner::*notifier)(KP)) {
+    OwnerHold const hold(owner);
     for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
   }
 
  private:
+  /// The member's back-link is made before the insertion, which is the last step that can fail
+  /// (the back-link may have to make the owner's anchor, the insertion a bucket array): a
+  /// failure leaves nothing in the map.
   Miv::Ptr<M> insert(Miv::Entity& owner, Miv::Ptr<M> m) {
     m->parentAttrIdIs(id_);
-    map_.newMember(m.ptr());
     m->mivParentIs(&owner);
+    try {
+      map_.newMember(m.ptr());
+    } catch (...) {
+      m->mivParentIs(nullptr);
+      throw;
+    }
     return m;
   }
 
@@ -419,8 +444,10 @@ class NodeMap {
     return remove(owner, n, n->mivKey(), notifier);
   }
 
+  /// One pass that removes every node present at its start, the owner held throughout.
   template <class Owner>
   void delAll(Owner& owner, void (Owner::*notifier)(K)) {
+    OwnerHold const hold(owner);
     for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
   }
 
@@ -509,21 +536,26 @@ class OwnedNodeMap {
   /// The getter: counts the read, found or not.
   Miv::Ptr<M> get(Miv::Entity const& owner, K const& key) const {
     owner.mivRead();
-    Node* n = map_.find(key);
+    Node* n = find(key);
     return n ? n->member() : nullptr;
   }
 
   /// Raw creation: refuses a key that is present; else makes a node under `key`, has `fill`
   /// (the node's get-or-create) make its member, and links the member: parent attribute id,
-  /// insertion of the node, parent.
+  /// parent, insertion of the node. A failure leaves nothing in the map.
   template <class Fill>
   Miv::Ptr<Node> create(Miv::Entity& owner, K const& key, Fill const& fill) {
-    if (map_.find(key)) throwDuplicateKey(name_, strep(key));
+    if (find(key)) throwDuplicateKey(name_, strep(key));
     Miv::Ptr<Node> n = new Node(key);
     Miv::Ptr<M> m = fill(*n);
     m->parentAttrIdIs(id_);
-    map_.newMember(n.ptr());
     m->mivParentIs(&owner);
+    try {
+      map_.newMember(n.ptr());
+    } catch (...) {
+      m->mivParentIs(nullptr);
+      throw;
+    }
     return n;
   }
 
@@ -531,7 +563,7 @@ class OwnedNodeMap {
   /// and notifies.
   template <class Owner, class KP, class Make>
   Miv::ValidPtr<M> getOrCreate(Owner& owner, K const& key, Make const& make, void (Owner::*notifier)(KP)) {
-    if (Node* n = map_.find(key)) {
+    if (Node* n = find(key)) {
       owner.mivWritten();
       return n->member();
     }
@@ -543,7 +575,7 @@ class OwnedNodeMap {
 
   template <class Owner, class KP>
   Miv::Ptr<M> del(Owner& owner, K const& key, void (Owner::*notifier)(KP)) {
-    Node* n = map_.find(key);
+    Node* n = find(key);
     return n ? remove(owner, n, key, notifier) : nullptr;
   }
 
@@ -555,12 +587,28 @@ class OwnedNodeMap {
     return remove(owner, n, n->mivKey(), notifier);
   }
 
+  /// One pass that removes every member present at its start (a member that a reactor adds
+  /// meanwhile goes only when the pass still reaches it), the owner held throughout.
   template <class Owner, class KP>
   void delAll(Owner& owner, void (Owner::*notifier)(KP)) {
+    OwnerHold const hold(owner);
     for (Iterator it = map_.iterator(); it; ++it) del(owner, it, notifier);
   }
 
  private:
+  /// The lookup: each node of the key's chain is compared by its member's key, read through the
+  /// member's `id` getter (so every comparison counts a read of the member, as in collections
+  /// whose members carry their key); a node that holds no member, by the key it was made with.
+  Node* find(K const& key) const {
+    Miv::HashMapGeneric const& core = map_.core();
+    for (Miv::PtrInterface* p = core.chainHead(Miv::hashOf(key)); p; p = core.chainNext(p)) {
+      Node* n = static_cast<Node*>(p);
+      M const* m = n->fwkPtr();
+      if ((m ? K(m->id()) : n->mivKey()) == key) return n;
+    }
+    return nullptr;
+  }
+
   /// The node leaves the map still holding its member, which it detaches again and releases
   /// when it goes.
   template <class Owner, class KP>
