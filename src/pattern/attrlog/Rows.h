@@ -516,10 +516,11 @@ struct ParamTypes {
 #define MIV_LOG_TABLE(X, LIST, BASE_LOG, SET, PARAMS)                                                           \
   ::Pattern::AttrLog::TypeLog const* X::MivNboAttrLogSa::mivLog() {                                            \
     using MivSelf = X;                                                                                         \
-    static constexpr ::Pattern::AttrLog::Row listed[] = {LIST(MIV_LOG_ROW)};                                   \
+    /* The closing row keeps the array whole for an empty list; the table leaves it out. */                   \
+    static constexpr ::Pattern::AttrLog::Row listed[] = {LIST(MIV_LOG_ROW)::Pattern::AttrLog::Row{}};          \
     static constexpr auto rows = ::Pattern::AttrLog::numbered(std::to_array(listed), SET);                     \
     static constexpr ::Pattern::AttrLog::TypeLog log{                                                          \
-        rows, BASE_LOG, &X::_fwkType, ::Pattern::ctorArgsOf<X>(), SET,                                         \
+        std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::ctorArgsOf<X>(), SET,                                         \
         [](::Miv::NboAttrLog::FlowOut& r) -> ::Pattern::AttrLog::Level* {                                      \
           auto* own = dynamic_cast<X::MivNboAttrLogSa::FlowOut*>(&r);                                          \
           return own ? &own->mivLevel() : nullptr;                                                             \
