@@ -599,16 +599,19 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
 }
 
 void doNotification(Adapter& sa, TypeLog const& log, AttributeId id, void const* key) {
-  for (std::size_t i = 0; i < log.rows.size(); ++i) {
-    Row const& r = log.rows[i];
-    if (!logged(r)) continue;
-    if (isKeyed(r) && (id == r.id || id == -r.id)) {
-      if (key) onMember(sa, log, i, r.key->fromTyped(key));
-      return;
-    }
-    if (!isKeyed(r) && id == r.id) {
-      onChange(sa, log, i);
-      return;
+  // The type's own ids and those of its bases: an inherited attribute's hook is the base level's.
+  for (TypeLog const* t = &log; t; t = t->baseLog()) {
+    for (std::size_t i = 0; i < t->rows.size(); ++i) {
+      Row const& r = t->rows[i];
+      if (!logged(r)) continue;
+      if (isKeyed(r) && (id == r.id || id == -r.id)) {
+        if (key) onMember(sa, *t, i, r.key->fromTyped(key));
+        return;
+      }
+      if (!isKeyed(r) && id == r.id) {
+        onChange(sa, *t, i);
+        return;
+      }
     }
   }
 }
