@@ -361,12 +361,24 @@ void keysOf(Map const& map, std::vector<Key>& out) {
   for (auto it = map.iteratorConst(); it; ++it) out.push_back(Codec<K>::key(Miv::MapKey<std::remove_cvref_t<decltype(*it)>, K>::of(*it)));
 }
 
-/// The constructor parameter types of X, from what its mivCtorArgs declare, among `Types`.
+/// The constructor parameters that X's creation and orphan records carry: those its adapter
+/// declares as mivCtorArgs where it does (a type whose constructor takes more than its schema
+/// declares, such as a name), else X's own.
+template <class X>
+constexpr auto const& logCtorArgs() noexcept {
+  if constexpr (requires { X::MivNboAttrLogSa::mivCtorArgs; }) {
+    return X::MivNboAttrLogSa::mivCtorArgs;
+  } else {
+    return X::mivCtorArgs;
+  }
+}
+
+/// The constructor parameter types of X, from what its logCtorArgs declare, among `Types`.
 template <class... Types>
 struct ParamTypes {
   template <class X, std::size_t I>
   static constexpr std::size_t indexOf() {
-    constexpr std::string_view want = X::mivCtorArgs[I].type;
+    constexpr std::string_view want = logCtorArgs<X>()[I].type;
     std::size_t i = 0, found = sizeof...(Types);
     ((found = (found == sizeof...(Types) && Codec<Types>::schemaName == want) ? i : found, ++i), ...);
     return found;
@@ -377,7 +389,7 @@ struct ParamTypes {
   /// Reads X's constructor parameters from `in` and makes an X of them.
   template <class X>
   static Miv::Ptr<Entity> make(In& in) {
-    return makeWith<X>(in, std::make_index_sequence<std::size(X::mivCtorArgs)>());
+    return makeWith<X>(in, std::make_index_sequence<std::size(logCtorArgs<X>())>());
   }
 
  private:
@@ -515,12 +527,12 @@ struct ParamTypes {
 /// ParamTypes that X's constructor parameters are read with.
 #define MIV_LOG_TABLE(X, LIST, BASE_LOG, SET, PARAMS)                                                           \
   ::Pattern::AttrLog::TypeLog const* X::MivNboAttrLogSa::mivLog() {                                            \
-    using MivSelf = X;                                                                                         \
+    using MivSelf [[maybe_unused]] = X;                                                                                       \
     /* The closing row keeps the array whole for an empty list; the table leaves it out. */                   \
     static constexpr ::Pattern::AttrLog::Row listed[] = {LIST(MIV_LOG_ROW)::Pattern::AttrLog::Row{}};          \
     static constexpr auto rows = ::Pattern::AttrLog::numbered(std::to_array(listed), SET);                     \
     static constexpr ::Pattern::AttrLog::TypeLog log{                                                          \
-        std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::ctorArgsOf<X>(), SET,                                         \
+        std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::CtorArgs(::Pattern::AttrLog::logCtorArgs<X>()), SET,                                         \
         [](::Miv::NboAttrLog::FlowOut& r) -> ::Pattern::AttrLog::Level* {                                      \
           auto* own = dynamic_cast<X::MivNboAttrLogSa::FlowOut*>(&r);                                          \
           return own ? &own->mivLevel() : nullptr;                                                             \
