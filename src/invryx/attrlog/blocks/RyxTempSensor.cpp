@@ -27,9 +27,6 @@ Miv::Ptr<RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_> RyxTempSensor:
     Miv::Ptr<RyxTempSensor> const& entity, Miv::Ptr<RyxTempSensor::MivNboAttrLogSa> const& sa) {
   return new MivNboAttrLogSaAdapter_(entity, sa.ptr());
 }
-void RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onRegOffset() {
-  if (auto* sa = live()) sa->RyxTempSensor::MivNboAttrLogSa::onRegOffset();
-}
 void RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onLocalId() {
   if (auto* sa = live()) sa->TempSensor::MivNboAttrLogSa::onLocalId();
 }
@@ -77,6 +74,9 @@ void RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onAlertDisabled() 
 }
 void RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onIgnoreForBoardInitialization() {
   if (auto* sa = live()) sa->TempSensor::MivNboAttrLogSa::onIgnoreForBoardInitialization();
+}
+void RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onRegOffset() {
+  if (auto* sa = live()) sa->RyxTempSensor::MivNboAttrLogSa::onRegOffset();
 }
 
 void RyxTempSensor::MivNboAttrLogSa::FlowOut::MivDirtyBitSet1::mivIsRegOffsetDirtyIs(bool dirty) { level_.bitIs(row(ix::regOffset).bit, dirty); }

@@ -53,7 +53,6 @@ class RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<RyxTempSensor> const& entity,
                                                                      Miv::Ptr<RyxTempSensor::MivNboAttrLogSa> const& sa);
   // Forwarders to the stream adapter's hooks.
-  void onRegOffset() override;
   void onLocalId() override;
   void onDescription() override;
   void onGroupName() override;
@@ -70,6 +69,7 @@ class RyxTempSensor::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   void onTruThermEnable() override;
   void onAlertDisabled() override;
   void onIgnoreForBoardInitialization() override;
+  void onRegOffset() override;
 };
 
 class RyxTempSensor::MivNboAttrLogSa::FlowOut : public TempSensor::MivNboAttrLogSa::FlowOut {
