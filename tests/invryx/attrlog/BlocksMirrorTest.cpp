@@ -3,6 +3,7 @@
 // back through the public getters.
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -155,7 +156,7 @@ struct Blocks {
   Miv::Ptr<ModeControlBlock> mode = new ModeControlBlock("mode", 0xd0);
   Miv::Ptr<VoltageRailBlock> rail = new VoltageRailBlock("rail", 0xe0);
 
-  /// Targets first, so that references find their entity ids at once; the blocks after.
+  /// The targets first, then the blocks.
   std::vector<Miv::Ptr<Miv::Entity>> all() const {
     return {bogon, pinA, pinB, p3, p7, p511, flash, led, ptp, pellowy, clock, clockConfig, clockStatus, resets, sensor,
             tx, looseBit, irq, watchdog, microblaze, mdioSpeed, programming, xcvr, kodma, satellite, mode, rail};
@@ -266,13 +267,17 @@ void expectMirrored(Mirror& m, Blocks const& b) {
 }
 
 TEST(BlocksMirrorTest, EveryBlockMirrorsThroughChangesOfEveryLoggedAttribute) {
+  // Blocks mounted before their targets send their references once the targets have ids.
+  for (bool targetsFirst : {true, false})
   for (U32 window : {64u * 1024, 1u}) {
-    SCOPED_TRACE(window);
+    SCOPED_TRACE(std::string(targetsFirst ? "targets first" : "blocks first") + ", window " + std::to_string(window));
     Miv::ConnectionOptions small;
     small.window = window;
     Mirror m(small);
     Blocks b;
-    for (auto const& e : b.all()) m.writer->mount(e);
+    auto all = b.all();
+    if (!targetsFirst) std::reverse(all.begin(), all.end());
+    for (auto const& e : all) m.writer->mount(e);
     m.pump();
     expectMirrored(m, b);
     b.change();
