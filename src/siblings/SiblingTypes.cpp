@@ -10,21 +10,21 @@
 #include <siblings/Hardware/KobusAccelId.h>
 #include <siblings/Hardware/SensorId.h>
 #include <siblings/Hardware/TempSensorPosition.h>
-#include <siblings/Inventory/FpgaToBeProgrammed.h>
+#include <siblings/Inventory/attrlog/FpgaToBeProgrammed.h>
 #include <siblings/Inventory/Gpo.h>
 #include <siblings/Inventory/attrlog/Gpo.h>
-#include <siblings/Inventory/IntCtrl.h>
+#include <siblings/Inventory/attrlog/IntCtrl.h>
 #include <siblings/Inventory/LocalBus.h>
 #include <siblings/Inventory/Mdio.h>
 #include <siblings/Inventory/PciComponent.h>
 #include <siblings/Inventory/PciFpga.h>
-#include <siblings/Inventory/Port.h>
+#include <siblings/Inventory/attrlog/Port.h>
 #include <siblings/Inventory/PortId.h>
 #include <siblings/Inventory/Requirement.h>
 #include <siblings/Inventory/Smbus.h>
 #include <siblings/Inventory/Spi.h>
-#include <siblings/Inventory/TempSensor.h>
-#include <siblings/Inventory/XcvrController.h>
+#include <siblings/Inventory/attrlog/TempSensor.h>
+#include <siblings/Inventory/attrlog/XcvrController.h>
 #include <siblings/ReloadCause/ExtResetReason.h>
 #include <siblings/Units/Units.h>
 
@@ -65,16 +65,16 @@ SIBLING_ENTITY(Fru::Gpo, "Gpo", "Fru::Gpo", Miv::Entity)
 SIBLING_ENTITY(Fru::Ham, "Ham", "Fru::Ham", Miv::Entity)
 SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
-SIBLING_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
-SIBLING_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
 SIBLING_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
 SIBLING_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
 SIBLING_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
 SIBLING_ENTITY(Inventory::PciFpga, "PciFpga", "Inventory::PciFpga", Miv::Entity)
-SIBLING_ENTITY(Inventory::FpgaToBeProgrammed, "FpgaToBeProgrammed", "Inventory::FpgaToBeProgrammed", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::FpgaToBeProgrammed, "FpgaToBeProgrammed", "Inventory::FpgaToBeProgrammed", Miv::Entity)
 SIBLING_ENTITY(Inventory::LocalBus, "LocalBus", "Inventory::LocalBus", Miv::Entity)
-SIBLING_ENTITY(Inventory::XcvrController, "XcvrController", "Inventory::XcvrController", Miv::Entity)
-SIBLING_ENTITY(Inventory::Port, "Port", "Inventory::Port", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::XcvrController, "XcvrController", "Inventory::XcvrController", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::Port, "Port", "Inventory::Port", Miv::Entity)
 SIBLING_ENTITY(Inventory::Smbus::AccelBlock, "AccelBlock", "Inventory::Smbus::AccelBlock", Miv::Entity)
 SIBLING_ENTITY(Inventory::Smbus::ZorlaProxy, "ZorlaProxy", "Inventory::Smbus::ZorlaProxy", Miv::Entity)
 SIBLING_ENTITY(Inventory::Mdio::AccelBlock, "AccelBlock", "Inventory::Mdio::AccelBlock", Miv::Entity)

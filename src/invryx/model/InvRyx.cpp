@@ -5,29 +5,29 @@
 // the first type node is recorded.
 #include <invryx/attrlog/fpga/UserFpgaError.h>
 #include <invryx/attrlog/fpga/UserFpga.h>
-#include <invryx/entities/blocks/ExtResetCauseBlock.h>
-#include <invryx/entities/blocks/LedBlock.h>
+#include <invryx/attrlog/blocks/ExtResetCauseBlock.h>
+#include <invryx/attrlog/blocks/LedBlock.h>
 #include <invryx/entities/blocks/LedCapability.h>
-#include <invryx/entities/blocks/LedFlashBlock.h>
-#include <invryx/entities/blocks/Max24305Block.h>
-#include <invryx/entities/blocks/Max24305ConfigBlock.h>
-#include <invryx/entities/blocks/Max24305StatusBlock.h>
-#include <invryx/entities/blocks/MicroblazeBlock.h>
-#include <invryx/entities/blocks/ModeControlBlock.h>
+#include <invryx/attrlog/blocks/LedFlashBlock.h>
+#include <invryx/attrlog/blocks/Max24305Block.h>
+#include <invryx/attrlog/blocks/Max24305ConfigBlock.h>
+#include <invryx/attrlog/blocks/Max24305StatusBlock.h>
+#include <invryx/attrlog/blocks/MicroblazeBlock.h>
+#include <invryx/attrlog/blocks/ModeControlBlock.h>
 #include <invryx/entities/blocks/NmiHandlerType.h>
-#include <invryx/entities/blocks/PellowyBlock.h>
-#include <invryx/entities/blocks/PtpTimeSyncBlock.h>
-#include <invryx/entities/blocks/RyxFpgaProgrammingBlock.h>
-#include <invryx/entities/blocks/RyxInterruptBlock.h>
-#include <invryx/entities/blocks/RyxInterruptBlockBit.h>
-#include <invryx/entities/blocks/RyxKodmaBlock.h>
-#include <invryx/entities/blocks/RyxMdioBusSpeedBits.h>
-#include <invryx/entities/blocks/RyxTempSensor.h>
-#include <invryx/entities/blocks/RyxXcvrControllerBlock.h>
-#include <invryx/entities/blocks/SatelliteAccess.h>
-#include <invryx/entities/blocks/TxEnableBlock.h>
-#include <invryx/entities/blocks/VoltageRailBlock.h>
-#include <invryx/entities/blocks/WatchdogBlock.h>
+#include <invryx/attrlog/blocks/PellowyBlock.h>
+#include <invryx/attrlog/blocks/PtpTimeSyncBlock.h>
+#include <invryx/attrlog/blocks/RyxFpgaProgrammingBlock.h>
+#include <invryx/attrlog/blocks/RyxInterruptBlock.h>
+#include <invryx/attrlog/blocks/RyxInterruptBlockBit.h>
+#include <invryx/attrlog/blocks/RyxKodmaBlock.h>
+#include <invryx/attrlog/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/attrlog/blocks/RyxTempSensor.h>
+#include <invryx/attrlog/blocks/RyxXcvrControllerBlock.h>
+#include <invryx/attrlog/blocks/SatelliteAccess.h>
+#include <invryx/attrlog/blocks/TxEnableBlock.h>
+#include <invryx/attrlog/blocks/VoltageRailBlock.h>
+#include <invryx/attrlog/blocks/WatchdogBlock.h>
 #include <invryx/entities/fpga/UserFpga.h>
 #include <invryx/entities/fpga/UserFpgaError.h>
 #include <invryx/entities/root/PciRyx.h>
@@ -38,19 +38,15 @@ namespace {
 void mivInitInvRyx();
 }  // namespace
 
-MIV_TYPE_OBJECT(Inventory::LedFlashBlock, "LedFlashBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
+MIV_TYPE_OBJECT_LOGGED(Inventory::LedFlashBlock, "LedFlashBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
 MIV_TYPE_OBJECT(Inventory::LedCapability, "LedCapability", nullptr, mivInitInvRyx, false)
-MIV_TYPE_OBJECT(Inventory::LedBlock, "LedBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::ExtResetCauseBlock, "ExtResetCauseBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
-                true)
-MIV_TYPE_OBJECT(Inventory::TxEnableBlock, "TxEnableBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::RyxInterruptBlockBit, "RyxInterruptBlockBit", ::Inventory::IntCtrl::_fwkType(), mivInitInvRyx,
-                true)
-MIV_TYPE_OBJECT(Inventory::RyxInterruptBlock, "RyxInterruptBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::RyxFpgaProgrammingBlock, "RyxFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(),
-                mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::RyxXcvrControllerBlock, "RyxXcvrControllerBlock", ::Inventory::FpgaBlock::_fwkType(),
-                mivInitInvRyx, true)
+MIV_TYPE_OBJECT_LOGGED(Inventory::LedBlock, "LedBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::ExtResetCauseBlock, "ExtResetCauseBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::TxEnableBlock, "TxEnableBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RyxInterruptBlockBit, "RyxInterruptBlockBit", ::Inventory::IntCtrl::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RyxInterruptBlock, "RyxInterruptBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RyxFpgaProgrammingBlock, "RyxFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RyxXcvrControllerBlock, "RyxXcvrControllerBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
 
 namespace Inventory {
 
@@ -72,24 +68,19 @@ Miv::MivType* _fwkType_NmiHandlerType() {
 
 }  // namespace Inventory
 
-MIV_TYPE_OBJECT(Inventory::PtpTimeSyncBlock, "PtpTimeSyncBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
-                true)
-MIV_TYPE_OBJECT(Inventory::PellowyBlock, "PellowyBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::Max24305Block, "Max24305Block", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::Max24305ConfigBlock, "Max24305ConfigBlock", ::Inventory::Max24305Block::_fwkType(),
-                mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::Max24305StatusBlock, "Max24305StatusBlock", ::Inventory::Max24305Block::_fwkType(),
-                mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::RyxTempSensor, "RyxTempSensor", ::Inventory::TempSensor::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::RyxMdioBusSpeedBits, "RyxMdioBusSpeedBits", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::RyxKodmaBlock, "RyxKodmaBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::SatelliteAccess, "SatelliteAccess", ::Miv::Entity::_fwkType(), mivInitInvRyx, true)
-MIV_TYPE_OBJECT(Inventory::ModeControlBlock, "ModeControlBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
-                true)
-MIV_TYPE_OBJECT(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx,
-                true)
+MIV_TYPE_OBJECT_LOGGED(Inventory::PtpTimeSyncBlock, "PtpTimeSyncBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::PellowyBlock, "PellowyBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::Max24305Block, "Max24305Block", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::Max24305ConfigBlock, "Max24305ConfigBlock", ::Inventory::Max24305Block::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::Max24305StatusBlock, "Max24305StatusBlock", ::Inventory::Max24305Block::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RyxTempSensor, "RyxTempSensor", ::Inventory::TempSensor::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RyxMdioBusSpeedBits, "RyxMdioBusSpeedBits", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::RyxKodmaBlock, "RyxKodmaBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::SatelliteAccess, "SatelliteAccess", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::ModeControlBlock, "ModeControlBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
 
 MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaError, "UserFpgaError", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
 MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpga, "UserFpga", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)

@@ -25,9 +25,16 @@ bool isChild(Row const& r) noexcept {
   return r.kind == LogKind::singleChild || r.kind == LogKind::ownedCollection;
 }
 bool isKeyed(Row const& r) noexcept {
-  return r.kind == LogKind::ownedCollection || r.kind == LogKind::referenceCollection;
+  return r.kind == LogKind::ownedCollection || r.kind == LogKind::referenceCollection ||
+         r.kind == LogKind::valueCollection;
 }
-bool transacted(Row const& r) noexcept { return isChild(r) || r.kind == LogKind::referenceCollection; }
+bool transacted(Row const& r) noexcept { return isChild(r) || isKeyed(r); }
+
+/// Whether collection `r` holds key `k`: a member (or target) for the entity kinds, an entry for
+/// a value collection, whose members are no entities.
+bool holds(Row const& r, Entity const& e, Key const& k) {
+  return r.kind == LogKind::valueCollection ? r.entry(e, k) != nullptr : r.at(e, k) != nullptr;
+}
 
 /// Clears the echo mark on every way out of a hook that got past the gate's first two tests.
 struct EchoCleared {
@@ -461,6 +468,15 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
     message(out, header(sa, -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) { row.key->write(o, key); });
     return true;
   }
+  if (row.kind == LogKind::valueCollection) {
+    // The key, then the value stored now; a key that holds nothing travels as its deletion.
+    bool const present = row.entry(*g.entity, key) != nullptr;
+    message(out, header(sa, present ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
+      row.key->write(o, key);
+      if (present) row.writeMember(*g.entity, key, o);
+    });
+    return true;
+  }
   return sendNaming(
       out,
       [&] {
@@ -490,7 +506,7 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   if (!record || !level || record->attrId() != row.id) {
     // Not the drain's pass over this collection: every member as a single change, no markers.
     for (Key const& k : keys)
-      if (Ptr<Entity> m = row.at(*e, k)) serializeMember(sa, log, ix, k, m);
+      if (holds(row, *e, k)) serializeMember(sa, log, ix, k, row.at(*e, k));
     return true;
   }
   bool const walk = !(record->mivDataBits() & FlowOut::DataBit::skipWalk) && !level->bit(row.bit);
@@ -505,9 +521,9 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
       sa.sendTransactionMarker(row.id, SA::transactionBegin, 0);
     }
     for (; i < keys.size(); ++i) {
-      Ptr<Entity> m = row.at(*e, keys[i]);
-      if (!m) continue;  // removed since the keys were taken; its removal travels by itself
-      bool const wrote = serializeMember(sa, log, ix, keys[i], m);
+      // A key removed since the keys were taken is passed over: its removal travels by itself.
+      if (!holds(row, *e, keys[i])) continue;
+      bool const wrote = serializeMember(sa, log, ix, keys[i], row.at(*e, keys[i]));
       if (record->mivDataBits() & FlowOut::DataBit::putOff) {
         // The member waits for an entity id with its key pending; the pass goes on.
         record->mivDataBitsIs(record->mivDataBits() & ~FlowOut::DataBit::putOff);
@@ -583,16 +599,19 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
 }
 
 void doNotification(Adapter& sa, TypeLog const& log, AttributeId id, void const* key) {
-  for (std::size_t i = 0; i < log.rows.size(); ++i) {
-    Row const& r = log.rows[i];
-    if (!logged(r)) continue;
-    if (isKeyed(r) && (id == r.id || id == -r.id)) {
-      if (key) onMember(sa, log, i, r.key->fromTyped(key));
-      return;
-    }
-    if (!isKeyed(r) && id == r.id) {
-      onChange(sa, log, i);
-      return;
+  // The type's own ids and those of its bases: an inherited attribute's hook is the base level's.
+  for (TypeLog const* t = &log; t; t = t->baseLog()) {
+    for (std::size_t i = 0; i < t->rows.size(); ++i) {
+      Row const& r = t->rows[i];
+      if (!logged(r)) continue;
+      if (isKeyed(r) && (id == r.id || id == -r.id)) {
+        if (key) onMember(sa, *t, i, r.key->fromTyped(key));
+        return;
+      }
+      if (!isKeyed(r) && id == r.id) {
+        onChange(sa, *t, i);
+        return;
+      }
     }
   }
 }
@@ -823,7 +842,8 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       channelMode(sa, Miv::MsgChannel::Mode::applied);
       if (!fromConnection) onChange(sa, *owner, ix);
       return;
-    case LogKind::referenceCollection: {
+    case LogKind::referenceCollection:
+    case LogKind::valueCollection: {
       if (deletion) {
         Key const key = row->key->read(*in);
         if (fromConnection) {
@@ -834,13 +854,14 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         return;
       }
       row->receive(*e, *in, [&](Key const& key, FunctionRef<Ptr<Entity>()> make) {
-        channelMode(sa, Miv::MsgChannel::Mode::applied);
+        if (row->kind == LogKind::referenceCollection) channelMode(sa, Miv::MsgChannel::Mode::applied);
         if (!fromConnection) {
           onMember(sa, *owner, ix, key);
           return;
         }
         make();
-        if (row->member(*e, key)) {
+        // A member received again survives the open transaction's sweep.
+        if (holds(*row, *e, key)) {
           if (Miv::PtrInterface* entry = row->entry(*e, key)) entry->mivMarkedForDeletionIs(false);
         }
       });
@@ -965,7 +986,7 @@ void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTrans
           entry->mivMarkedForDeletionIs(true);
         }
       }
-    } else if (sweep || (type == SA::transactionEnd && row->kind == LogKind::referenceCollection)) {
+    } else if (sweep || (type == SA::transactionEnd && !isChild(*row))) {
       // Deletes what the transaction did not carry; walks again while a walk deleted something.
       for (int round = 0; round < maxSweeps; ++round) {
         std::vector<Key> keys;

@@ -37,6 +37,7 @@ enum class LogKind : U8 {
   singleChild,          ///< the child's creation record, or the clear message
   ownedCollection,      ///< members' creation records and deletions, passes with markers
   referenceCollection,  ///< key and target's entity id, deletions by key, passes with markers
+  valueCollection,      ///< key and the stored value, deletions by key, passes with markers
 };
 
 constexpr LogKind logKindOf(Kind k) noexcept {
@@ -50,7 +51,10 @@ constexpr LogKind logKindOf(Kind k) noexcept {
     case Kind::ownedCollection:
       return LogKind::ownedCollection;
     case Kind::referenceMap:
+    case Kind::referenceSet:
       return LogKind::referenceCollection;
+    case Kind::valueCollection:
+      return LogKind::valueCollection;
     default:
       return LogKind::none;
   }
@@ -187,6 +191,8 @@ struct Row {
   KeyCodec const* key = nullptr;
   /// Collections: a new, empty pending-key set of the key type.
   std::unique_ptr<KeySetBase> (*newKeySet)() = nullptr;
+  /// Value collections: writes the value stored under the key, read through the getter.
+  void (*writeMember)(Entity const& e, Key const& k, Out& out) = nullptr;
 };
 
 /// The table of one type, and the leaves that know its C++ classes.
@@ -300,14 +306,52 @@ void receiveReference(Entity& e, In& in, Receive const& r) {
   });
 }
 
+/// A reference set's insert: the key, then the target's entity id. The target must carry the key
+/// as its own id (AttrLogFormatException otherwise); a target this side does not hold removes the
+/// key's member, as a null target does in a reference map.
+template <class O, class K, class T, void (O::*Fn)(Miv::Ptr<T> const&), Miv::Ptr<T> (O::*Del)(K)>
+void receiveRefSet(Entity& e, In& in, Receive const& r) {
+  K const key = Codec<K>::read(in);
+  Miv::Ptr<T> target = in.nextEntity<T>();
+  if (target && !(target->id() == key))
+    throw Miv::AttrLogFormatException("reference-set member whose own id is not its key");
+  auto& owner = static_cast<O&>(e);
+  r(Codec<K>::key(key), [&]() -> Miv::Ptr<Entity> {
+    if (!target) {
+      (owner.*Del)(key);
+      return nullptr;
+    }
+    (owner.*Fn)(target);
+    return target;
+  });
+}
+
+/// A value collection's insert: the key, then the value, which must carry the key
+/// (AttrLogFormatException otherwise).
+template <class O, class K, class V, void (O::*Fn)(V const&)>
+void receiveValue(Entity& e, In& in, Receive const& r) {
+  K const key = Codec<K>::read(in);
+  V const value = Codec<V>::read(in);
+  if (!(value.mivKey() == key)) throw Miv::AttrLogFormatException("value-collection member whose key is not its own");
+  auto& owner = static_cast<O&>(e);
+  r(Codec<K>::key(key), [&]() -> Miv::Ptr<Entity> {
+    (owner.*Fn)(value);
+    return nullptr;
+  });
+}
+
 /// What a map element stands for: the member itself, or the entity a node holds.
 template <class E>
 Miv::Ptr<Entity> memberOf(E const* element) {
   if (!element) return nullptr;
   if constexpr (std::is_base_of_v<Entity, E>) {
     return Miv::Ptr<Entity>(const_cast<E*>(element));
-  } else {
+  } else if constexpr (requires { element->fwkPtr(); }) {
     return Miv::Ptr<Entity>(element->fwkPtr());
+  } else if constexpr (requires { element->value.ptr(); }) {
+    return Miv::Ptr<Entity>(element->value.ptr());  // a reference set's node
+  } else {
+    return nullptr;  // a value collection's entry holds no entity
   }
 }
 
@@ -317,12 +361,24 @@ void keysOf(Map const& map, std::vector<Key>& out) {
   for (auto it = map.iteratorConst(); it; ++it) out.push_back(Codec<K>::key(Miv::MapKey<std::remove_cvref_t<decltype(*it)>, K>::of(*it)));
 }
 
-/// The constructor parameter types of X, from what its mivCtorArgs declare, among `Types`.
+/// The constructor parameters that X's creation and orphan records carry: those its adapter
+/// declares as mivCtorArgs where it does (a type whose constructor takes more than its schema
+/// declares, such as a name), else X's own.
+template <class X>
+constexpr auto const& logCtorArgs() noexcept {
+  if constexpr (requires { X::MivNboAttrLogSa::mivCtorArgs; }) {
+    return X::MivNboAttrLogSa::mivCtorArgs;
+  } else {
+    return X::mivCtorArgs;
+  }
+}
+
+/// The constructor parameter types of X, from what its logCtorArgs declare, among `Types`.
 template <class... Types>
 struct ParamTypes {
   template <class X, std::size_t I>
   static constexpr std::size_t indexOf() {
-    constexpr std::string_view want = X::mivCtorArgs[I].type;
+    constexpr std::string_view want = logCtorArgs<X>()[I].type;
     std::size_t i = 0, found = sizeof...(Types);
     ((found = (found == sizeof...(Types) && Codec<Types>::schemaName == want) ? i : found, ++i), ...);
     return found;
@@ -333,7 +389,7 @@ struct ParamTypes {
   /// Reads X's constructor parameters from `in` and makes an X of them.
   template <class X>
   static Miv::Ptr<Entity> make(In& in) {
-    return makeWith<X>(in, std::make_index_sequence<std::size(X::mivCtorArgs)>());
+    return makeWith<X>(in, std::make_index_sequence<std::size(logCtorArgs<X>())>());
   }
 
  private:
@@ -398,7 +454,8 @@ struct ParamTypes {
       .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const*) {                                             \
         return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf&>(e).NAME##Del());                                 \
       }},
-/// The leaves every keyed kind shares: lookups, keys, buckets, the key codec and its sets.
+/// The leaves of the keyed kinds whose members are entities: removal and lookup by key, then
+/// those every keyed kind shares.
 #define MIV_LOG_KEYED(NAME, KEY)                                                                                \
   .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const* k) {                                               \
     return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf&>(e).NAME##Del(::Pattern::AttrLog::Codec<KEY>::of(*k)));  \
@@ -406,6 +463,9 @@ struct ParamTypes {
   .member = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k) {                                      \
     return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf const&>(e).NAME(::Pattern::AttrLog::Codec<KEY>::of(k))); \
   },                                                                                                            \
+  MIV_LOG_KEYED_SHARED(NAME, KEY)
+/// The leaves every keyed kind shares: lookups, keys, buckets, the key codec and its sets.
+#define MIV_LOG_KEYED_SHARED(NAME, KEY)                                                                         \
   .at = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k) {                                          \
     return ::Pattern::AttrLog::memberOf(static_cast<MivSelf const&>(e).NAME##_.map().find(::Pattern::AttrLog::Codec<KEY>::of(k))); \
   },                                                                                                            \
@@ -436,17 +496,43 @@ struct ParamTypes {
                           .variableLength = 1,                                                      \
                           .receive = &::Pattern::AttrLog::receiveReference<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>, \
                           MIV_LOG_KEYED(NAME, KEY)},
+/// A reference set: keyed by the target's own id, inserted with the target alone.
+#define MIV_LOG_ROW_RefSet(ID, NAME, VALUE, KEY)                                                    \
+  ::Pattern::AttrLog::Row{.id = ID,                                                                 \
+                          .name = #NAME,                                                            \
+                          .kind = ::Pattern::AttrLog::LogKind::referenceCollection,                 \
+                          .variableLength = 1,                                                      \
+                          .receive = &::Pattern::AttrLog::receiveRefSet<MivSelf, KEY, VALUE, &MivSelf::NAME##Is, &MivSelf::NAME##Del>, \
+                          MIV_LOG_KEYED(NAME, KEY)},
+/// A value collection: copies of a value keyed by one of its fields; no member is an entity.
+#define MIV_LOG_ROW_Values(ID, NAME, VALUE, KEY)                                                     \
+  ::Pattern::AttrLog::Row{                                                                           \
+      .id = ID,                                                                                      \
+      .name = #NAME,                                                                                 \
+      .kind = ::Pattern::AttrLog::LogKind::valueCollection,                                          \
+      .variableLength = 1,                                                                           \
+      .receive = &::Pattern::AttrLog::receiveValue<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>,         \
+      .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const* k) -> ::Miv::Ptr<::Miv::Entity> {   \
+        static_cast<MivSelf&>(e).NAME##Del(::Pattern::AttrLog::Codec<KEY>::of(*k));                  \
+        return nullptr;                                                                              \
+      },                                                                                             \
+      .member = [](::Miv::Entity const&, ::Pattern::AttrLog::Key const&) -> ::Miv::Ptr<::Miv::Entity> { return nullptr; }, \
+      MIV_LOG_KEYED_SHARED(NAME, KEY),                                                               \
+      .writeMember = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k, ::Pattern::AttrLog::Out& o) { \
+        ::Pattern::AttrLog::writeValue(o, static_cast<MivSelf const&>(e).NAME(::Pattern::AttrLog::Codec<KEY>::of(k))); \
+      }},
 
 /// Defines X::MivNboAttrLogSa::mivLog(): the table of X from its list `LIST`; `BASE_LOG` is the
 /// base type's table accessor or nullptr, `SET` the record's set number (0 or 1), `PARAMS` the
 /// ParamTypes that X's constructor parameters are read with.
 #define MIV_LOG_TABLE(X, LIST, BASE_LOG, SET, PARAMS)                                                           \
   ::Pattern::AttrLog::TypeLog const* X::MivNboAttrLogSa::mivLog() {                                            \
-    using MivSelf = X;                                                                                         \
-    static constexpr ::Pattern::AttrLog::Row listed[] = {LIST(MIV_LOG_ROW)};                                   \
+    using MivSelf [[maybe_unused]] = X;                                                                                       \
+    /* The closing row keeps the array whole for an empty list; the table leaves it out. */                   \
+    static constexpr ::Pattern::AttrLog::Row listed[] = {LIST(MIV_LOG_ROW)::Pattern::AttrLog::Row{}};          \
     static constexpr auto rows = ::Pattern::AttrLog::numbered(std::to_array(listed), SET);                     \
     static constexpr ::Pattern::AttrLog::TypeLog log{                                                          \
-        rows, BASE_LOG, &X::_fwkType, ::Pattern::ctorArgsOf<X>(), SET,                                         \
+        std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::CtorArgs(::Pattern::AttrLog::logCtorArgs<X>()), SET,                                         \
         [](::Miv::NboAttrLog::FlowOut& r) -> ::Pattern::AttrLog::Level* {                                      \
           auto* own = dynamic_cast<X::MivNboAttrLogSa::FlowOut*>(&r);                                          \
           return own ? &own->mivLevel() : nullptr;                                                             \

@@ -5,8 +5,10 @@
 namespace Hardware {
 
 TempSensorPosition TempSensorPositionInstance(U32 number) {
-  if (number > static_cast<U32>(TempSensorPosition::cpu)) Miv::throwRangeException("TempSensorPosition");
+  if (!mivNames(TempSensorPosition{}, number)) Miv::throwRangeException("TempSensorPosition");
   return static_cast<TempSensorPosition>(number);
 }
+
+bool mivNames(TempSensorPosition, U32 number) { return number <= static_cast<U32>(TempSensorPosition::cpu); }
 
 }  // namespace Hardware

@@ -11,6 +11,9 @@ enum class TempSensorPosition : U32 { unknown = 0, inlet = 1, outlet = 2, board 
 /// Number to TempSensorPosition; any other number raises RangeException "TempSensorPosition".
 TempSensorPosition TempSensorPositionInstance(U32 number);
 
+/// True when `number` names a TempSensorPosition.
+bool mivNames(TempSensorPosition, U32 number);
+
 /// The type object of TempSensorPosition.
 Miv::MivType* _fwkType_TempSensorPosition();
 

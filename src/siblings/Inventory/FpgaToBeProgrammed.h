@@ -14,6 +14,7 @@ namespace Inventory {
 class FpgaToBeProgrammed : public Miv::Entity {
  public:
   MIV_ENTITY(FpgaToBeProgrammed);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_FPGA_TO_BE_PROGRAMMED_ATTRIBUTES);
 

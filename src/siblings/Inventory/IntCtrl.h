@@ -12,6 +12,7 @@ namespace Inventory {
 class IntCtrl : public Miv::Entity {
  public:
   MIV_ENTITY(IntCtrl);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_INT_CTRL_ATTRIBUTES);
 

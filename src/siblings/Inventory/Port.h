@@ -12,6 +12,7 @@ namespace Inventory {
 class Port : public Miv::Entity {
  public:
   MIV_ENTITY(Port);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_ATTRIBUTES(Miv::Entity, SIBLING_PORT_ATTRIBUTES);
 

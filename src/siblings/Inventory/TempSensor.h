@@ -32,6 +32,7 @@ namespace Inventory {
 class TempSensor : public Miv::Entity {
  public:
   MIV_ENTITY(TempSensor);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_ATTRIBUTES(Miv::Entity, SIBLING_TEMP_SENSOR_ATTRIBUTES);
 

@@ -5,10 +5,6 @@
 
 namespace Inventory {
 
-namespace {
-MIV_LOG_INDEXES(INVRYX_SET_CLEAR_GPO_ATTRIBUTES)
-}  // namespace
-
 MIV_LOG_TABLE(SetClearGpo, INVRYX_SET_CLEAR_GPO_ATTRIBUTES, &Gpo::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
 MIV_STREAM_ADAPTER_COMMON(SetClearGpo, Gpo::MivNboAttrLogSa)
 

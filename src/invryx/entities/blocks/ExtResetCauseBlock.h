@@ -12,6 +12,7 @@ namespace Inventory {
 class ExtResetCauseBlock : public FpgaBlock {
  public:
   MIV_ENTITY(ExtResetCauseBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_EXT_RESET_CAUSE_BLOCK_ATTRIBUTES);
 

@@ -16,6 +16,7 @@ namespace Inventory {
 class LedBlock : public FpgaBlock {
  public:
   MIV_ENTITY(LedBlock);
+  MIV_STREAM_ADAPTED();
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.

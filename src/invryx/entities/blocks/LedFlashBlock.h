@@ -10,6 +10,7 @@ namespace Inventory {
 class LedFlashBlock : public FpgaBlock {
  public:
   MIV_ENTITY(LedFlashBlock);
+  MIV_STREAM_ADAPTED();
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Miv::Name;
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.

@@ -11,6 +11,7 @@ namespace Inventory {
 class Max24305Block : public FpgaBlock {
  public:
   MIV_ENTITY(Max24305Block);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_MAX24305_BLOCK_ATTRIBUTES);
 

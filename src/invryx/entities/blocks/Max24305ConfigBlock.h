@@ -10,6 +10,7 @@ namespace Inventory {
 class Max24305ConfigBlock : public Max24305Block {
  public:
   MIV_ENTITY(Max24305ConfigBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Max24305Block, INVRYX_MAX24305_CONFIG_BLOCK_ATTRIBUTES);
 

@@ -16,6 +16,7 @@ namespace Inventory {
 class MicroblazeBlock : public Miv::Entity {
  public:
   MIV_ENTITY(MicroblazeBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, INVRYX_MICROBLAZE_BLOCK_ATTRIBUTES);
 

@@ -14,6 +14,7 @@ namespace Inventory {
 class ModeControlBlock : public FpgaBlock {
  public:
   MIV_ENTITY(ModeControlBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_MODE_CONTROL_BLOCK_ATTRIBUTES);
 

@@ -10,6 +10,7 @@ namespace Inventory {
 class PellowyBlock : public FpgaBlock {
  public:
   MIV_ENTITY(PellowyBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_PELLOWY_BLOCK_ATTRIBUTES);
 

@@ -12,6 +12,7 @@ namespace Inventory {
 class PtpTimeSyncBlock : public FpgaBlock {
  public:
   MIV_ENTITY(PtpTimeSyncBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES);
 

@@ -10,6 +10,7 @@ namespace Inventory {
 class RyxInterruptBlockBit : public IntCtrl {
  public:
   MIV_ENTITY(RyxInterruptBlockBit);
+  MIV_STREAM_ADAPTED();
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = U32;
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.

@@ -16,6 +16,7 @@ namespace Inventory {
 class RyxMdioBusSpeedBits : public Miv::Entity {
  public:
   MIV_ENTITY(RyxMdioBusSpeedBits);
+  MIV_STREAM_ADAPTED();
   /// The key under which the collection that owns it keeps it, declared as "fwkKey".
   using MivFwkKey = Units::Megahertz;
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.

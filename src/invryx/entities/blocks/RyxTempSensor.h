@@ -11,6 +11,7 @@ namespace Inventory {
 class RyxTempSensor : public TempSensor {
  public:
   MIV_ENTITY(RyxTempSensor);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_ATTRIBUTES(TempSensor, INVRYX_RYX_TEMP_SENSOR_ATTRIBUTES);
 

@@ -10,6 +10,7 @@ namespace Inventory {
 class WatchdogBlock : public FpgaBlock {
  public:
   MIV_ENTITY(WatchdogBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(FpgaBlock, INVRYX_WATCHDOG_BLOCK_ATTRIBUTES);
 

@@ -1,0 +1,31 @@
+#pragma once
+// How the physical quantities travel on the attribute log: one double each.
+#include <pattern/attrlog/Codec.h>
+#include <siblings/Units/Units.h>
+
+namespace Pattern::AttrLog {
+
+/// A quantity as its double (variable length, as every double).
+template <class Q, std::string_view const& Name>
+struct QuantityCodec {
+  static void write(Miv::NboAttrLog::Out& out, Q const& v) { Miv::NboAttrLog::write(out, v.value()); }
+  static Q read(Miv::NboAttrLog::In& in) { return Q(in.nextSeconds()); }
+  static constexpr U8 variableLength = 1;
+  static constexpr U32 fixedLength = 0;
+  static constexpr std::string_view schemaName = Name;
+  static Key key(Q const& v) { return {0, v.value(), {}}; }
+  static Q of(Key const& k) { return Q(k.real); }
+};
+
+inline constexpr std::string_view metersName = "Units::Meters";
+inline constexpr std::string_view megahertzName = "Units::Megahertz";
+inline constexpr std::string_view celsiusName = "Units::Celsius";
+
+template <>
+struct Codec<Units::Meters> : QuantityCodec<Units::Meters, metersName> {};
+template <>
+struct Codec<Units::Megahertz> : QuantityCodec<Units::Megahertz, megahertzName> {};
+template <>
+struct Codec<Units::Celsius> : QuantityCodec<Units::Celsius, celsiusName> {};
+
+}  // namespace Pattern::AttrLog
