@@ -1,6 +1,7 @@
 // A connection is read-only for the peer by default. A reader's own change to its replica fails
 // inside the notification and sends nothing; a hostile reader that made its side writable gets
 // every update and transaction marker refused by the writer, whose trees stay as they were.
+// Where the writer allows it, the reader's changes apply there once and do not come back.
 #include <process/ProcessFixture.h>
 
 namespace {
@@ -15,12 +16,13 @@ long long field(std::vector<std::string> const& reply, std::string const& key) {
 }
 
 struct Connected {
-  explicit Connected(char const* readerRequest, char const* peerName)
+  explicit Connected(char const* readerRequest, char const* peerName, bool writable = false)
       : path(dir.path + "/attrlog"), writer(path), reader(path) {
     writer.trees.build();
     writer.heard();
     reader.expectOk(readerRequest);
     options.peerName = peerName;
+    options.writable = writable;
     EXPECT_TRUE(writer.accept(options));
     Report r = writer.quietPoint(reader);
     EXPECT_EQ(lines(r.dump), lines(writer.trees.dump()));
@@ -108,6 +110,28 @@ TEST(ProcessReadOnlyTest, HostileReaderUpdatesAndMarkersAreRefused) {
   EXPECT_EQ(c.writer.trees.dump(), c.before);
   EXPECT_EQ(c.writer.heard(), std::vector<std::string>{});
   EXPECT_TRUE(c.writer.conn->isOpen()) << c.writer.conn->closeReason();
+  EXPECT_EQ(c.reader.finish(), 0);
+}
+
+TEST(ProcessReadOnlyTest, WhereTheWriterAllowsItTheReadersChangesApplyOnceAndDoNotComeBack) {
+  Connected c("connect 0 1 writer", "reader", true);
+  U64 const written = c.writer.conn->out()->messages();
+  for (char const* request : {"local poll 99", "local activeType 5 0", "local resetDel io", "local bitDel 9",
+                              "local errorBlockDel"}) {
+    auto const reply = c.reader.request(request);
+    EXPECT_GT(field(reply, "sent"), 0) << request << ": " << reply.front();
+    EXPECT_EQ(field(reply, "hookErrors"), 0) << request;
+  }
+  Report r = c.writer.quietPoint(c.reader);
+  EXPECT_EQ(c.writer.conn->messagesRefused(), 0u) << c.writer.conn->lastError();
+  EXPECT_EQ(c.writer.conn->messagesApplied(), r.sent);
+  EXPECT_NE(c.writer.trees.dump(), c.before);
+  EXPECT_EQ(lines(r.dump), lines(c.writer.trees.dump()));
+  // The reader's reactors heard its own changes; the writer's heard the same, once each.
+  EXPECT_EQ(c.writer.heard(), r.heard);
+  EXPECT_EQ(r.heard.size(), 5u);
+  // Nothing was sent back but the sentinel's one change.
+  EXPECT_EQ(c.writer.conn->out()->messages() - written, 1u);
   EXPECT_EQ(c.reader.finish(), 0);
 }
 
