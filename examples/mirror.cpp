@@ -308,7 +308,11 @@ int main() {
     pid_t const w = spawn(writerDump, [&](int fd) { return writer(path, fd); });
     std::string const written = take(writerDump);
     std::string const received = take(readerDump);
-    bool const ran = succeeded(w) & succeeded(r);
+    ::close(writerDump);
+    ::close(readerDump);
+    bool const writerRan = succeeded(w);  // both are waited for
+    bool const readerRan = succeeded(r);
+    bool const ran = writerRan && readerRan;
     std::printf("\nThe writer's trees:\n%s\nThe reader's replica:\n%s\n", written.c_str(), received.c_str());
     bool const same = ran && !written.empty() && written == received;
     std::printf("%s\n", same ? "The reader mirrors the writer." : "The reader does NOT mirror the writer.");
