@@ -1,5 +1,6 @@
 # make test   install what is missing, configure build/, build everything, run the tests
-# make demo   build and run the demo (examples/demo.cpp) and the schema printer (examples/schema.cpp)
+# make demo   build and run the demo (examples/demo.cpp), the schema printer (examples/schema.cpp) and
+#             the two-process mirror (examples/mirror.cpp)
 # make bench  build the benchmarks, optimised, into build-bench/
 # Elsewhere than Debian, install the tools yourself and skip the check: make test PACKAGES=
 
@@ -13,7 +14,7 @@ test: configure
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 demo: configure
-	ninja -C build invryx-demo invryx-schema && ./build/invryx-demo && ./build/invryx-schema
+	ninja -C build invryx-demo invryx-schema invryx-mirror && ./build/invryx-demo && ./build/invryx-schema && ./build/invryx-mirror
 
 bench: deps
 	cmake --preset bench

@@ -349,7 +349,7 @@ bool Level::dirty() const noexcept {
   for (Row const& r : log_.rows) {
     if (!logged(r)) continue;
     if (isKeyed(r)) {
-      if (!bit(r.bit) || !keys(r).empty()) return true;
+      if (!bit(r.bit) || !keys(r).empty() || endOwed(r.bit)) return true;
     } else if (bit(r.bit)) {
       return true;
     }
@@ -539,9 +539,17 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   }
   if (!level->bit(row.bit)) {
     level->bitIs(row.bit, true);
+    level->endOwedIs(row.bit, true);
+  }
+  bool const done = drainKeys(sa, log, ix, *record, *level);
+  // The end marker goes out once no member of the pass is pending: the peer sweeps at the end
+  // what the pass did not carry, so a member still deferred then (no room, or waiting for an
+  // entity id) would be deleted there and made anew when it arrives.
+  if (level->endOwed(row.bit) && level->keys(row).empty()) {
+    level->endOwedIs(row.bit, false);
     sa.sendTransactionMarker(row.id, SA::transactionEnd, 0);
   }
-  return drainKeys(sa, log, ix, *record, *level);
+  return done;
 }
 
 AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionRef<AttributeId(AttributeId)> base) {

@@ -238,12 +238,17 @@ class Level {
   KeySet<K>& keysOf(Row const& row) const {
     return static_cast<KeySet<K>&>(keys(row));
   }
-  /// True when anything of the type's own is left: a pending bit, an unsynced collection, a key.
+  /// A collection's pass visited every member but some are still pending: its end marker waits.
+  bool endOwed(U8 b) const noexcept { return (owed_ >> b) & 1u; }
+  void endOwedIs(U8 b, bool v) noexcept { owed_ = v ? (owed_ | (1u << b)) : (owed_ & ~(1u << b)); }
+  /// True when anything of the type's own is left: a pending bit, an unsynced collection, a key,
+  /// an end marker owed.
   bool dirty() const noexcept;
 
  private:
   TypeLog const& log_;
   U32 word_ = 0;
+  U32 owed_ = 0;
   std::vector<std::pair<Miv::AttributeId, std::unique_ptr<KeySetBase>>> sets_;
 };
 

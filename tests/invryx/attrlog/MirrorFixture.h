@@ -13,7 +13,10 @@
 namespace InvRyxTest {
 
 struct Mirror {
-  explicit Mirror(Miv::ConnectionOptions writerOptions = {}, Miv::ConnectionOptions readerOptions = {}) {
+  /// `kept`: the replica of an earlier connection, for a reader that connects again.
+  explicit Mirror(Miv::ConnectionOptions writerOptions = {}, Miv::ConnectionOptions readerOptions = {},
+                  Miv::Ptr<Miv::NboAttrLog::Replica> kept = nullptr) {
+    if (kept) replica = kept;
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair");
     writer = new Miv::ByteConnection(fds[0], writerOptions);

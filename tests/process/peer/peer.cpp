@@ -1,0 +1,220 @@
+// The reader process of the two-process tests: connects to the writer's socket, keeps what it
+// receives in one replica across connections, records what its reactors hear, and answers the
+// test over a control channel (see Control.h).
+//
+//   invryx-test-peer CONTROL-FD SOCKET-PATH
+//
+// Requests, one line each; every reply ends with a line "end":
+//   connect WINDOW WRITABLE PEER-NAME  connects (again) with the same replica: "ok" or "error ..."
+//   drop                               closes the connection: "ok"
+//   quiet N                            waits until the sentinel "quiet" says N, then reports:
+//                                      "dump ..." lines, "heard ..." lines since the last report,
+//                                      "sent N", "applied N", "refused N", "lastError ..."
+//   local ACTION ARGS...               changes the replica here and sends what it sends:
+//                                      "sent N", "hookErrors N" or "error ..."
+//   exit                               leaves
+// The reader's own messages ("sent") count every frame it wrote on the connection.
+#include <poll.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <invryx/InvRyx.h>
+#include <miv/attrlog/Connection.h>
+#include <miv/attrlog/Out.h>
+#include <miv/attrlog/StreamAdapter.h>
+
+#include <process/Control.h>
+#include <process/Recorder.h>
+
+namespace {
+
+using InvRyxTest::Control;
+
+class Peer {
+ public:
+  Peer(int controlFd, std::string path) : control_(controlFd), path_(std::move(path)) {
+    replica_->onArrivalIs([this](Miv::Ptr<Miv::Entity> const& e) {
+      if (e->name() != Miv::Name("quiet")) recorder_.watch(e.ptr());
+    });
+  }
+
+  int run() {
+    for (;;) {
+      pollfd fds[2] = {{control_.fd(), POLLIN, 0}, {-1, 0, 0}};
+      bool const serving = conn_ && conn_->isOpen();
+      if (serving) fds[1] = {conn_->fd(), static_cast<short>(POLLIN | (conn_->wantsWrite() ? POLLOUT : 0)), 0};
+      if (::poll(fds, serving ? 2 : 1, 1000) < 0 && errno != EINTR) return 2;
+      if (serving && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) conn_->readStep();
+      if (serving && conn_->isOpen() && (fds[1].revents & POLLOUT)) conn_->writeStep();
+      if (fds[0].revents) {
+        bool const open = control_.fill();
+        for (std::string line; control_.lineReady(line);)
+          if (!handle(line)) return finish();
+        if (!open) return finish();
+      }
+      answerQuiet();
+    }
+  }
+
+ private:
+  int finish() {
+    if (conn_) conn_->close("the peer leaves");
+    return 0;
+  }
+
+  template <class T>
+  Miv::Ptr<T> top(char const* type, char const* name) const {
+    return Miv::ptr_cast<T>(replica_->entity(Miv::String8(type), Miv::String8(name)));
+  }
+  Miv::Ptr<Inventory::UserFpga> fpga() const { return top<Inventory::UserFpga>("Inventory::UserFpga", "fpga0"); }
+  Miv::Ptr<Inventory::InvFpgaBogon> bogon() const {
+    return top<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon");
+  }
+
+  bool handle(std::string const& line) {
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    if (verb == "exit") {
+      control_.sendReply({"ok"});
+      return false;
+    }
+    if (verb == "connect") {
+      Miv::ConnectionOptions o;
+      int writable = 0;
+      in >> o.window >> writable >> o.peerName;
+      o.writable = writable != 0;
+      try {
+        conn_ = Miv::ByteConnection::connectTo(path_, o, replica_);
+        control_.sendReply({"ok"});
+      } catch (std::exception const& e) {
+        control_.sendReply({std::string("error ") + e.what()});
+      }
+    } else if (verb == "drop") {
+      if (conn_) conn_->close("dropped");
+      conn_ = nullptr;
+      control_.sendReply({"ok"});
+    } else if (verb == "quiet") {
+      in >> quietWanted_;
+    } else if (verb == "local") {
+      control_.sendReply(local(in));
+    } else {
+      control_.sendReply({"error unknown request " + line});
+    }
+    return true;
+  }
+
+  double sentinel() const {
+    auto q = top<Inventory::UserFpga>("Inventory::UserFpga", "quiet");
+    return q ? q->pollInterval() : -1;
+  }
+
+  void answerQuiet() {
+    if (quietWanted_ < 0 || sentinel() < quietWanted_) return;
+    quietWanted_ = -1;
+    std::vector<std::string> reply;
+    auto lines = [&](std::string const& text) {
+      std::istringstream s(text);
+      for (std::string l; std::getline(s, l);) reply.push_back("dump " + l);
+    };
+    if (auto b = bogon()) lines(InvRyxTest::dump(*b));
+    else reply.push_back("dump no bogon");
+    if (auto f = fpga()) lines(InvRyxTest::dump(*f));
+    else reply.push_back("dump no fpga0");
+    for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
+    reply.push_back("sent " + std::to_string(conn_ ? conn_->out()->messages() : 0));
+    reply.push_back("applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0));
+    reply.push_back("refused " + std::to_string(conn_ ? conn_->messagesRefused() : 0));
+    reply.push_back("lastError " + (conn_ ? conn_->lastError() : std::string()));
+    control_.sendReply(reply);
+  }
+
+  /// Writes what the output holds, waiting for room; false when it does not empty in time.
+  bool flush() {
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (conn_ && conn_->isOpen()) {
+      conn_->writeStep();
+      if (!conn_->wantsWrite() && conn_->out()->drained()) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      pollfd p{conn_->fd(), POLLOUT, 0};
+      ::poll(&p, 1, 100);
+    }
+    return false;
+  }
+
+  std::vector<std::string> local(std::istringstream& in) {
+    if (!conn_ || !conn_->isOpen()) return {"error not connected"};
+    auto f = fpga();
+    auto b = bogon();
+    if (!f || !b) return {"error nothing received yet"};
+    auto sc = b->dummySetClearGpoBlock(Miv::Name("sc"));
+    std::string action;
+    in >> action;
+    Miv::Ptr<Miv::Entity> changed;
+    try {
+      if (action == "poll") {
+        double v = 0;
+        in >> v;
+        f->pollIntervalIs(v);
+        changed = f;
+      } else if (action == "activeType" && sc) {
+        U32 bit = 0, type = 0;
+        in >> bit >> type;
+        changed = sc->bit(bit);
+        if (!changed) return {"error no bit " + std::to_string(bit)};
+        sc->bit(bit)->activeTypeIs(Inventory::ActiveTypeInstance(type));
+      } else if (action == "resetDel") {
+        std::string name;
+        in >> name;
+        f->resetGpoDel(Miv::String8(name));
+        changed = f;
+      } else if (action == "bitDel" && sc) {
+        U32 bit = 0;
+        in >> bit;
+        sc->bitDel(bit);
+        changed = sc;
+      } else if (action == "errorBlockDel") {
+        f->errorBlockDel();
+        changed = f;
+      } else if (action == "marker") {
+        // What a hostile reader can send whatever its options say: a transaction marker on an
+        // entity the writer mounted.
+        std::string name;
+        int aid = 0;
+        U32 type = 0;
+        in >> name >> aid >> type;
+        changed = name == "bogon" ? Miv::Ptr<Miv::Entity>(b) : Miv::Ptr<Miv::Entity>(f);
+        auto sa = changed->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out()));
+        if (!sa) return {"error no adapter on " + name};
+        sa->sendTransactionMarker(aid, static_cast<Miv::StreamAdapter::AttrTransactionType>(type), 0);
+      } else {
+        return {"error unknown action " + action};
+      }
+    } catch (std::exception const& e) {
+      return {std::string("error ") + e.what()};
+    }
+    if (!flush()) return {"error the output did not empty"};
+    auto sa = changed->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out()));
+    return {"sent " + std::to_string(conn_->out()->messages()),
+            "hookErrors " + std::to_string(sa ? sa->mivHookErrors() : 0)};
+  }
+
+  Control control_;
+  std::string path_;
+  Miv::Ptr<Miv::NboAttrLog::Replica> replica_ = new Miv::NboAttrLog::Replica;
+  Miv::Ptr<Miv::ByteConnection> conn_;
+  InvRyxTest::Recorder recorder_;
+  double quietWanted_ = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  Peer peer(std::atoi(argv[1]), argv[2]);
+  return peer.run();
+}
