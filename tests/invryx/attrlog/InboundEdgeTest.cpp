@@ -150,15 +150,18 @@ TEST(InboundEdgeTest, ACollectionTransactionDeletesWhatItDidNotCarry) {
   for (U32 k : {1u, 2u, 3u}) member(k);
   Ptr<Inventory::SetClearGpo> one = scgb->bit(1), three = scgb->bit(3);
 
-  // An end without a begin sweeps nothing.
+  // An end without a begin sweeps nothing, not even a member this side made itself.
+  sa->flagsSet(Flag::muted);
+  scgb->bitIs(20);  // never announced on this connection
+  sa->flagsClear(Flag::muted);
   link.marker(5, 386, SA::transactionEnd);
-  EXPECT_EQ(bits(), (std::vector<U32>{1, 2, 3}));
+  EXPECT_EQ(bits(), (std::vector<U32>{1, 2, 3, 20}));
 
   link.marker(5, 386, SA::transactionBegin);
   member(1);
   member(3);
   link.marker(5, 386, SA::transactionEnd);
-  EXPECT_EQ(bits(), (std::vector<U32>{1, 3}));
+  EXPECT_EQ(bits(), (std::vector<U32>{1, 3})) << "2 was not carried, 20 was never the peer's";
   EXPECT_EQ(scgb->bit(1), one);
   EXPECT_EQ(scgb->bit(3), three);
   EXPECT_TRUE(link.out->written().empty()) << "no deletion is sent back";
@@ -173,12 +176,6 @@ TEST(InboundEdgeTest, ACollectionTransactionDeletesWhatItDidNotCarry) {
   link.marker(5, 386, SA::transactionEnd);
   EXPECT_EQ(bits(), (std::vector<U32>{1}));
 
-  // Members never announced on this connection are not the peer's: an end deletes them.
-  scgb->bitIs(20);
-  link.marker(5, 386, SA::transactionBegin);
-  member(1);
-  link.marker(5, 386, SA::transactionEnd);
-  EXPECT_EQ(bits(), (std::vector<U32>{1}));
   EXPECT_TRUE(link.out->written().empty());
 }
 
