@@ -106,13 +106,23 @@ Ptr<FlowOut> ensureRecord(Adapter& sa) {
   return sa.flowOut();
 }
 
+/// After a deferral: one that waits for an entity id marks the record; one that waits for room
+/// makes the adapter's drain ready, even while the adapter waits for an id for something else.
+void deferred(Adapter& sa, FlowOut& record, bool putOff) {
+  if (putOff) {
+    record.mivDataBitsIs(record.mivDataBits() | FlowOut::DataBit::putOff);
+  } else {
+    sa.doThis();
+  }
+}
+
 /// Records a value, reference or single child as pending.
 void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
   if (!record) return;
   record->attrIdIs(row.id);
   if (Level* level = log.level(*record)) level->bitIs(row.bit, true);
-  if (putOff) record->mivDataBitsIs(record->mivDataBits() | FlowOut::DataBit::putOff);
+  deferred(sa, *record, putOff);
 }
 
 /// Records a member's key as pending.
@@ -121,7 +131,7 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   if (!record) return;
   record->attrIdIs(row.id);
   if (Level* level = log.level(*record)) level->keys(row).is(key, true);
-  if (putOff) record->mivDataBitsIs(record->mivDataBits() | FlowOut::DataBit::putOff);
+  deferred(sa, *record, putOff);
 }
 
 /// The gate's tests before the send-or-defer choice. `inbound` answers whether the hook takes
