@@ -473,6 +473,51 @@ TEST(OutboundEdgeTest, AReferenceWithoutATargetIdWaitsWhileEverythingElseGoesOut
   EXPECT_FALSE(sa->flowOut()) << "nothing left: the record is done";
 }
 
+TEST(OutboundEdgeTest, AnAdapterWaitingForAnIdStillSendsWhatWaitsOnlyForRoom) {
+  // The poll interval deferred for room after the adapter began to wait for its reference's
+  // target: it goes out as soon as there is room, not when some entity is announced.
+  Link link;
+  Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
+  Ptr<Inventory::RegisterGpo> pcie = rgb->bitIs(3);
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  Ptr<UserFpgaSa> sa = link.mount<UserFpgaSa>(fpga);
+  link.out->take();
+  fpga->pcieAccessGpoIs(pcie);
+  link.out->drain();
+  EXPECT_TRUE(link.out->written().empty());
+  ASSERT_EQ(link.out->waiting(), 1u);
+  link.out->room = false;
+  fpga->pollIntervalIs(5.0);
+  link.out->room = true;
+  link.out->drain();
+  auto msgs = withId(link.out->written(), 264);
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].read().f64(), 5.0);
+
+  // The same when the deferral comes while a drain is part-way through the record.
+  Link other;
+  Ptr<Inventory::UserFpga> second = new Inventory::UserFpga("fpga1");
+  second->pollIntervalIs(2.0);
+  second->pcieAccessGpoIs(pcie);
+  Ptr<UserFpgaSa> ssa = other.mount<UserFpgaSa>(second);
+  ssa->mivOnInit();
+  other.out->take();
+  // The absent children's clear messages, the reset outputs' markers, then the poll interval.
+  other.out->roomFor(8);
+  other.out->drain();
+  ASSERT_EQ(withId(other.out->written(), 264).size(), 1u);
+  EXPECT_EQ(ssa->flowOut()->resumeId(), 266) << "the drain stopped after the poll interval";
+  second->revisionBlockIs("rev", 0x60);  // no room: deferred
+  EXPECT_TRUE(withId(other.out->written(), 262).empty());
+  other.out->roomUntil = ~U64(0);
+  other.out->drain();
+  auto rev = withId(other.out->written(), 262);
+  ASSERT_EQ(rev.size(), 1u);
+  EXPECT_EQ(rev[0].h.word, Miv::Wire::Word::childCreation);
+  EXPECT_TRUE(withId(other.out->written(), 266).empty()) << "the reference still waits";
+  EXPECT_EQ(other.out->waiting(), 1u);
+}
+
 TEST(OutboundEdgeTest, ADeferredReferenceMakesItsRecordAndTheDrainSendsItOnceTheTargetIsKnown) {
   Link link;
   Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
