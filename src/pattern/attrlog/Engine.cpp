@@ -554,9 +554,11 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
     if (logged(log.rows[i])) order.push_back(i);
   if (order.empty()) return base(resume);
   AttributeId const first = log.rows[order.front()].id;
+  Level* level = fo ? log.level(*fo) : nullptr;
   std::size_t start = order.size();
   if (resume < first) {
     if (AttributeId r = base(resume); r != 0) return r;
+    if (!level) return 0;  // no record of the type's own: nothing of its own to resume
     if (!sa.continueFlowOut()) return first;
     start = 0;
   } else {
@@ -564,7 +566,6 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
       if (log.rows[order[k]].id == resume) start = k;
     if (start == order.size()) return 0;
   }
-  Level* level = fo ? log.level(*fo) : nullptr;
   if (!level) return 0;
   for (std::size_t k = start; k < order.size(); ++k) {
     std::size_t const ix = order[k];
