@@ -590,6 +590,69 @@ TEST(OutboundEdgeTest, ARefusedRecordIsWrittenAgainFromItsHeaderAtMostThreeTimes
   }
 }
 
+TEST(OutboundEdgeTest, AnnouncingAChildAgainReusesItsAdapter) {
+  Link link;
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  Ptr<ScgbSa> sa = link.mount<ScgbSa>(scgb);
+  Ptr<Inventory::SetClearGpo> bit = scgb->bitIs(7);
+  Ptr<SaBase> child = bit->mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out));
+  ASSERT_TRUE(child);
+  U64 const id = child->entityId().value();
+  auto announce = [&] {
+    link.out->take();
+    sa->mivHandleBitSerializeSing(7, bit);
+    return link.out->written();
+  };
+  auto again = announce();
+  ASSERT_EQ(again.size(), 1u) << "the creation record is written again";
+  EXPECT_EQ(again[0].h.word, Miv::Wire::Word::childCreation);
+  Payload p = again[0].read();
+  EXPECT_EQ(p.u32(), 7u);
+  EXPECT_EQ(p.u64(), id) << "by the same adapter";
+  EXPECT_EQ(bit->mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out)), child);
+  int adapters = 0;
+  for (auto const* r = bit->mivReactors().head; r; r = r->mivNext()) adapters += r->isStreamAdapter() || r->mivRawReactor() != r;
+  EXPECT_EQ(adapters, 1);
+  // A parent whose bits carry the mark of a reused child writes nothing for it.
+  sa->flagsSet(Flag::noCreationRecord);
+  EXPECT_TRUE(announce().empty());
+  EXPECT_TRUE(child->flag(Flag::noCreationRecord));
+}
+
+TEST(OutboundEdgeTest, WithoutAnOutputOrADemultiplexerWhatNeedsThemIsSkipped) {
+  // An output without an input: no demultiplexer, so ids and records are this side's alone.
+  Ptr<RecordingOut> bare = new RecordingOut;
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  Ptr<UserFpgaSa> sa = Miv::ptr_cast<UserFpgaSa>(fpga->mivNboAttrLogSaIs(Flag::enabled, 1, bare, nullptr));
+  sa->doAssignEntityId();
+  ASSERT_TRUE(sa->entityIdInitialized());
+  fpga->errorBlockIs("err");
+  EXPECT_EQ(withId(bare->written(), 258).size(), 1u);
+  bare->room = false;
+  fpga->pollIntervalIs(2.0);
+  ASSERT_TRUE(sa->flowOut()) << "a deferral makes a record without a demultiplexer too";
+  bare->room = true;
+  bare->drain();
+  EXPECT_EQ(withId(bare->written(), 264).size(), 1u);
+  EXPECT_NO_THROW(sa->handleAttrDeserialization(264, 0, 0, nullptr)) << "no input to read from";
+
+  // No output at all: every hook returns.
+  sa->doRemountSelf(nullptr);
+  bare->take();
+  fpga->pollIntervalIs(3.0);
+  fpga->scratchBlockIs("scratch", 0x40);
+  fpga->errorBlockDel();
+  sa->mivOnInit();
+  EXPECT_EQ(sa->handleAttrFlowOut(0), 0);
+  sa->doSerializeOrphan();
+  sa->mivInstantiateSerialize();
+  sa->sendTransactionMarker(261, Miv::StreamAdapter::transactionBegin, 0);
+  EXPECT_FALSE(sa->flowOut());
+  EXPECT_TRUE(bare->written().empty());
+  EXPECT_FALSE(fpga->scratchBlock()->mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(bare)));
+  bare->mivClear();
+}
+
 TEST(OutboundEdgeTest, TheDrainsBitIsPutBackWhenAHookThrows) {
   Link link(false);
   Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
