@@ -86,6 +86,45 @@ TEST(InboundEdgeTest, RefusalsLeaveTheEntityAndTheEchoMarkAsTheyWere) {
   EXPECT_TRUE(link.out->written().empty());
 }
 
+TEST(InboundEdgeTest, IdsTheTypeDoesNotReceiveAreRefusedByTheRuntime) {
+  Link link;
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  Ptr<SaBase> sa = link.adopt<SaBase>(fpga, 5);
+  for (Miv::AttributeId aid : {265, -264, -266, 999}) {
+    SCOPED_TRACE(aid);
+    EXPECT_EQ(raised([&] { link.receive(5, aid, Bytes().u64(0)); }),
+              "attribute " + std::to_string(aid) + " is not received by Inventory::UserFpga");
+    EXPECT_FALSE(sa->flag(Flag::applyingReceivedChange));
+  }
+  // A reference-collection entry received with no target removes the entry.
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  fpga->resetGpoIs("core", scgb->bitIs(1));
+  link.receive(5, 261, Bytes().str("core").u64(0));
+  EXPECT_FALSE(fpga->resetGpos().find(Miv::String8("core")));
+  EXPECT_TRUE(link.out->written().empty());
+}
+
+TEST(InboundEdgeTest, ATypeMakesItsEntityFromTheParametersAnOrphanRecordHolds) {
+  Ptr<Miv::NboAttrLog::In> in = new Miv::NboAttrLog::In;
+  Bytes b;
+  b.str("sc").u32(0x40);
+  in->messageIs(b.v.data(), b.v.size());
+  Ptr<Miv::Entity> made = Inventory::SetClearGpoBlock::_fwkType()->newEntity(in, Flag::enabled | Flag::readOnlyProxy, 7, nullptr);
+  auto block = Miv::ptr_cast<Inventory::SetClearGpoBlock>(made);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->name(), Miv::Name("sc"));
+  EXPECT_EQ(block->offset(), 0x40u);
+  EXPECT_FALSE(block->parent());
+  EXPECT_TRUE(block->bits().empty());
+  EXPECT_EQ(block->mivReactors().members, 0u) << "no adapter is made with it";
+  EXPECT_EQ(in->remaining(), 0u);
+  // Parameters cut short are refused.
+  Bytes cut;
+  cut.str("sc").u16(0x40);
+  in->messageIs(cut.v.data(), cut.v.size());
+  EXPECT_THROW(Inventory::SetClearGpoBlock::_fwkType()->newEntity(in, 0, 1, nullptr), Miv::AttrLogFormatException);
+}
+
 TEST(InboundEdgeTest, AnUnknownEnumerationNumberIsCountedAndAppliedAsRead) {
   Link link;
   Ptr<Inventory::SetClearGpo> gpo = new Inventory::SetClearGpo(4);
@@ -133,6 +172,19 @@ TEST(InboundEdgeTest, AMemberReceivedAgainIsKeptOrReplacedAsItsParametersAndIdSa
   EXPECT_NE(now, old);
   EXPECT_EQ(now->offset(), 0x210u);
   EXPECT_EQ(adapterOn(link, *now)->entityId().value(), 21u);
+
+  // A single child: kept under the same id, made again under another.
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  link.adopt<SaBase>(fpga, 25);
+  link.receive(25, 259, Bytes().str("scratch").u32(0x40).u64(29));
+  Ptr<Inventory::FpgaBlock> scratch = fpga->scratchBlock();
+  ASSERT_TRUE(scratch);
+  link.receive(25, 259, Bytes().str("scratch").u32(0x40).u64(29));
+  EXPECT_EQ(fpga->scratchBlock(), scratch);
+  link.receive(25, 259, Bytes().str("scratch").u32(0x40).u64(33));
+  ASSERT_TRUE(fpga->scratchBlock());
+  EXPECT_NE(fpga->scratchBlock(), scratch);
+  EXPECT_EQ(adapterOn(link, *fpga->scratchBlock())->entityId().value(), 33u);
   EXPECT_TRUE(link.out->written().empty()) << "nothing of it goes back";
 }
 

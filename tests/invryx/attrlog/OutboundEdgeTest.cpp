@@ -653,6 +653,29 @@ TEST(OutboundEdgeTest, WithoutAnOutputOrADemultiplexerWhatNeedsThemIsSkipped) {
   bare->mivClear();
 }
 
+TEST(OutboundEdgeTest, AReplayedNotificationSendsWhatTheChangeWould) {
+  Link link;
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  fpga->pollIntervalIs(6.0);
+  Ptr<UserFpgaSa> sa = link.mount<UserFpgaSa>(fpga);
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  scgb->bitIs(3);
+  Ptr<ScgbSa> bsa = link.mount<ScgbSa>(scgb);
+  link.out->take();
+  for (Miv::AttributeId id : {-258, -264, 265, 300}) sa->doNotification(id, nullptr);
+  bsa->doNotification(386, nullptr);  // a collection without its key
+  EXPECT_TRUE(link.out->written().empty());
+  sa->doNotification(264, nullptr);
+  U32 key = 3;
+  bsa->doNotification(-386, &key);
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 2u);
+  EXPECT_EQ(msgs[0].h.attrId, 264);
+  EXPECT_EQ(msgs[0].read().f64(), 6.0);
+  EXPECT_EQ(msgs[1].h.attrId, 386) << "the member is there: its creation record";
+  EXPECT_EQ(msgs[1].read().u32(), 3u);
+}
+
 TEST(OutboundEdgeTest, TheDrainsBitIsPutBackWhenAHookThrows) {
   Link link(false);
   Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
