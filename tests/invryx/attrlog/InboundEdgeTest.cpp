@@ -348,6 +348,21 @@ TEST(InboundEdgeTest, ABatchPrologueIsCheckedAgainstTheMessageBeforeAnythingIsAp
   }
 }
 
+TEST(InboundEdgeTest, AChildReceivedByAnUnannouncedParentRewritesOnlyTheIdInsideTheMessage) {
+  Link link;
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  link.adopt<SaBase>(fpga, 6);  // an id no announcing side gives out
+  link.receive(6, 263, Bytes().str("status").u32(0x50).u64(9));
+  ASSERT_TRUE(fpga->statusBlock());
+  EXPECT_EQ(adapterOn(link, *fpga->statusBlock())->entityId().value(), 9u) << "the child takes the id it was sent";
+  std::vector<U8> const& m = link.buffer;
+  ASSERT_GE(m.size(), 9u);
+  EXPECT_EQ(m.back(), Miv::Wire::Token::payloadEnd) << "the closing token is out of the rewrite's reach";
+  U64 rewritten = 0;
+  for (std::size_t i = m.size() - 9; i < m.size() - 1; ++i) rewritten = (rewritten << 8) | m[i];
+  EXPECT_EQ(rewritten, 6u) << "the message now names the parent's own id in the child's place";
+}
+
 TEST(InboundEdgeTest, ATypesChildAnnouncementDoesNothingWithoutAChildAParentOrItsAdapter) {
   Link link;
   Miv::MivType* type = Inventory::SetClearGpoBlock::_fwkType();
