@@ -141,6 +141,14 @@ void Out::flowOutScheduledIs(StreamAdapter* sa) {
   ready_.emplace_back(sa);
 }
 
+void Out::park(Ptr<StreamAdapter> const& sa) {
+  for (auto const& q : ready_)
+    if (q == sa) return;  // deferred again for room meanwhile: it goes on
+  for (auto const& w : waiting_)
+    if (w == sa) return;
+  waiting_.push_back(sa);
+}
+
 void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
   ready_.erase(std::remove_if(ready_.begin(), ready_.end(), [sa](auto const& q) { return q.ptr() == sa; }),
                ready_.end());
@@ -175,16 +183,26 @@ void Out::drain() {
     ready_.pop_front();
     Ptr<FlowOut> record = sa->flowOut();
     if (!record || !sa->nboAttrLogOut()) continue;
+    AttributeId from = record->resumeId();
     record->blockedIs(false);
-    AttributeId const resume = sa->handleAttrFlowOut(record->resumeId());
+    AttributeId resume = sa->handleAttrFlowOut(from);
     if (sa->flowOut() != record) continue;  // the adapter was remounted or lost its record meanwhile
+    if (resume == 0 && record->blocked() && from != 0 && hasSufficientBuffer()) {
+      // The pass began part-way and left something that waits for an entity id; what was
+      // deferred for room before it must not wait with it: once more, whole.
+      from = 0;
+      record->blockedIs(false);
+      resume = sa->handleAttrFlowOut(0);
+      if (sa->flowOut() != record) continue;
+    }
     record->resumeIdIs(resume);
-    if (resume == 0 && record->blocked()) {
-      waiting_.push_back(std::move(sa));
+    if (resume == 0 && record->blocked() && from == 0) {
+      // A whole pass sent what it could; the rest waits for an entity id.
+      park(sa);
     } else if (resume == 0 && !record->hasDirtyAttributes()) {
       sa->mivFlowOutDone();
     } else {
-      ready_.push_back(std::move(sa));
+      flowOutScheduledIs(sa.ptr());
     }
     if (announced_) {
       announced_ = false;

@@ -86,7 +86,8 @@ class Out : public Connection::Out {
 
   // The drain.
 
-  /// Puts `sa` (which has a flow-out record) in the drain's queue, once.
+  /// Puts `sa` (which has a flow-out record) in the drain's queue, once; an adapter that waited
+  /// for an entity id is ready again.
   void flowOutScheduledIs(StreamAdapter* sa);
   /// Takes `sa` out of the queues (it lost its record or its output).
   void flowOutScheduledDel(StreamAdapter* sa) noexcept;
@@ -102,6 +103,8 @@ class Out : public Connection::Out {
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
   void compact();
+  /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready.
+  void park(Ptr<StreamAdapter> const& sa);
 
   std::vector<char> buffer_;
   std::size_t taken_ = 0;

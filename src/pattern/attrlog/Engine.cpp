@@ -113,13 +113,23 @@ Ptr<FlowOut> ensureRecord(Adapter& sa) {
   return sa.flowOut();
 }
 
+/// After a deferral: one that waits for an entity id marks the record; one that waits for room
+/// makes the adapter's drain ready, even while the adapter waits for an id for something else.
+void deferred(Adapter& sa, FlowOut& record, bool putOff) {
+  if (putOff) {
+    record.mivDataBitsIs(record.mivDataBits() | FlowOut::DataBit::putOff);
+  } else {
+    sa.doThis();
+  }
+}
+
 /// Records a value, reference or single child as pending.
 void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
   if (!record) return;
   record->attrIdIs(row.id);
   if (Level* level = log.level(*record)) level->bitIs(row.bit, true);
-  if (putOff) record->mivDataBitsIs(record->mivDataBits() | FlowOut::DataBit::putOff);
+  deferred(sa, *record, putOff);
 }
 
 /// Records a member's key as pending.
@@ -128,7 +138,7 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   if (!record) return;
   record->attrIdIs(row.id);
   if (Level* level = log.level(*record)) level->keys(row).is(key, true);
-  if (putOff) record->mivDataBitsIs(record->mivDataBits() | FlowOut::DataBit::putOff);
+  deferred(sa, *record, putOff);
 }
 
 /// The gate's tests before the send-or-defer choice. `inbound` answers whether the hook takes
@@ -568,9 +578,11 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
     if (logged(log.rows[i])) order.push_back(i);
   if (order.empty()) return base(resume);
   AttributeId const first = log.rows[order.front()].id;
+  Level* level = fo ? log.level(*fo) : nullptr;
   std::size_t start = order.size();
   if (resume < first) {
     if (AttributeId r = base(resume); r != 0) return r;
+    if (!level) return 0;  // no record of the type's own: nothing of its own to resume
     if (!sa.continueFlowOut()) return first;
     start = 0;
   } else {
@@ -578,7 +590,6 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
       if (log.rows[order[k]].id == resume) start = k;
     if (start == order.size()) return 0;
   }
-  Level* level = fo ? log.level(*fo) : nullptr;
   if (!level) return 0;
   for (std::size_t k = start; k < order.size(); ++k) {
     std::size_t const ix = order[k];
