@@ -22,9 +22,11 @@
 // meets once every member present from its start to its end, never meets a member twice, and
 // meets a member added meanwhile only when it lands after the pass's place: a member added with
 // the hash of the one the pass stands on, or of one just removed, lands before it. An iterator
-// never follows the link of a removed member. An iterator outlives its map safely: it comes to
-// the end when the map goes. The list of iterators costs two pointers per iterator; a removal looks
-// through it, and finds the removed member's successor only when an iterator needs it.
+// never follows the link of a removed member, and it comes to the end when its map goes.
+//
+// The list of iterators costs two pointers per iterator; a removal looks through it, and finds
+// the removed member's successor only when an iterator needs it. Placing an iterator changes the
+// list, so a map and its iterators, like the entities that hold them, serve one thread at a time.
 #include <memory>
 #include <type_traits>
 
