@@ -60,6 +60,18 @@ class Tap {
     return s;
   }
   Bytes const& all() const noexcept { return bytes_; }
+  /// Sends `bytes` to the writer as its peer would, and lets the writer read them.
+  void toWriter(Bytes const& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      ssize_t const n = ::send(peer_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+      if (n > 0) at += static_cast<std::size_t>(n);
+      writer->readStep();
+      take();
+    }
+    writer->readStep();
+    take();
+  }
 
   Miv::Ptr<Miv::ByteConnection> writer;
 
