@@ -1,0 +1,205 @@
+// Recorded writer streams fed to a fresh reader cut short at every byte and with bytes changed:
+// the reader applies the frames it holds whole, refuses a damaged message by name, or closes
+// with a reason; it never crashes, never keeps an adapter past its connection and never leaks a
+// connection (the sanitizer build watches the rest).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <invryx/attrlog/Dump.h>
+#include <invryx/attrlog/WireStreams.h>
+
+namespace {
+
+using namespace InvRyxTest;
+namespace NA = Miv::NboAttrLog;
+
+/// The both-trees stream, and after it what no writer here sends but a reader takes: a batch
+/// prologue that makes a child and one that deletes one, an abort marker, a message for an id the
+/// reader does not hold and an enumeration number that names no value.
+Recorded withHandmadeFrames(Recorded const& both) {
+  Recorded r{both.name + "+handmade", both.bytes};
+  // In the both-trees stream fpga0 has id 37, bit 0 of block "sc" id 17.
+  r.bytes += frame(header(37, 144), [](NA::Out& o) {
+    NA::write(o, U16(12));
+    NA::write(o, U16(0));
+    NA::write(o, S32(999));
+    NA::write(o, S32(262));
+    NA::write(o, U32(0));
+    NA::write(o, Miv::StringN("rev"));
+    NA::write(o, U32(0x60));
+    NA::write(o, Miv::EntityId::of(0x1001));
+  });
+  r.bytes += frame(header(37, -144), [](NA::Out& o) {
+    NA::write(o, U16(8));
+    NA::write(o, U16(0));
+    NA::write(o, S32(-258));
+  });
+  r.bytes += frame(header(37, 261, Miv::Wire::Word::transaction), [](NA::Out& o) {
+    NA::write(o, U8(1));
+    NA::write(o, U32(0));
+  });
+  r.bytes += frame(header(1001, 258), [](NA::Out& o) { NA::write(o, U32(1)); });
+  r.bytes += frame(header(17, 258), [](NA::Out& o) { NA::write(o, U32(7)); });
+  return r;
+}
+
+std::vector<Recorded> const& streams() {
+  static std::vector<Recorded> const all = [] {
+    std::vector<Recorded> s = recordedStreams();
+    s.push_back(withHandmadeFrames(s.back()));
+    return s;
+  }();
+  return all;
+}
+
+/// The streams cut and damaged byte by byte: the user FPGA alone (children deleted after they
+/// were announced), and both trees with the handmade frames, which hold every other record kind.
+/// The holder alone is a part of the latter.
+std::vector<Recorded> damagedOnes() {
+  std::vector<Recorded> some;
+  for (auto const& r : streams())
+    if (r.name == "user-fpga" || r.name == "both-trees+handmade") some.push_back(r);
+  return some;
+}
+
+U32 be32(Bytes const& s, std::size_t at) {
+  auto const* b = reinterpret_cast<unsigned char const*>(s.data() + at);
+  return (U32(b[0]) << 24) | (U32(b[1]) << 16) | (U32(b[2]) << 8) | b[3];
+}
+
+/// Frames whole within the first `n` bytes.
+std::size_t framesWithin(std::vector<Frame> const& frames, std::size_t n) {
+  std::size_t k = 0;
+  while (k < frames.size() && frames[k].end <= n) ++k;
+  return k;
+}
+
+/// A text that the standard library raises, not one of the reader's own refusals.
+bool libraryText(std::string const& text) {
+  for (char const* mark : {"std::", "basic_string", "vector::", "_M_", "bad_alloc", "bad_cast", "bad_function_call"})
+    if (text.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+/// Reads every received top entity through its getters.
+void walk(NA::Replica const& replica) {
+  for (auto const& e : replica.entities()) {
+    if (auto const* f = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) dump(*f);
+    if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) dump(*b);
+  }
+}
+
+TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
+  for (auto const& r : streams()) {
+    SCOPED_TRACE(r.name);
+    std::string whole;
+    for (std::size_t chunk : {0, 1, 2, 3, 5, 7, 22, 23, 24, 25, 64}) {
+      SCOPED_TRACE(chunk);
+      Fed f = feed(r.bytes, {.chunk = chunk});
+      EXPECT_TRUE(f.reader->isOpen());
+      EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
+      EXPECT_EQ(f.reader->messagesApplied(), framesOf(r.bytes).size());
+      std::string state;
+      for (auto const& e : f.replica->entities()) {
+        if (auto const* fpga = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) state += dump(*fpga);
+        if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) state += dump(*b);
+      }
+      if (chunk == 0) whole = state;
+      EXPECT_EQ(state, whole);
+    }
+  }
+}
+
+TEST(DamagedStreamTest, AStreamCutAtAnyByteAppliesTheFramesItHoldsWhole) {
+  std::size_t const before = liveDemuxers();
+  for (auto const& r : damagedOnes()) {
+    SCOPED_TRACE(r.name);
+    std::vector<Frame> const frames = framesOf(r.bytes);
+    for (std::size_t n = 0; n <= r.bytes.size(); ++n) {
+      SCOPED_TRACE(n);
+      // Every third cut is followed by the peer closing.
+      Feeding how;
+      how.thenClose = n % 3 == 0;
+      Fed f = feed(r.bytes.substr(0, n), how);
+      ASSERT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
+      ASSERT_EQ(f.reader->messagesApplied(), framesWithin(frames, n));
+      if (how.thenClose) {
+        ASSERT_FALSE(f.reader->isOpen());
+        ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
+        ASSERT_EQ(f.reader->demuxer()->reactors(), 0u);
+        // The reader keeps what arrived: each orphan record applied is a top entity.
+        std::size_t orphans = 0;
+        for (std::size_t k = 0; k < framesWithin(frames, n); ++k) {
+          std::size_t const h = frames[k].begin + Miv::Wire::frameLengthSize;
+          if (be32(r.bytes, h) == Miv::Wire::orphanRecordId && be32(r.bytes, h + 8) == U32(Miv::Wire::EntityAttr::orphan)) ++orphans;
+        }
+        ASSERT_EQ(f.replica->entities().size(), orphans);
+        walk(*f.replica);
+      } else {
+        ASSERT_TRUE(f.reader->isOpen());
+      }
+    }
+  }
+  EXPECT_EQ(liveDemuxers(), before);
+}
+
+TEST(DamagedStreamTest, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
+  std::size_t const before = liveDemuxers();
+  std::size_t runs = 0, refusing = 0, closing = 0;
+  for (auto const& r : damagedOnes()) {
+    SCOPED_TRACE(r.name);
+    std::vector<Frame> const frames = framesOf(r.bytes);
+    std::vector<bool> lengthField(r.bytes.size(), false);
+    // Each byte is changed in one of three ways in turn; the greeting and the first frame of
+    // each kind (word and attribute id) in all three.
+    std::vector<bool> allWays(r.bytes.size(), false);
+    std::fill(allWays.begin(), allWays.begin() + Miv::Wire::greetingSize, true);
+    std::set<std::pair<U32, U32>> kinds;
+    for (Frame f : frames) {
+      for (std::size_t i = 0; i < Miv::Wire::frameLengthSize; ++i) lengthField[f.begin + i] = true;
+      std::size_t const h = f.begin + Miv::Wire::frameLengthSize;
+      if (kinds.insert({be32(r.bytes, h + 17), be32(r.bytes, h + 8)}).second)
+        std::fill(allWays.begin() + f.begin, allWays.begin() + f.end, true);
+    }
+    unsigned char const ways[] = {0x01, 0x80, 0xff};
+    for (std::size_t i = 0; i < r.bytes.size(); ++i) {
+      for (unsigned char x : ways) {
+        if (!allWays[i] && x != ways[i % 3]) continue;
+        SCOPED_TRACE(testing::Message() << "byte " << i << " ^ " << int(x));
+        Bytes damaged = r.bytes;
+        damaged[i] = static_cast<char>(damaged[i] ^ x);
+        Fed f = feed(damaged, {.thenClose = true});
+        ++runs;
+        ASSERT_FALSE(f.reader->isOpen());
+        ASSERT_FALSE(f.reader->closeReason().empty());
+        ASSERT_EQ(f.reader->demuxer()->reactors(), 0u);
+        if (f.reader->messagesRefused() > 0) {
+          ++refusing;
+          ASSERT_FALSE(f.reader->lastError().empty());
+          ASSERT_FALSE(libraryText(f.reader->lastError())) << f.reader->lastError();
+        }
+        if (i < 6) {
+          // Magic and version: nothing is applied.
+          ASSERT_EQ(f.reader->messagesApplied(), 0u);
+          ASSERT_NE(f.reader->closeReason(), "the peer closed the connection");
+        } else if (i < Miv::Wire::greetingSize) {
+          // The reserved bytes are not looked at.
+          ASSERT_EQ(f.reader->messagesApplied(), frames.size());
+        } else if (!lengthField[i]) {
+          // The frames stay framed: each is applied or refused, the next one read as usual.
+          ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
+          ASSERT_EQ(f.reader->messagesApplied() + f.reader->messagesRefused(), frames.size());
+        }
+        if (f.reader->closeReason() != "the peer closed the connection") ++closing;
+        walk(*f.replica);
+      }
+    }
+  }
+  EXPECT_EQ(liveDemuxers(), before);
+  // Damage is noticed, not just survived.
+  EXPECT_GT(refusing, runs / 10);
+  EXPECT_GT(closing, 0u);
+}
+
+}  // namespace
