@@ -7,7 +7,7 @@ namespace Inventory {
 
 namespace {
 MIV_LOG_INDEXES(INVRYX_REGISTER_GPO_ATTRIBUTES)
-Pattern::AttrLog::Row const& row(std::size_t i) { return RegisterGpo::MivNboAttrLogSa::mivLog()->rows[i]; }
+[[maybe_unused]] Pattern::AttrLog::Row const& row(std::size_t i) { return RegisterGpo::MivNboAttrLogSa::mivLog()->rows[i]; }
 }  // namespace
 
 MIV_LOG_TABLE(RegisterGpo, INVRYX_REGISTER_GPO_ATTRIBUTES, &Gpo::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
