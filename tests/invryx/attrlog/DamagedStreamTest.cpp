@@ -4,7 +4,10 @@
 // connection (the sanitizer build watches the rest).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/WireStreams.h>
@@ -14,51 +17,12 @@ namespace {
 using namespace InvRyxTest;
 namespace NA = Miv::NboAttrLog;
 
-/// The both-trees stream, and after it what no writer here sends but a reader takes: a batch
-/// prologue that makes a child and one that deletes one, an abort marker, a message for an id the
-/// reader does not hold and an enumeration number that names no value.
-Recorded withHandmadeFrames(Recorded const& both) {
-  Recorded r{both.name + "+handmade", both.bytes};
-  // In the both-trees stream fpga0 has id 37, bit 0 of block "sc" id 17.
-  r.bytes += frame(header(37, 144), [](NA::Out& o) {
-    NA::write(o, U16(12));
-    NA::write(o, U16(0));
-    NA::write(o, S32(999));
-    NA::write(o, S32(262));
-    NA::write(o, U32(0));
-    NA::write(o, Miv::StringN("rev"));
-    NA::write(o, U32(0x60));
-    NA::write(o, Miv::EntityId::of(0x1001));
-  });
-  r.bytes += frame(header(37, -144), [](NA::Out& o) {
-    NA::write(o, U16(8));
-    NA::write(o, U16(0));
-    NA::write(o, S32(-258));
-  });
-  r.bytes += frame(header(37, 261, Miv::Wire::Word::transaction), [](NA::Out& o) {
-    NA::write(o, U8(1));
-    NA::write(o, U32(0));
-  });
-  r.bytes += frame(header(1001, 258), [](NA::Out& o) { NA::write(o, U32(1)); });
-  r.bytes += frame(header(17, 258), [](NA::Out& o) { NA::write(o, U32(7)); });
-  return r;
-}
-
-std::vector<Recorded> const& streams() {
-  static std::vector<Recorded> const all = [] {
-    std::vector<Recorded> s = recordedStreams();
-    s.push_back(withHandmadeFrames(s.back()));
-    return s;
-  }();
-  return all;
-}
-
 /// The streams cut and damaged byte by byte: the user FPGA alone (children deleted after they
 /// were announced), and both trees with the handmade frames, which hold every other record kind.
 /// The holder alone is a part of the latter.
 std::vector<Recorded> damagedOnes() {
   std::vector<Recorded> some;
-  for (auto const& r : streams())
+  for (auto const& r : recordedStreams())
     if (r.name == "user-fpga" || r.name == "both-trees+handmade") some.push_back(r);
   return some;
 }
@@ -91,7 +55,7 @@ void walk(NA::Replica const& replica) {
 }
 
 TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
-  for (auto const& r : streams()) {
+  for (auto const& r : recordedStreams()) {
     SCOPED_TRACE(r.name);
     std::string whole;
     for (std::size_t chunk : {0, 1, 2, 3, 5, 7, 22, 23, 24, 25, 64}) {
@@ -200,6 +164,28 @@ TEST(DamagedStreamTest, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
   // Damage is noticed, not just survived.
   EXPECT_GT(refusing, runs / 10);
   EXPECT_GT(closing, 0u);
+}
+
+TEST(DamagedStreamTest, TheFuzzersSeedsAreStreamsAReaderAppliesWhole) {
+  // fuzz/corpus holds the recorded streams as fuzz/MakeCorpus.cpp wrote them; once the wire
+  // changes they are written again.
+  auto const dir = std::filesystem::path(__FILE__).parent_path() / "../../../fuzz/corpus";
+  std::set<std::string> seeds, recorded;
+  for (auto const& r : recordedStreams()) recorded.insert(r.name + ".bin");
+  for (auto const& entry : std::filesystem::directory_iterator(dir)) {
+    std::string const name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    seeds.insert(name);
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    Fed f = feed(bytes.str());
+    EXPECT_TRUE(f.reader->isOpen()) << f.reader->closeReason();
+    EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
+    EXPECT_EQ(f.reader->messagesApplied(), framesOf(bytes.str()).size());
+    EXPECT_FALSE(f.replica->entities().empty());
+  }
+  EXPECT_EQ(seeds, recorded);
 }
 
 }  // namespace

@@ -204,11 +204,14 @@ TEST(WireDocTest, ABatchPrologueAppliesTheFirstChildAttributeOfItsList) {
 
 TEST(WireDocTest, UnknownIdsAndEnumerationNumbersAreCountedNotRefused) {
   Bytes stream;
-  for (auto const& r : recordedStreams())
-    if (r.name == "gpo-holder") stream = r.bytes.substr(0, framesOf(r.bytes).at(16).end);
-  // Bit 0 of block "sc" has id 17 (frame 10 of the stream).
+  U64 bit = 0;
+  for (auto const& r : recordedStreams()) {
+    if (r.name != "gpo-holder") continue;
+    stream = r.bytes;
+    bit = r.ids.at("sc/0");
+  }
   Bytes const unknownId = frame(header(1001, 258), [](NA::Out& o) { NA::write(o, U32(1)); });
-  Bytes const unknownEnum = frame(header(17, 258), [](NA::Out& o) { NA::write(o, U32(7)); });
+  Bytes const unknownEnum = frame(header(bit, 258), [](NA::Out& o) { NA::write(o, U32(7)); });
   Fed f = feed(stream + unknownId + unknownEnum);
   EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
   EXPECT_EQ(f.reader->demuxer()->unknownEntityMessages(), 1u);

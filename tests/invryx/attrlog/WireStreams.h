@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/Out.h>
+#include <miv/attrlog/StreamAdapter.h>
 #include <miv/attrlog/Wire.h>
 
 namespace InvRyxTest {
@@ -168,11 +170,56 @@ struct FpgaTrees {
 struct Recorded {
   std::string name;
   Bytes bytes;
+  /// The entity ids the writer gave: "fpga0", "bogon", "sc" and "sc/0" (bit 0 of block sc).
+  std::map<std::string, U64> ids = {};
 };
 
+/// The writer's entity id of `e`, 0 when it has none.
+inline U64 idOn(Tap const& tap, Miv::Entity const& e) {
+  auto sa = e.mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(tap.writer->out()));
+  return sa ? sa->entityId().value() : 0;
+}
+
+/// The ids of the trees' tops, of block "sc" and of its bit 0.
+inline std::map<std::string, U64> idsOf(Tap const& tap, FpgaTrees const& t) {
+  auto sc = t.bogon->dummySetClearGpoBlock("sc");
+  return {{"fpga0", idOn(tap, *t.fpga)}, {"bogon", idOn(tap, *t.bogon)}, {"sc", idOn(tap, *sc)},
+          {"sc/0", idOn(tap, *sc->bit(0))}};
+}
+
+/// The both-trees stream, and after it what no writer here sends but a reader takes: a batch
+/// prologue that makes a child and one that deletes one, an abort marker, a message for an id the
+/// reader does not hold and an enumeration number that names no value.
+inline Recorded withHandmadeFrames(Recorded const& both) {
+  Recorded r{both.name + "+handmade", both.bytes, both.ids};
+  U64 const fpga = both.ids.at("fpga0");
+  r.bytes += frame(header(fpga, 144), [](Miv::NboAttrLog::Out& o) {
+    Miv::NboAttrLog::write(o, U16(12));
+    Miv::NboAttrLog::write(o, U16(0));
+    Miv::NboAttrLog::write(o, S32(999));
+    Miv::NboAttrLog::write(o, S32(262));
+    Miv::NboAttrLog::write(o, U32(0));
+    Miv::NboAttrLog::write(o, Miv::StringN("rev"));
+    Miv::NboAttrLog::write(o, U32(0x60));
+    Miv::NboAttrLog::write(o, Miv::EntityId::of(0x1001));
+  });
+  r.bytes += frame(header(fpga, -144), [](Miv::NboAttrLog::Out& o) {
+    Miv::NboAttrLog::write(o, U16(8));
+    Miv::NboAttrLog::write(o, U16(0));
+    Miv::NboAttrLog::write(o, S32(-258));
+  });
+  r.bytes += frame(header(fpga, 261, Miv::Wire::Word::transaction), [](Miv::NboAttrLog::Out& o) {
+    Miv::NboAttrLog::write(o, U8(1));
+    Miv::NboAttrLog::write(o, U32(0));
+  });
+  r.bytes += frame(header(1001, 258), [](Miv::NboAttrLog::Out& o) { Miv::NboAttrLog::write(o, U32(1)); });
+  r.bytes += frame(header(both.ids.at("sc/0"), 258), [](Miv::NboAttrLog::Out& o) { Miv::NboAttrLog::write(o, U32(7)); });
+  return r;
+}
+
 /// The writer's bytes of three connections: a user FPGA alone, a GPO holder alone, and both
-/// trees (the FPGA's references point into the holder), each mounted, announced, changed. The
-/// same trees give the same bytes every time.
+/// trees (the FPGA's references point into the holder), each mounted, announced, changed; and
+/// the last with the handmade frames after it. The same trees give the same bytes every time.
 inline std::vector<Recorded> recordedStreams() {
   std::vector<Recorded> streams;
   {
@@ -185,7 +232,7 @@ inline std::vector<Recorded> recordedStreams() {
     t.fpga->scratchBlockIs("scratch", 0x40);
     t.fpga->statusBlockDel();
     t.fpga->errorBlockDel();
-    streams.push_back({"user-fpga", tap.sent()});
+    streams.push_back({"user-fpga", tap.sent(), idsOf(tap, t)});
   }
   {
     FpgaTrees t;
@@ -193,7 +240,7 @@ inline std::vector<Recorded> recordedStreams() {
     tap.writer->mount(t.bogon);
     tap.pump();
     t.change();
-    streams.push_back({"gpo-holder", tap.sent()});
+    streams.push_back({"gpo-holder", tap.sent(), idsOf(tap, t)});
   }
   {
     FpgaTrees t;
@@ -202,8 +249,9 @@ inline std::vector<Recorded> recordedStreams() {
     tap.writer->mount(t.fpga);
     tap.pump();
     t.change();
-    streams.push_back({"both-trees", tap.sent()});
+    streams.push_back({"both-trees", tap.sent(), idsOf(tap, t)});
   }
+  streams.push_back(withHandmadeFrames(streams.back()));
   return streams;
 }
 
