@@ -166,6 +166,37 @@ TEST(DamagedStreamTest, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
   EXPECT_GT(closing, 0u);
 }
 
+TEST(DamagedStreamTest, AWritersMountedTreesAreUnchangedByWhatItsReadOnlyPeerSends) {
+  // The recorded streams name the writer's own entities by the ids it gave them: the peer tries
+  // to write all of it, whole and with every seventh byte changed.
+  std::size_t const before = liveDemuxers();
+  for (auto const& r : recordedStreams()) {
+    SCOPED_TRACE(r.name);
+    std::vector<Bytes> sent = {r.bytes};
+    if (r.name == "both-trees+handmade")
+      for (std::size_t i = Miv::Wire::greetingSize; i < r.bytes.size(); i += 7) {
+        sent.push_back(r.bytes);
+        sent.back()[i] = static_cast<char>(sent.back()[i] ^ 0xff);
+      }
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+      SCOPED_TRACE(k);
+      MountedWriter w;
+      std::string const state = w.state();
+      w.tap.toWriter(sent[k]);
+      w.tap.closePeer();
+      ASSERT_EQ(w.state(), state);
+      ASSERT_FALSE(w.tap.writer->isOpen());
+      ASSERT_EQ(w.tap.writer->demuxer()->reactors(), 0u);
+      if (k == 0) {
+        ASSERT_EQ(w.tap.writer->closeReason(), "the peer closed the connection");
+        ASSERT_GT(w.tap.writer->messagesRefused(), 0u);
+      }
+      if (w.tap.writer->messagesRefused() > 0) ASSERT_FALSE(libraryText(w.tap.writer->lastError())) << w.tap.writer->lastError();
+    }
+  }
+  EXPECT_EQ(liveDemuxers(), before);
+}
+
 TEST(DamagedStreamTest, TheFuzzersSeedsAreStreamsAReaderAppliesWhole) {
   // fuzz/corpus holds the recorded streams as fuzz/MakeCorpus.cpp wrote them; once the wire
   // changes they are written again.

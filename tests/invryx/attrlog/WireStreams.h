@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <invryx/InvRyx.h>
+#include <invryx/attrlog/Dump.h>
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/Out.h>
@@ -40,7 +41,7 @@ class Tap {
   }
   ~Tap() {
     writer = nullptr;
-    ::close(peer_);
+    if (peer_ >= 0) ::close(peer_);
   }
   Tap(Tap const&) = delete;
   Tap& operator=(Tap const&) = delete;
@@ -62,16 +63,23 @@ class Tap {
     return s;
   }
   Bytes const& all() const noexcept { return bytes_; }
+  /// The peer closes its end, and the writer reads that.
+  void closePeer() {
+    if (peer_ < 0) return;
+    ::close(peer_);
+    peer_ = -1;
+    if (writer->isOpen()) writer->readStep();
+  }
   /// Sends `bytes` to the writer as its peer would, and lets the writer read them.
   void toWriter(Bytes const& bytes) {
     std::size_t at = 0;
-    while (at < bytes.size()) {
+    while (at < bytes.size() && writer->isOpen()) {
       ssize_t const n = ::send(peer_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
       if (n > 0) at += static_cast<std::size_t>(n);
       writer->readStep();
       take();
     }
-    writer->readStep();
+    if (writer->isOpen()) writer->readStep();
     take();
   }
 
@@ -314,6 +322,19 @@ inline Fed feed(Bytes const& bytes, Feeding const& how = {}) {
   if (fds[0] >= 0) ::close(fds[0]);
   return f;
 }
+
+/// A writer that mounted both trees and announced them, as a read-only connection's peer meets
+/// it; whatever the peer sends, the trees must stay as they are.
+struct MountedWriter {
+  FpgaTrees trees;
+  Tap tap;
+  MountedWriter() {
+    tap.writer->mount(trees.bogon);
+    tap.writer->mount(trees.fpga);
+    tap.sent();
+  }
+  std::string state() const { return dump(*trees.bogon) + dump(*trees.fpga); }
+};
 
 /// The demultiplexers alive in the process: each connection has one while it lives.
 inline std::size_t liveDemuxers() {
