@@ -155,38 +155,38 @@ struct Row {
   Miv::AttributeId id;
   char const* name;
   LogKind kind;
-  U8 bit;  ///< the pending (or has-synced) bit in the type's record, for logged rows
+  U8 bit = 0;  ///< the pending (or has-synced) bit in the type's record, for logged rows
   /// Value: writes the current value, read through the getter. Parameter: the same, for
   /// creation and orphan records.
-  void (*write)(Entity const& e, Out& out);
+  void (*write)(Entity const& e, Out& out) = nullptr;
   /// Value: reads the payload and applies it through the setter. Reference: reads the target.
-  void (*apply)(Entity& e, In& in);
+  void (*apply)(Entity& e, In& in) = nullptr;
   /// Reads the payload and drops it (an update that the local value answers).
-  void (*skip)(In& in);
-  U8 variableLength;
-  U32 fixedLength;
+  void (*skip)(In& in) = nullptr;
+  U8 variableLength = 0;
+  U32 fixedLength = 0;
   /// Reference: the target; single child: the child; read through the getter.
-  Miv::Ptr<Entity> (*get)(Entity const& e);
+  Miv::Ptr<Entity> (*get)(Entity const& e) = nullptr;
   /// Children and members: their type's table.
-  TypeLog const* (*memberLog)();
+  TypeLog const* (*memberLog)() = nullptr;
   /// Children and members: reads the key and the other constructor parameters, and hands the
   /// engine the call that makes the child. Reference collections: reads key and target and
   /// hands the call that stores them.
-  void (*receive)(Entity& e, In& in, Receive const& r);
+  void (*receive)(Entity& e, In& in, Receive const& r) = nullptr;
   /// Single child: clears it (null key); collections: removes the member of the key.
-  Miv::Ptr<Entity> (*del)(Entity& e, Key const* k);
+  Miv::Ptr<Entity> (*del)(Entity& e, Key const* k) = nullptr;
   /// Collections: the member (the target, for references) of the key, through the getter.
-  Miv::Ptr<Entity> (*member)(Entity const& e, Key const& k);
+  Miv::Ptr<Entity> (*member)(Entity const& e, Key const& k) = nullptr;
   /// Collections: the member (the target) of the key without counting a read, or null.
-  Miv::Ptr<Entity> (*at)(Entity const& e, Key const& k);
+  Miv::Ptr<Entity> (*at)(Entity const& e, Key const& k) = nullptr;
   /// Collections: every key, in the map's iteration order; and the map's bucket count.
-  void (*keys)(Entity const& e, std::vector<Key>& out);
-  U32 (*buckets)(Entity const& e);
+  void (*keys)(Entity const& e, std::vector<Key>& out) = nullptr;
+  U32 (*buckets)(Entity const& e) = nullptr;
   /// Reference collections: the entry node of the key (held by the map), or null.
-  Miv::PtrInterface* (*entry)(Entity const& e, Key const& k);
-  KeyCodec const* key;
+  Miv::PtrInterface* (*entry)(Entity const& e, Key const& k) = nullptr;
+  KeyCodec const* key = nullptr;
   /// Collections: a new, empty pending-key set of the key type.
-  std::unique_ptr<KeySetBase> (*newKeySet)();
+  std::unique_ptr<KeySetBase> (*newKeySet)() = nullptr;
 };
 
 /// The table of one type, and the leaves that know its C++ classes.
