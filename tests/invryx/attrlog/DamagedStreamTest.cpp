@@ -191,7 +191,9 @@ TEST(DamagedStreamTest, AWritersMountedTreesAreUnchangedByWhatItsReadOnlyPeerSen
         ASSERT_EQ(w.tap.writer->closeReason(), "the peer closed the connection");
         ASSERT_GT(w.tap.writer->messagesRefused(), 0u);
       }
-      if (w.tap.writer->messagesRefused() > 0) ASSERT_FALSE(libraryText(w.tap.writer->lastError())) << w.tap.writer->lastError();
+      if (w.tap.writer->messagesRefused() > 0) {
+        ASSERT_FALSE(libraryText(w.tap.writer->lastError())) << w.tap.writer->lastError();
+      }
     }
   }
   EXPECT_EQ(liveDemuxers(), before);
