@@ -77,7 +77,8 @@ struct ConnectionOptions {
   U32 window = 0;  ///< 0: the default of Wire
   /// Whether the peer may change what this side mounted or received. False (the default): the
   /// peer's updates and transaction markers are refused, and a reader's own changes to its
-  /// replica raise the read-only error instead of travelling.
+  /// replica do not travel: the adapter's hook raises the read-only error, which the entity's
+  /// notification counts against the hook (mivHookErrors), and the change stays local.
   bool writable = false;
   /// A name for the peer in error texts.
   std::string peerName = "peer";

@@ -783,6 +783,24 @@ EntityId peekEntityId(In& in) {
   return id;
 }
 
+/// A received child or member takes the entity id its record gives. The adoption runs inside the
+/// entity's notification, where an error only counts against the hook, so the record is checked
+/// here: an id that names no entity is refused before anything is made, and a record whose child
+/// did not take its id (the id is bound to another entity on this connection) after.
+void refuseNoEntity(EntityId id) {
+  if (id.isNull() || id == EntityId::of(Miv::Wire::orphanRecordId))
+    throw Miv::AttrLogFormatException("entity id " + std::to_string(id.value()) + " names no entity");
+}
+
+void requireAdopted(Adapter& sa, Ptr<Entity> const& child, EntityId id) {
+  Ptr<Out> out = sa.nboAttrLogOut();
+  if (!child || !out) return;
+  Ptr<Adapter> ca = child->mivNboAttrLogSa(Ptr<Out const>(out));
+  if (ca && ca->entityId() == id) return;
+  throw Miv::AttrLogEntityException("entity id " + std::to_string(id.value()) + " is not taken by " +
+                                    child->fullName().str());
+}
+
 void channelMode(Adapter& sa, Miv::MsgChannel::Mode m) {
   if (auto* c = sa.constrainerEntry()) c->modeIs(m);
 }
@@ -910,8 +928,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           return;
         }
         Ptr<Entity> member;
+        EntityId const id = peekEntityId(*in);
+        refuseNoEntity(id);
         try {
-          EntityId const id = peekEntityId(*in);
           {
             Miv::MsgChannel::DeserializingEidAnchor eid(id, e.ptr());
             member = make();
@@ -929,6 +948,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           member = make();
         }
         if (member) member->mivMarkedForDeletionIs(false);
+        requireAdopted(sa, row->member(*e, key), id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;
@@ -949,6 +969,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           return;
         }
         EntityId const id = peekEntityId(*in);
+        refuseNoEntity(id);
         {
           Miv::MsgChannel::DeserializingEidAnchor eid(id, e.ptr());
           make();
@@ -964,6 +985,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
             onChange(sa, *owner, ix);
           }
         }
+        requireAdopted(sa, row->get(*e), id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;

@@ -1,0 +1,344 @@
+#pragma once
+// Real attribute-log streams and a fresh reader to feed them to.
+//
+// A Tap is a writer whose peer end is read raw: what the writer's connection puts on the socket
+// is kept byte for byte, the greeting first. The recorded streams mount trees of the FPGA-side
+// types and change them, so that between them they hold every record kind the writer sends.
+// feed() hands bytes to a new reader through a socketpair and the reader's own readStep, the
+// path every received byte takes.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <invryx/InvRyx.h>
+#include <invryx/attrlog/Dump.h>
+#include <miv/attrlog/Connection.h>
+#include <miv/attrlog/Demuxer.h>
+#include <miv/attrlog/Out.h>
+#include <miv/attrlog/StreamAdapter.h>
+#include <miv/attrlog/Wire.h>
+
+namespace InvRyxTest {
+
+using Bytes = std::string;
+
+/// A writer (the connecting side) whose socket's other end is read by hand.
+class Tap {
+ public:
+  explicit Tap(Miv::ConnectionOptions options = {}) {
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair");
+    peer_ = fds[1];
+    ::fcntl(peer_, F_SETFL, ::fcntl(peer_, F_GETFL, 0) | O_NONBLOCK);
+    writer = new Miv::ByteConnection(fds[0], options);
+    writer->out()->sideIs(Miv::NboAttrLog::Out::Side::connecting);
+  }
+  ~Tap() {
+    writer = nullptr;
+    if (peer_ >= 0) ::close(peer_);
+  }
+  Tap(Tap const&) = delete;
+  Tap& operator=(Tap const&) = delete;
+
+  /// Lets the writer send and drain until it has nothing left, keeping every byte it sent.
+  void pump() {
+    for (int i = 0; i < 100000; ++i) {
+      writer->writeStep();
+      bool const took = take();
+      if (!took && !writer->wantsWrite() && writer->out()->drained()) return;
+    }
+    throw std::runtime_error("the writer never settled");
+  }
+  /// The bytes sent since the last call (all of them, the first time).
+  Bytes sent() {
+    pump();
+    Bytes s = bytes_.substr(mark_);
+    mark_ = bytes_.size();
+    return s;
+  }
+  Bytes const& all() const noexcept { return bytes_; }
+  /// The peer closes its end, and the writer reads that.
+  void closePeer() {
+    if (peer_ < 0) return;
+    ::close(peer_);
+    peer_ = -1;
+    if (writer->isOpen()) writer->readStep();
+  }
+  /// Sends `bytes` to the writer as its peer would, and lets the writer read them.
+  void toWriter(Bytes const& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size() && writer->isOpen()) {
+      ssize_t const n = ::send(peer_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+      if (n > 0) at += static_cast<std::size_t>(n);
+      writer->readStep();
+      take();
+    }
+    if (writer->isOpen()) writer->readStep();
+    take();
+  }
+
+  Miv::Ptr<Miv::ByteConnection> writer;
+
+ private:
+  bool take() {
+    bool any = false;
+    char buf[4096];
+    for (;;) {
+      ssize_t const n = ::recv(peer_, buf, sizeof buf, 0);
+      if (n <= 0) return any;
+      bytes_.append(buf, static_cast<std::size_t>(n));
+      any = true;
+    }
+  }
+  int peer_ = -1;
+  Bytes bytes_;
+  std::size_t mark_ = 0;
+};
+
+/// The greeting a connection sends first.
+inline Bytes greeting() {
+  Bytes g(Miv::Wire::magic, sizeof Miv::Wire::magic);
+  g += char(Miv::Wire::version >> 8);
+  g += char(Miv::Wire::version & 0xff);
+  g += Bytes(2, '\0');
+  return g;
+}
+
+/// A header for entity `id`, attribute `aid`, record kind `word`.
+inline Miv::NboAttrLog::MsgHeader header(U64 id, Miv::AttributeId aid, U32 word = Miv::Wire::Word::change) {
+  Miv::NboAttrLog::MsgHeader h;
+  h.entityIdLow = static_cast<U32>(id);
+  h.entityIdHigh = static_cast<U32>(id >> 32);
+  h.attrId = aid;
+  h.variableLength = 1;
+  h.word = word;
+  return h;
+}
+
+/// One framed message written by the output's own writers: `body(out)` writes the payload.
+template <class Body>
+Bytes frame(Miv::NboAttrLog::MsgHeader const& h, Body const& body) {
+  Miv::NboAttrLog::Out out;
+  out.nextHeaderIs(h);
+  out.tokenIs(Miv::NboAttrLog::Out::payloadBegin);
+  body(out);
+  out.tokenIs(Miv::NboAttrLog::Out::payloadEnd);
+  return Bytes(out.queuedBytes());
+}
+
+/// A GPO holder with both kinds of block, and a user FPGA with every block, reset outputs and
+/// references into the holder's bits.
+struct FpgaTrees {
+  Miv::Ptr<Inventory::InvFpgaBogon> bogon = new Inventory::InvFpgaBogon("bogon");
+  Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+
+  FpgaTrees() {
+    auto sc = bogon->dummySetClearGpoBlockIs("sc", 0x100);
+    for (U32 b : {0u, 1u, 5u}) sc->bitIs(b);
+    sc->bit(5)->activeTypeIs(Inventory::ActiveType::activeLow);
+    auto rg = bogon->dummyRegisterGpoBlockIs("rg", 0x200);
+    for (U32 b : {2u, 3u}) rg->bitIs(b);
+    fpga->pollIntervalIs(5.5);
+    fpga->errorBlockIs("err")->errorResetIs(rg->bit(2));
+    fpga->programmingBlockIs("prog", 0x30)->programmingDoneIs(rg->bit(3));
+    fpga->statusBlockIs("status", 0x50)->statusGpoIs("ready", rg->bit(3));
+    fpga->revisionBlockIs("rev", 0x60);
+    fpga->resetGpoIs("core", sc->bit(0));
+    fpga->pcieAccessGpoIs(rg->bit(2));
+  }
+
+  /// Changes of every kind: values, references set and cleared, members and children made,
+  /// replaced and removed, reference-map entries set and removed.
+  void change() {
+    auto sc = bogon->dummySetClearGpoBlock("sc");
+    sc->bitDel(1);
+    sc->bitIs(12)->activeTypeIs(Inventory::ActiveType::activeLow);
+    sc->bit(0)->activeTypeIs(Inventory::ActiveType::activeLow);
+    bogon->dummyRegisterGpoBlockIs("rg2", 0x210)->bitIs(7);
+    fpga->pollIntervalIs(2.5);
+    fpga->resetGpoDel("core");
+    fpga->resetGpoIs("aux", sc->bit(12));
+    fpga->pcieAccessGpoIs(bogon->dummyRegisterGpoBlock("rg2")->bit(7));
+    fpga->statusBlock()->statusGpoDel("ready");
+    fpga->scratchBlockIs("scratch", 0x70);
+    fpga->errorBlockIs("err2");
+    fpga->revisionBlockDel();
+    fpga->pcieAccessGpoIs(nullptr);
+    bogon->dummyRegisterGpoBlockDel("rg");
+  }
+};
+
+/// A recorded stream and what it is.
+struct Recorded {
+  std::string name;
+  Bytes bytes;
+  /// The entity ids the writer gave: "fpga0", "bogon", "sc" and "sc/0" (bit 0 of block sc).
+  std::map<std::string, U64> ids = {};
+};
+
+/// The writer's entity id of `e`, 0 when it has none.
+inline U64 idOn(Tap const& tap, Miv::Entity const& e) {
+  auto sa = e.mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(tap.writer->out()));
+  return sa ? sa->entityId().value() : 0;
+}
+
+/// The ids of the trees' tops, of block "sc" and of its bit 0.
+inline std::map<std::string, U64> idsOf(Tap const& tap, FpgaTrees const& t) {
+  auto sc = t.bogon->dummySetClearGpoBlock("sc");
+  return {{"fpga0", idOn(tap, *t.fpga)}, {"bogon", idOn(tap, *t.bogon)}, {"sc", idOn(tap, *sc)},
+          {"sc/0", idOn(tap, *sc->bit(0))}};
+}
+
+/// The both-trees stream, and after it what no writer here sends but a reader takes: a batch
+/// prologue that makes a child and one that deletes one, an abort marker, a message for an id the
+/// reader does not hold and an enumeration number that names no value.
+inline Recorded withHandmadeFrames(Recorded const& both) {
+  Recorded r{both.name + "+handmade", both.bytes, both.ids};
+  U64 const fpga = both.ids.at("fpga0");
+  r.bytes += frame(header(fpga, 144), [](Miv::NboAttrLog::Out& o) {
+    Miv::NboAttrLog::write(o, U16(12));
+    Miv::NboAttrLog::write(o, U16(0));
+    Miv::NboAttrLog::write(o, S32(999));
+    Miv::NboAttrLog::write(o, S32(262));
+    Miv::NboAttrLog::write(o, U32(0));
+    Miv::NboAttrLog::write(o, Miv::StringN("rev"));
+    Miv::NboAttrLog::write(o, U32(0x60));
+    Miv::NboAttrLog::write(o, Miv::EntityId::of(0x1001));
+  });
+  r.bytes += frame(header(fpga, -144), [](Miv::NboAttrLog::Out& o) {
+    Miv::NboAttrLog::write(o, U16(8));
+    Miv::NboAttrLog::write(o, U16(0));
+    Miv::NboAttrLog::write(o, S32(-258));
+  });
+  r.bytes += frame(header(fpga, 261, Miv::Wire::Word::transaction), [](Miv::NboAttrLog::Out& o) {
+    Miv::NboAttrLog::write(o, U8(1));
+    Miv::NboAttrLog::write(o, U32(0));
+  });
+  r.bytes += frame(header(1001, 258), [](Miv::NboAttrLog::Out& o) { Miv::NboAttrLog::write(o, U32(1)); });
+  r.bytes += frame(header(both.ids.at("sc/0"), 258), [](Miv::NboAttrLog::Out& o) { Miv::NboAttrLog::write(o, U32(7)); });
+  return r;
+}
+
+/// The writer's bytes of three connections: a user FPGA alone, a GPO holder alone, and both
+/// trees (the FPGA's references point into the holder), each mounted, announced, changed; and
+/// the last with the handmade frames after it. The same trees give the same bytes every time.
+inline std::vector<Recorded> recordedStreams() {
+  std::vector<Recorded> streams;
+  {
+    FpgaTrees t;
+    Tap tap;
+    tap.writer->mount(t.fpga);
+    tap.pump();
+    t.fpga->pollIntervalIs(7.25);
+    t.fpga->resetGpoIs("io", nullptr);
+    t.fpga->scratchBlockIs("scratch", 0x40);
+    t.fpga->statusBlockDel();
+    t.fpga->errorBlockDel();
+    streams.push_back({"user-fpga", tap.sent(), idsOf(tap, t)});
+  }
+  {
+    FpgaTrees t;
+    Tap tap;
+    tap.writer->mount(t.bogon);
+    tap.pump();
+    t.change();
+    streams.push_back({"gpo-holder", tap.sent(), idsOf(tap, t)});
+  }
+  {
+    FpgaTrees t;
+    Tap tap;
+    tap.writer->mount(t.bogon);
+    tap.writer->mount(t.fpga);
+    tap.pump();
+    t.change();
+    streams.push_back({"both-trees", tap.sent(), idsOf(tap, t)});
+  }
+  streams.push_back(withHandmadeFrames(streams.back()));
+  return streams;
+}
+
+/// The frames of a stream that starts with the greeting: where each begins (at its length
+/// field) and ends. Stops at the first frame the bytes do not hold whole.
+struct Frame {
+  std::size_t begin;
+  std::size_t end;
+};
+inline std::vector<Frame> framesOf(Bytes const& s) {
+  std::vector<Frame> frames;
+  std::size_t at = Miv::Wire::greetingSize;
+  while (s.size() >= at + Miv::Wire::frameLengthSize) {
+    auto const* b = reinterpret_cast<unsigned char const*>(s.data() + at);
+    std::size_t const length = (std::size_t(b[0]) << 24) | (std::size_t(b[1]) << 16) | (std::size_t(b[2]) << 8) | b[3];
+    std::size_t const end = at + Miv::Wire::frameLengthSize + length;
+    if (end > s.size()) break;
+    frames.push_back({at, end});
+    at = end;
+  }
+  return frames;
+}
+
+/// How bytes reach the reader: all at once or in pieces of `chunk` bytes (each piece read by a
+/// readStep of its own), and whether the writing end closes afterwards.
+struct Feeding {
+  std::size_t chunk = 0;  ///< 0: as much as the socket takes
+  bool thenClose = false;
+  Miv::ConnectionOptions options = {};
+};
+
+/// A fresh reader (the accepting side, read-only, a replica of its own) that received `bytes`
+/// through a socketpair and its own readStep.
+struct Fed {
+  Miv::Ptr<Miv::NboAttrLog::Replica> replica = new Miv::NboAttrLog::Replica;
+  Miv::Ptr<Miv::ByteConnection> reader;
+};
+inline Fed feed(Bytes const& bytes, Feeding const& how = {}) {
+  Fed f;
+  int fds[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair");
+  f.reader = new Miv::ByteConnection(fds[1], how.options, f.replica);
+  f.reader->out()->sideIs(Miv::NboAttrLog::Out::Side::accepting);
+  ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL, 0) | O_NONBLOCK);
+  std::size_t at = 0;
+  char sink[4096];
+  while (at < bytes.size() && f.reader->isOpen()) {
+    std::size_t const piece = how.chunk ? std::min(how.chunk, bytes.size() - at) : bytes.size() - at;
+    ssize_t const n = ::send(fds[0], bytes.data() + at, piece, MSG_NOSIGNAL);
+    if (n > 0) at += static_cast<std::size_t>(n);
+    f.reader->readStep();
+    while (::recv(fds[0], sink, sizeof sink, 0) > 0) {
+    }
+  }
+  if (how.thenClose) {
+    ::close(fds[0]);
+    fds[0] = -1;
+  }
+  if (f.reader->isOpen()) f.reader->readStep();
+  if (fds[0] >= 0) ::close(fds[0]);
+  return f;
+}
+
+/// A writer that mounted both trees and announced them, as a read-only connection's peer meets
+/// it; whatever the peer sends, the trees must stay as they are.
+struct MountedWriter {
+  FpgaTrees trees;
+  Tap tap;
+  MountedWriter() {
+    tap.writer->mount(trees.bogon);
+    tap.writer->mount(trees.fpga);
+    tap.sent();
+  }
+  std::string state() const { return dump(*trees.bogon) + dump(*trees.fpga); }
+};
+
+/// The demultiplexers alive in the process: each connection has one while it lives.
+inline std::size_t liveDemuxers() {
+  return Miv::NboAttrLog::globalNboAttrLogDemuxerManager().nboDemuxerIterator().size();
+}
+
+}  // namespace InvRyxTest
