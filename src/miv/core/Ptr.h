@@ -52,11 +52,27 @@ class PtrInterface {
     static constexpr U32 markedForDeletion = 0x80000000u;   ///< swept by a collection's transaction
   };
 
-  void newRef() const noexcept { mivNewRef(VFPtrInterface::enableThreadSafePointers); }
-  void deleteRef() const noexcept { mivDeleteRef(VFPtrInterface::enableThreadSafePointers); }
+  void newRef() const noexcept {
+    if (VFPtrInterface::enableThreadSafePointers) {
+      word_.fetch_add(1, std::memory_order_relaxed);
+    } else {
+      word_.store(word_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+  }
 
-  /// newRef and deleteRef for a caller that read the switch for atomic counts itself, once for
-  /// a pair of them made on one thread.
+  void deleteRef() const noexcept {
+    U32 after;
+    if (VFPtrInterface::enableThreadSafePointers) {
+      after = word_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    } else {
+      after = word_.load(std::memory_order_relaxed) - 1;
+      word_.store(after, std::memory_order_relaxed);
+    }
+    if ((after & RefBit::countMask) == 0) mivLastReferenceGone();
+  }
+
+  /// newRef and deleteRef for a loop that reads the switch for atomic counts itself, once for
+  /// each pair made on one thread; the plain counts, the default, are laid out first.
   void mivNewRef(bool atomic) const noexcept {
     if (atomic) [[unlikely]] {
       word_.fetch_add(1, std::memory_order_relaxed);
