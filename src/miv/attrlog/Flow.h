@@ -84,8 +84,8 @@ class FlowOut : public PtrInterface {
   /// The text whose pieces are being sent: its attribute (0 for none), the text (shared with
   /// the value it was read from, never copied) and the bytes of it already written. There is
   /// one at a time, so the pieces of two texts never mix on the output; the drain finishes it
-  /// before any other text starts. A record that goes while a text is part-way sends the
-  /// abort marker of its attribute (StreamAdapter::mivFlowOutDone).
+  /// before any other text starts. A record that goes once pieces of its text went out sends
+  /// the abort marker of the text's attribute (StreamAdapter::mivFlowOutDone).
   AttributeId parkedTextId() const noexcept { return textId_; }
   String8 const& parkedText() const noexcept { return text_; }
   U32 parkedTextSent() const noexcept { return textSent_; }

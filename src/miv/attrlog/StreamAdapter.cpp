@@ -146,9 +146,10 @@ void StreamAdapter::mivFlowOutDone() {
     // The peer holds the first pieces of a text whose rest goes with the record: the abort
     // marker drops them there. The record goes whatever the output says, as it goes when its
     // entity leaves; the peer drops the pieces all the same once the entity id is withdrawn.
+    bool const begun = record->parkedTextSent() > 0;
     record->parkedTextDel();
     try {
-      if (out_ && entityIdInitialized()) writeMarker(*out_, id_, cut, transactionAbort, 0);
+      if (begun && out_ && entityIdInitialized()) writeMarker(*out_, id_, cut, transactionAbort, 0);
     } catch (Exception const&) {
     }
   }
