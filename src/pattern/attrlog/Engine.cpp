@@ -356,12 +356,12 @@ bool continueParked(Adapter& sa, Out& out, FlowOut& record) {
   return true;
 }
 
-/// Parks the rest of a text that went out in part; the drain goes on with it. A record exists
-/// once asked for; were there none, the text would be cut, and its abort marker tells the peer.
+/// Parks the rest of a text, from byte `sent`; the drain goes on with it. A record exists once
+/// asked for; were there none, the text would be cut, and its abort marker tells the peer.
 void parkRest(Adapter& sa, Row const& row, Miv::String8 const& text, U32 sent) {
   Ptr<FlowOut> record = ensureRecord(sa);
   if (!record) {
-    sa.sendTransactionMarker(row.id, SA::transactionAbort, 0);
+    if (sent > 0) sa.sendTransactionMarker(row.id, SA::transactionAbort, 0);
     Miv::throwInternalException("no flow-out record for the rest of text " + std::to_string(row.id));
   }
   record->attrIdIs(row.id);
@@ -405,7 +405,7 @@ void sendText(Adapter& sa, TypeLog const& log, Row const& row, Gate const& g) {
       sent = Miv::NboAttrLog::writeTextPiece(out, pieceHeader(sa, row.id), text, sent);
     } while (sent < text.size() && sa.continueFlowOut());
   } catch (...) {
-    if (sent > 0) parkRest(sa, row, text, sent);  // what went out stays the start of the text
+    parkRest(sa, row, text, sent);  // the rest waits for the drain, from the piece that failed
     throw;
   }
   if (sent < text.size()) parkRest(sa, row, text, sent);

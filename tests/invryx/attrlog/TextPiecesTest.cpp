@@ -104,6 +104,41 @@ TEST(TextPiecesTest, ATextReplacedWhileItsPiecesAreParkedFollowsItWholeOnTheWire
   EXPECT_FALSE(reader.demuxer->flowIn(sa->entityId())) << "a finished text leaves no record behind";
 }
 
+TEST(TextPiecesTest, APieceTheOutputRefusedIsWrittenAgainByTheDrain) {
+  Link writer;
+  writer.out->maxMessageSizeIs(smallMessage);
+  Ptr<VoltageRailBlock> rail = new VoltageRailBlock("rail", 0xe0);
+  Ptr<RailSa> sa = writer.mount<RailSa>(rail);
+  std::string const first = filled('r', 25), second = filled('s', 25);
+  // The first piece is refused: the whole text waits for the drain.
+  writer.out->recordFailures = 1;
+  rail->descriptionIs(Miv::String8(first));
+  EXPECT_EQ(sa->mivHookErrors(), 1u);
+  writer.out->drain();
+  // A later piece is refused: the text goes on from it.
+  bool refuseOnce = true;
+  writer.out->onClosed = [&] {
+    if (refuseOnce) writer.out->recordFailures = 1;
+    refuseOnce = false;
+  };
+  rail->descriptionIs(Miv::String8(second));
+  EXPECT_EQ(sa->mivHookErrors(), 2u);
+  writer.out->drain();
+  EXPECT_EQ(writer.out->refused, 2);
+  std::vector<std::pair<U32, std::string>> pieces;
+  for (Msg const& m : withId(writer.out->written(), description)) {
+    Piece const p = pieceOf(m);
+    pieces.emplace_back(p.offset, p.bytes);
+  }
+  EXPECT_EQ(pieces, (std::vector<std::pair<U32, std::string>>{{0, first.substr(0, 10)},
+                                                              {10, first.substr(10, 10)},
+                                                              {20, first.substr(20)},
+                                                              {0, second.substr(0, 10)},
+                                                              {10, second.substr(10, 10)},
+                                                              {20, second.substr(20)}}));
+  EXPECT_FALSE(sa->flowOut());
+}
+
 TEST(TextPiecesTest, ALongDescriptionReplacedMidWayArrivesWholeAndLastBetweenProcesses) {
   for (U32 window : {1u, 1000u}) {
     SCOPED_TRACE(window);
