@@ -59,6 +59,24 @@ Ptr<FlowIn> Demuxer::flowInIs(EntityId id) {
   return slot;
 }
 
+std::optional<String8> Demuxer::textPieceIs(EntityId id, AttributeId aid, TextPiece const& piece) {
+  Ptr<FlowIn> record = flowIn(id);
+  if (!record) {
+    if (piece.offset == 0 && piece.last()) return String8(piece.bytes);  // a text of one piece
+    record = flowInIs(id);
+  }
+  struct DropIdle {
+    Demuxer& d;
+    EntityId id;
+    FlowIn const& record;
+    ~DropIdle() {
+      auto it = d.flowIns_.find(id.value());
+      if (record.idle() && it != d.flowIns_.end() && it->second.ptr() == &record) d.flowIns_.erase(it);
+    }
+  } drop{*this, id, *record};
+  return record->textPieceIs(aid, piece);
+}
+
 bool Demuxer::checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collection) {
   if (!e || !out_) return false;
   Ptr<Entity::MivNboAttrLogSa> sa = e->mivNboAttrLogSa(Ptr<Out const>(out_));

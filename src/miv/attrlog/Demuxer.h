@@ -42,6 +42,10 @@ class Demuxer : public PtrInterface {
   Ptr<FlowIn> flowIn(EntityId id) const;
   bool hasFlowIns() const noexcept { return !flowIns_.empty(); }
   Ptr<FlowIn> flowInIs(EntityId id);
+  /// Takes a received piece of text attribute `aid` of entity `id` (FlowIn::textPieceIs): the
+  /// whole text once it is complete. A text of more than one piece waits in the entity's flow-in
+  /// record, made for it and dropped again once nothing is in progress there.
+  std::optional<String8> textPieceIs(EntityId id, AttributeId aid, TextPiece const& piece);
 
   /// Received enumeration numbers that named no value (applied as read).
   void unknownEnumsInc(U32 n) noexcept { unknownEnums_ += n; }

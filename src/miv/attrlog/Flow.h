@@ -8,12 +8,21 @@
 // the drain sends what is current, so a record's size is bounded by the model, not by the
 // number of changes.
 //
-// A flow-in record holds, for one received entity, the collection transaction in progress.
+// A text too long for one message travels in pieces; the flow-out record holds the one text
+// whose pieces are being sent (a counted reference to the text and the bytes already written),
+// so that a drain goes on where the last one stopped.
+//
+// A flow-in record holds, for one received entity, the collection transaction in progress and
+// the one text whose pieces are arriving.
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <miv/attrlog/EntityId.h>
 #include <miv/core/Ptr.h>
+#include <miv/core/String.h>
 
 namespace Miv {
 
@@ -31,6 +40,15 @@ struct Bookmark {
   AttributeId collection;
 };
 
+/// One received piece of a text, as the input read it (see Wire::textPieceOverhead): the
+/// text's length, the piece's offset in it and its bytes, which stay valid with the message.
+struct TextPiece {
+  U32 total = 0;
+  U32 offset = 0;
+  std::string_view bytes;
+  bool last() const noexcept { return offset + bytes.size() == total; }
+};
+
 class FlowOut : public PtrInterface {
  public:
   /// Data bits.
@@ -42,7 +60,7 @@ class FlowOut : public PtrInterface {
   FlowOut(Ptr<Out> const& out, Ptr<StreamAdapter> const& sa, ConnectDesc const& desc, bool flag, AttributeId start);
   ~FlowOut() override;
 
-  /// True when anything is left to send: here, a pending abort.
+  /// True when anything is left to send: here, a pending abort or the rest of a text.
   virtual bool hasDirtyAttributes() const;
 
   AttributeId attrId() const noexcept { return attrId_; }
@@ -62,6 +80,22 @@ class FlowOut : public PtrInterface {
   std::vector<AttributeId> const& pendingAborts() const noexcept { return aborts_; }
   void pendingAbortIs(AttributeId id);
   bool pendingAbortDel(AttributeId id) noexcept;
+
+  /// The text whose pieces are being sent: its attribute (0 for none), the text (shared with
+  /// the value it was read from, never copied) and the bytes of it already written. There is
+  /// one at a time, so the pieces of two texts never mix on the output; the drain finishes it
+  /// before any other text starts. A record that goes once pieces of its text went out sends
+  /// the abort marker of the text's attribute (StreamAdapter::mivFlowOutDone).
+  AttributeId parkedTextId() const noexcept { return textId_; }
+  String8 const& parkedText() const noexcept { return text_; }
+  U32 parkedTextSent() const noexcept { return textSent_; }
+  void parkedTextIs(AttributeId id, String8 text, U32 sent) noexcept {
+    textId_ = id;
+    text_ = std::move(text);
+    textSent_ = sent;
+  }
+  void parkedTextSentIs(U32 sent) noexcept { textSent_ = sent; }
+  void parkedTextDel() noexcept { parkedTextIs(0, String8(), 0); }
 
   /// Set when a send had to wait for an entity id that this output does not have yet; the
   /// runtime takes the record up again once an entity got one.
@@ -85,6 +119,9 @@ class FlowOut : public PtrInterface {
   bool blocked_ = false;
   std::unique_ptr<Bookmark> bookmark_;
   std::vector<AttributeId> aborts_;
+  AttributeId textId_ = 0;
+  String8 text_;
+  U32 textSent_ = 0;
 };
 
 class FlowIn : public PtrInterface {
@@ -96,9 +133,26 @@ class FlowIn : public PtrInterface {
   bool handlingTransaction() const noexcept { return handling_; }
   void handlingTransactionIs(bool h) noexcept { handling_ = h; }
 
+  /// The text whose pieces are arriving: its attribute, 0 for none, and the bytes so far.
+  AttributeId textId() const noexcept { return textId_; }
+  std::size_t textReceived() const noexcept { return text_.size(); }
+  /// Takes one received piece of text attribute `id`; the whole text once this piece completes
+  /// it, the assembly then empty. A piece that does not continue the text in assembly (of
+  /// another attribute, another length or another offset) drops that text first, and is refused
+  /// with AttrLogFormatException unless it starts a text. The buffer grows with the bytes that
+  /// arrive, never by the length a piece claims.
+  std::optional<String8> textPieceIs(AttributeId id, TextPiece const& piece);
+  /// Drops the text in assembly.
+  void textDel() noexcept;
+  /// Nothing is in progress: no transaction, no text.
+  bool idle() const noexcept { return aid_ == 0 && !handling_ && textId_ == 0; }
+
  private:
   AttributeId aid_ = 0;
   bool handling_ = false;
+  AttributeId textId_ = 0;
+  U32 textTotal_ = 0;
+  std::string text_;
 };
 
 }  // namespace NboAttrLog

@@ -6,6 +6,7 @@
 
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/StreamAdapter.h>
+#include <miv/attrlog/Wire.h>
 
 namespace Miv {
 
@@ -75,6 +76,21 @@ Ptr<Entity> In::nextEntityAny() {
   if (id.isNull() || !demuxer_) return nullptr;
   Ptr<StreamAdapter> sa = demuxer_->reactor(id);
   return sa ? sa->mivEntity() : nullptr;
+}
+
+TextPiece In::nextTextPiece() {
+  TextPiece piece;
+  piece.total = nextU32();
+  piece.offset = nextU32();
+  U32 const count = nextU32();
+  if (piece.total > Wire::maxTextSize)
+    throw AttrLogFormatException("text of " + std::to_string(piece.total) + " bytes, more than the " +
+                                 std::to_string(Wire::maxTextSize) + " a text may hold");
+  if (piece.offset > piece.total || count > piece.total - piece.offset)
+    throw AttrLogFormatException("text piece of " + std::to_string(count) + " bytes at offset " +
+                                 std::to_string(piece.offset) + " of a text of " + std::to_string(piece.total));
+  piece.bytes = std::string_view(reinterpret_cast<char const*>(take(count, "a text piece")), count);
+  return piece;
 }
 
 Ptr<Demuxer> demuxFor(Ptr<In const> const& in) { return in ? in->demuxer() : nullptr; }

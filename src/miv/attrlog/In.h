@@ -8,6 +8,7 @@
 // message is applied. Nothing a peer sends decides an allocation larger than its own message.
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/EntityId.h>
+#include <miv/attrlog/Flow.h>
 #include <miv/core/Exception.h>
 
 namespace Miv {
@@ -77,6 +78,9 @@ class In : public ByteConnection::In {
     return Ptr<T>(t);
   }
   Ptr<Entity> nextEntityAny();
+  /// One piece of a text: its numbers are checked (the text no longer than Wire::maxTextSize,
+  /// the piece inside it and inside the message) before anything is taken.
+  TextPiece nextTextPiece();
 
   /// The header of the message being read.
   MsgHeader const& header() const noexcept { return header_; }

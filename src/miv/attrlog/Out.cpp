@@ -224,6 +224,43 @@ void writeSyncMode(Out& out, EntityId id, U32 mode) {
   out.tokenIs(Out::payloadEnd);
 }
 
+namespace {
+
+/// The text bytes one message of `out` carries.
+std::size_t pieceRoom(Out const& out) noexcept {
+  return out.maxMessageSize() > Wire::textPieceOverhead ? out.maxMessageSize() - Wire::textPieceOverhead : 0;
+}
+
+}  // namespace
+
+void checkTextPieces(Out const& out, std::size_t size) {
+  if (size > Wire::maxTextSize)
+    throwRangeException("text of " + std::to_string(size) + " bytes exceeds the maximum of " +
+                        std::to_string(Wire::maxTextSize));
+  if (size > 0 && pieceRoom(out) == 0)
+    throwRangeException("a message of at most " + std::to_string(out.maxMessageSize()) + " bytes carries no text");
+}
+
+U32 writeTextPiece(Out& out, MsgHeader const& header, StringN const& text, U32 offset) {
+  checkTextPieces(out, text.size());
+  std::size_t const size = text.size();
+  std::size_t const at = std::min<std::size_t>(offset, size);
+  std::size_t const count = std::min(pieceRoom(out), size - at);
+  try {
+    out.nextHeaderIs(header);
+    out.tokenIs(Out::payloadBegin);
+    write(out, static_cast<U32>(size));
+    write(out, static_cast<U32>(at));
+    write(out, static_cast<U32>(count));
+    out.bytesIs(text.c_str() + at, count);
+    out.tokenIs(Out::payloadEnd);
+  } catch (...) {
+    out.messageAbandon();
+    throw;
+  }
+  return static_cast<U32>(at + count);
+}
+
 // Payload writers.
 
 void write(Out& out, U8 v) { out.bytesIs(&v, 1); }

@@ -145,6 +145,16 @@ Ptr<Out> const& operator<<(Ptr<Out> const& out, Connection::Out::TransactToken t
 
 /// Writes the sync-mode message of the entity with id `id`.
 void writeSyncMode(Out& out, EntityId id, U32 mode);
+
+/// Writes one piece of `text` from byte `offset` as a message with `header`: as many bytes as
+/// a message of out.maxMessageSize() carries (Wire::textPieceOverhead), at least one unless the
+/// text is done. Returns the offset after the piece, once its message is closed; a writer that
+/// throws leaves nothing of it on the output. A text longer than Wire::maxTextSize, or one that
+/// no message of the output can carry a byte of, is refused with RangeException before anything
+/// is written.
+U32 writeTextPiece(Out& out, MsgHeader const& header, StringN const& text, U32 offset);
+/// Refuses, as writeTextPiece would, a text of `size` bytes that cannot travel on `out`.
+void checkTextPieces(Out const& out, std::size_t size);
 inline Ptr<Out> const& operator<<(Ptr<Out> const& out, unsigned char v) { return write(*out, U8(v)), out; }
 inline Ptr<Out> const& operator<<(Ptr<Out> const& out, unsigned short v) { return write(*out, U16(v)), out; }
 inline Ptr<Out> const& operator<<(Ptr<Out> const& out, unsigned int v) { return write(*out, U32(v)), out; }

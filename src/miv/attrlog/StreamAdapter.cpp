@@ -33,6 +33,32 @@ EntityId DeserializingEidAnchor::current(Entity const* parent) noexcept {
 
 }  // namespace MsgChannel
 
+namespace {
+
+/// Writes one transaction marker of attribute `aid` of entity `id`; a writer that throws leaves
+/// nothing of it on the output.
+void writeMarker(NboAttrLog::Out& out, EntityId id, AttributeId aid, StreamAdapter::AttrTransactionType type,
+                 U32 value) {
+  NboAttrLog::MsgHeader h;
+  h.entityIdLow = id.low;
+  h.entityIdHigh = id.high;
+  h.attrId = aid;
+  h.variableLength = 1;
+  h.word = Wire::Word::transaction;
+  try {
+    out.nextHeaderIs(h);
+    out.tokenIs(NboAttrLog::Out::payloadBegin);
+    write(out, static_cast<U8>(type));
+    write(out, value);
+    out.tokenIs(NboAttrLog::Out::payloadEnd);
+  } catch (...) {
+    out.messageAbandon();
+    throw;
+  }
+}
+
+}  // namespace
+
 // The runtime's stream adapter.
 
 StreamAdapter::StreamAdapter(Miv_BitSet bits, U32 word, Ptr<NboAttrLog::Out> const& out, PtrInterface* channel)
@@ -115,7 +141,19 @@ void StreamAdapter::mivFlowOutIs(Ptr<NboAttrLog::FlowOut> const& record) noexcep
 void StreamAdapter::mivFlowOutDone() {
   Ptr<NboAttrLog::FlowOut> record = std::move(flowOut_);
   if (out_) out_->flowOutScheduledDel(this);
-  if (record) freeResyncState(record);
+  if (!record) return;
+  if (AttributeId const cut = record->parkedTextId(); cut != 0) {
+    // The peer holds the first pieces of a text whose rest goes with the record: the abort
+    // marker drops them there. The record goes whatever the output says, as it goes when its
+    // entity leaves; the peer drops the pieces all the same once the entity id is withdrawn.
+    bool const begun = record->parkedTextSent() > 0;
+    record->parkedTextDel();
+    try {
+      if (begun && out_ && entityIdInitialized()) writeMarker(*out_, id_, cut, transactionAbort, 0);
+    } catch (Exception const&) {
+    }
+  }
+  freeResyncState(record);
 }
 
 AttributeId StreamAdapter::handleAttrFlowOut(AttributeId) { return 0; }
@@ -170,9 +208,12 @@ void StreamAdapter::handleAttrDeserialization(AttributeId aid, DeserializationOp
 
 void StreamAdapter::handleAttrTransaction(AttributeId aid, AttrTransactionType type, U32) {
   if (!demuxer_ || (type != transactionEnd && type != transactionAbort)) return;
-  if (Ptr<NboAttrLog::FlowIn> record = demuxer_->flowIn(id_); record && record->aid() == aid) {
-    record->aidIs(0);
-    record->handlingTransactionIs(false);
+  if (Ptr<NboAttrLog::FlowIn> record = demuxer_->flowIn(id_)) {
+    if (record->aid() == aid) {
+      record->aidIs(0);
+      record->handlingTransactionIs(false);
+    }
+    if (record->textId() == aid) record->textDel();  // a text cut short by its writer
   }
 }
 
@@ -234,22 +275,7 @@ bool Entity::MivNboAttrLogSa::prepareImmediateTransmission(AttributeId, bool lac
 void Entity::MivNboAttrLogSa::sendTransactionMarker(AttributeId aid, AttrTransactionType type, U32 value) {
   Ptr<NboAttrLog::Out> out = nboAttrLogOut();
   if (!out) return;
-  NboAttrLog::MsgHeader h;
-  h.entityIdLow = entityId().low;
-  h.entityIdHigh = entityId().high;
-  h.attrId = aid;
-  h.variableLength = 1;
-  h.word = Wire::Word::transaction;
-  try {
-    out->nextHeaderIs(h);
-    out << NboAttrLog::Out::payloadBegin;
-    write(*out, static_cast<U8>(type));
-    write(*out, value);
-    out << NboAttrLog::Out::payloadEnd;
-  } catch (...) {
-    out->messageAbandon();
-    throw;
-  }
+  writeMarker(*out, entityId(), aid, type, value);
 }
 
 void Entity::MivNboAttrLogSa::onZeroReferences() {}

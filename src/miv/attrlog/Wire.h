@@ -26,6 +26,14 @@ inline constexpr U32 defaultMaxMessageSize = 1u << 20;
 /// Bytes an output holds unsent before its adapters defer what they would send.
 inline constexpr U32 defaultWindow = 64u * 1024;
 
+/// A text attribute travels in pieces, one message each, so that no text is too long for a
+/// message: the text's length in bytes (u32), the piece's offset in it (u32), the piece's length
+/// (u32) and its bytes. A piece carries as many bytes as the output's largest message holds,
+/// less this overhead (header, tokens and the three numbers).
+inline constexpr std::size_t textPieceOverhead = headerSize + 2 + 12;
+/// The longest text either side sends or assembles; a piece that claims a longer one is refused.
+inline constexpr U32 maxTextSize = 1u << 20;
+
 /// The header's word field: what kind of record the message is.
 struct Word {
   static constexpr U32 change = 0;          ///< a change of one attribute, or the entity-level ids

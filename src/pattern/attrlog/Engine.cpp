@@ -1,6 +1,7 @@
 #include <pattern/attrlog/Engine.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <miv/attrlog/Wire.h>
@@ -336,6 +337,80 @@ bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record,
   return level.keys(row).empty() || record.blocked();
 }
 
+// Texts in pieces.
+
+MsgHeader pieceHeader(Adapter const& sa, AttributeId id) { return header(sa, id, 1, 0, Miv::Wire::Word::change); }
+
+/// Writes pieces of the record's parked text while the output has room; true once the text is
+/// done and the slot empty. The parked offset moves only past a piece whose message closed.
+bool continueParked(Adapter& sa, Out& out, FlowOut& record) {
+  while (AttributeId const id = record.parkedTextId()) {
+    if (!sa.continueFlowOut()) return false;
+    U32 const sent = Miv::NboAttrLog::writeTextPiece(out, pieceHeader(sa, id), record.parkedText(), record.parkedTextSent());
+    if (sent >= record.parkedText().size()) {
+      record.parkedTextDel();
+    } else {
+      record.parkedTextSentIs(sent);
+    }
+  }
+  return true;
+}
+
+/// Parks the rest of a text, from byte `sent`; the drain goes on with it. A record exists once
+/// asked for; were there none, the text would be cut, and its abort marker tells the peer.
+void parkRest(Adapter& sa, Row const& row, Miv::String8 const& text, U32 sent) {
+  Ptr<FlowOut> record = ensureRecord(sa);
+  if (!record) {
+    if (sent > 0) sa.sendTransactionMarker(row.id, SA::transactionAbort, 0);
+    Miv::throwInternalException("no flow-out record for the rest of text " + std::to_string(row.id));
+  }
+  record->attrIdIs(row.id);
+  record->parkedTextIs(row.id, text, sent);
+  sa.doThis();
+}
+
+/// A text's hook after the gate. One text at a time is part-way, parked in the record, and it
+/// goes on before any other text starts, so the pieces of two texts never mix. In the drain the
+/// parked text goes on first; then the row's text, from its start, when the attribute changed
+/// since it was last taken, so a text replaced while an older one was part-way follows it.
+/// Outside the drain a text goes out at once when nothing is parked and the adapter may send
+/// now, in pieces while there is room, its rest parked; else the attribute is left pending. A
+/// text that cannot travel (writeTextPiece) is refused before anything of it is written.
+void sendText(Adapter& sa, TypeLog const& log, Row const& row, Gate const& g) {
+  Out& out = *g.out;
+  Ptr<FlowOut> record = sa.flowOut();
+  Level* level = record ? log.level(*record) : nullptr;
+  if (sa.flag(Flag::handlingScheduledFlowOut) && record && level) {
+    if (!continueParked(sa, out, *record) || !level->bit(row.bit)) return;
+    level->bitIs(row.bit, false);
+    Miv::String8 text = row.text(*g.entity);
+    Miv::NboAttrLog::checkTextPieces(out, text.size());
+    record->parkedTextIs(row.id, std::move(text), 0);
+    continueParked(sa, out, *record);
+    return;
+  }
+  bool const parked = record && record->parkedTextId() != 0;
+  bool const now = !parked && (sa.flag(Flag::runtimeDecides) ? g.buffer && !sa.flag(Flag::deferAnyway)
+                                                              : sa.prepareImmediateTransmission(row.id, !g.buffer));
+  if (!now) {
+    deferBit(sa, log, row, false);
+    return;
+  }
+  if (level) level->bitIs(row.bit, false);
+  Miv::String8 const text = row.text(*g.entity);
+  Miv::NboAttrLog::checkTextPieces(out, text.size());
+  U32 sent = 0;
+  try {
+    do {
+      sent = Miv::NboAttrLog::writeTextPiece(out, pieceHeader(sa, row.id), text, sent);
+    } while (sent < text.size() && sa.continueFlowOut());
+  } catch (...) {
+    parkRest(sa, row, text, sent);  // the rest waits for the drain, from the piece that failed
+    throw;
+  }
+  if (sent < text.size()) parkRest(sa, row, text, sent);
+}
+
 }  // namespace
 
 // Levels.
@@ -419,6 +494,10 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
   if (!pass(sa, log, row, row.kind == LogKind::singleChild, g)) return;
   if (g.inbound) {
     if (Ptr<Entity> child = row.get(*g.entity)) adoptChild(sa, *child);
+    return;
+  }
+  if (row.kind == LogKind::text) {
+    sendText(sa, log, row, g);
     return;
   }
   if (!sendNow(sa, log, row, g.buffer)) return;
@@ -604,6 +683,10 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
     bool finished = true;
     if (isKeyed(row)) {
       finished = serializeColl(sa, log, ix);
+    } else if (row.kind == LogKind::text) {
+      // A parked text goes on whichever text row the drain is at.
+      if (level->bit(row.bit) || fo->parkedTextId() != 0) onChange(sa, log, ix);
+      finished = !level->bit(row.bit) && fo->parkedTextId() == 0;
     } else if (level->bit(row.bit)) {
       onChange(sa, log, ix);
     }
@@ -616,7 +699,7 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
     if (last) return finished ? 0 : row.id;
     if (sa.continueFlowOut()) continue;
     AttributeId const next = log.rows[order[k + 1]].id;
-    if (!isKeyed(row)) return next;
+    if (!isKeyed(row) && row.kind != LogKind::text) return next;
     if (!finished) return row.id;
     return fo->hasDirtyAttributes() ? next : 0;
   }
@@ -862,7 +945,8 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
   TypeLog const* owner = &log;
   Row const* row = chainRow(log, aid < 0 ? -aid : aid, &owner);
   bool const deletion = aid < 0;
-  if (!row || (deletion && (row->kind == LogKind::value || row->kind == LogKind::reference))) {
+  if (!row || (deletion && (row->kind == LogKind::value || row->kind == LogKind::text ||
+                            row->kind == LogKind::reference))) {
     sa.doBaseMivNboAttrLogSaMsg(aid, options, value, given);
     return;
   }
@@ -876,6 +960,24 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         onChange(sa, *owner, ix);
       }
       return;
+    case LogKind::text: {
+      channelMode(sa, Miv::MsgChannel::Mode::applied);
+      if (!fromConnection) {
+        onChange(sa, *owner, ix);  // nothing is read: the local text goes out
+        return;
+      }
+      Miv::NboAttrLog::TextPiece const piece = in->nextTextPiece();
+      std::optional<Miv::String8> whole;
+      if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
+        whole = d->textPieceIs(sa.entityId(), row->id, piece);
+      } else if (piece.offset == 0 && piece.last()) {
+        whole = Miv::String8(piece.bytes);
+      } else {
+        throw Miv::AttrLogFormatException("text piece for an entity with no flow-in records");
+      }
+      if (whole) row->textIs(*e, std::move(*whole));
+      return;
+    }
     case LogKind::reference:
       if (fromConnection) {
         row->apply(*e, *in);

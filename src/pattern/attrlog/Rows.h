@@ -33,6 +33,7 @@ using Miv::Entity;
 enum class LogKind : U8 {
   none,                 ///< never sent: constructor parameters, constants, local references
   value,                ///< a value sent whole on each change
+  text,                 ///< a text sent in pieces, each one message, resumed by the drain
   reference,            ///< the target's entity id
   singleChild,          ///< the child's creation record, or the clear message
   ownedCollection,      ///< members' creation records and deletions, passes with markers
@@ -193,6 +194,9 @@ struct Row {
   std::unique_ptr<KeySetBase> (*newKeySet)() = nullptr;
   /// Value collections: writes the value stored under the key, read through the getter.
   void (*writeMember)(Entity const& e, Key const& k, Out& out) = nullptr;
+  /// Texts: the text, read through the getter (shared, not copied); and the setter's call.
+  Miv::String8 (*text)(Entity const& e) = nullptr;
+  void (*textIs)(Entity& e, Miv::String8 v) = nullptr;
 };
 
 /// The table of one type, and the leaves that know its C++ classes.
@@ -435,6 +439,15 @@ struct ParamTypes {
       .skip = [](::Pattern::AttrLog::In& in) { ::Pattern::AttrLog::Codec<VALUE>::read(in); },                 \
       .variableLength = ::Pattern::AttrLog::Codec<VALUE>::variableLength,                                      \
       .fixedLength = ::Pattern::AttrLog::Codec<VALUE>::fixedLength},
+/// A text: sent in pieces of the output's largest message, applied once its last piece arrived.
+#define MIV_LOG_ROW_Text(ID, NAME, VALUE, KEY)                                                                  \
+  ::Pattern::AttrLog::Row{                                                                                      \
+      .id = ID,                                                                                                 \
+      .name = #NAME,                                                                                            \
+      .kind = ::Pattern::AttrLog::LogKind::text,                                                                \
+      .variableLength = 1,                                                                                      \
+      .text = [](::Miv::Entity const& e) -> ::Miv::String8 { return static_cast<MivSelf const&>(e).NAME(); },   \
+      .textIs = [](::Miv::Entity& e, ::Miv::String8 v) { static_cast<MivSelf&>(e).NAME##Is(std::move(v)); }},
 #define MIV_LOG_ROW_Reference(ID, NAME, VALUE, KEY)                                                             \
   ::Pattern::AttrLog::Row{                                                                                      \
       .id = ID,                                                                                                 \

@@ -9,11 +9,12 @@
 // A row is: id, kind, attribute name, the name with a capital (for callbacks and handlers),
 // value type (the member type of a collection), key type (Miv::NoKey for unkeyed kinds). An
 // owned collection whose map holds nodes, each holding one member, is a NodeCollection row. A
-// reference that stays in this process (the attribute log does not send it) is a LocalRef row,
-// a VirtualLocalRef row when its setter is virtual. A value type's fields are Field rows, an
-// enumeration's values EnumValue rows. The type's source expands the list into a constant table
-// of AttrRow with MIV_ATTR_ROW; the engines here (attribute names, teardown, the schema) and
-// those of the later layers walk that table.
+// Miv::String8 value that the attribute log sends in pieces, however long it grows, is a Text
+// row; everywhere else it is a value. A reference that stays in this process (the attribute log
+// does not send it) is a LocalRef row, a VirtualLocalRef row when its setter is virtual. A
+// value type's fields are Field rows, an enumeration's values EnumValue rows. The type's source
+// expands the list into a constant table of AttrRow with MIV_ATTR_ROW; the engines here
+// (attribute names, teardown, the schema) and those of the later layers walk that table.
 //
 // The list is the only place where an attribute's id and name are written. The class expands it
 // too, with MIV_ATTRIBUTES (or MIV_NAMED_ATTRIBUTES) right after MIV_ENTITY, into constants that
@@ -59,6 +60,7 @@ struct RowKind {
   static constexpr Kind Parameter = Kind::parameter;
   static constexpr Kind Constant = Kind::constant;
   static constexpr Kind Value = Kind::value;
+  static constexpr Kind Text = Kind::value;  ///< a value; only the attribute log tells it apart
   static constexpr Kind Reference = Kind::reference;
   static constexpr Kind LocalRef = Kind::localReference;
   static constexpr Kind VirtualLocalRef = Kind::virtualLocalReference;
@@ -283,6 +285,7 @@ void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
 #define MIV_ATTR_ROW_Parameter(id, name, Value, Key) MIV_ATTR_ROW_PLAIN(id, name, parameter, Value)
 #define MIV_ATTR_ROW_Constant(id, name, Value, Key) MIV_ATTR_ROW_PLAIN(id, name, constant, Value)
 #define MIV_ATTR_ROW_Value(id, name, Value, Key) MIV_ATTR_ROW_PLAIN(id, name, value, Value)
+#define MIV_ATTR_ROW_Text(id, name, Value, Key) MIV_ATTR_ROW_PLAIN(id, name, value, Value)
 #define MIV_ATTR_ROW_Reference(id, name, Value, Key) MIV_ATTR_ROW_PLAIN(id, name, reference, Value)
 #define MIV_ATTR_ROW_LocalRef(id, name, Value, Key) MIV_ATTR_ROW_PLAIN(id, name, localReference, Value)
 #define MIV_ATTR_ROW_VirtualLocalRef(id, name, Value, Key) MIV_ATTR_ROW_PLAIN(id, name, virtualLocalReference, Value)

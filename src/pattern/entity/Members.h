@@ -65,6 +65,7 @@ inline constexpr bool memberFits = [] {
 #define MIV_ATTR_MEMBER_Parameter MIV_ATTR_MEMBER_OF
 #define MIV_ATTR_MEMBER_Constant(kind, name, Value, Key)
 #define MIV_ATTR_MEMBER_Value MIV_ATTR_MEMBER_OF
+#define MIV_ATTR_MEMBER_Text MIV_ATTR_MEMBER_OF
 #define MIV_ATTR_MEMBER_Reference MIV_ATTR_MEMBER_OF
 #define MIV_ATTR_MEMBER_LocalRef MIV_ATTR_MEMBER_OF
 #define MIV_ATTR_MEMBER_VirtualLocalRef MIV_ATTR_MEMBER_OF

@@ -9,8 +9,8 @@
 #define SIBLING_TEMP_SENSOR_ATTRIBUTES(ROW)                                                                   \
   ROW(258, Parameter, sensorId, SensorId, Hardware::SensorId, Miv::NoKey)                                    \
   ROW(259, Value, localId, LocalId, Hardware::SensorId, Miv::NoKey)                                          \
-  ROW(260, Value, description, Description, Miv::String8, Miv::NoKey)                                        \
-  ROW(261, Value, groupName, GroupName, Miv::String8, Miv::NoKey)                                            \
+  ROW(260, Text, description, Description, Miv::String8, Miv::NoKey)                                         \
+  ROW(261, Text, groupName, GroupName, Miv::String8, Miv::NoKey)                                             \
   ROW(262, Value, overheatThreshold, OverheatThreshold, Units::Celsius, Miv::NoKey)                          \
   ROW(263, Value, criticalThreshold, CriticalThreshold, Units::Celsius, Miv::NoKey)                          \
   ROW(264, Value, targetTemperature, TargetTemperature, Units::Celsius, Miv::NoKey)                          \

@@ -5,7 +5,7 @@
 
 namespace Inventory {
 
-/// The stream adapter of a voltage-rail block: its description (sent whole), control bit offset and voltage margin.
+/// The stream adapter of a voltage-rail block: its description (a text, sent in pieces), control bit offset and voltage margin.
 class VoltageRailBlock::MivNboAttrLogSa : public FpgaBlock::MivNboAttrLogSa {
  public:
   class MivNboAttrLogSaAdapter_;

@@ -2,7 +2,7 @@
 #include <invryx/entities/fpga/FpgaBlock.h>
 
 #define INVRYX_VOLTAGE_RAIL_BLOCK_ATTRIBUTES(ROW)                                 \
-  ROW(386, Value, description, Description, Miv::String8, Miv::NoKey)             \
+  ROW(386, Text, description, Description, Miv::String8, Miv::NoKey)              \
   ROW(387, Value, controlBitOffset, ControlBitOffset, U8, Miv::NoKey)             \
   ROW(388, Value, voltageMarginBitOffset, VoltageMarginBitOffset, U8, Miv::NoKey) \
   ROW(389, Value, voltageMarginValue, VoltageMarginValue, U16, Miv::NoKey)

@@ -4,7 +4,7 @@
 
 namespace Inventory {
 
-/// The stream adapter of a temperature sensor: its ids, texts, thresholds, control-loop parameters, position and flags (its sensor id travels in creation records).
+/// The stream adapter of a temperature sensor: its ids, texts (sent in pieces), thresholds, control-loop parameters, position and flags (its sensor id travels in creation records).
 class TempSensor::MivNboAttrLogSa : public Miv::Entity::MivNboAttrLogSa {
  public:
   class MivNboAttrLogSaAdapter_;
