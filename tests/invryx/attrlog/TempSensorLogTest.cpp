@@ -88,7 +88,9 @@ TEST(TempSensorLogTest, EveryAttributeIsAppliedThroughItsOwnSetterAndNothingGoes
     sensor->calls.clear();
     link.receive(5, c.aid, c.payload);
     EXPECT_TRUE(c.holds(*sensor));
-    if (c.aid != 386) EXPECT_EQ(sensor->calls, std::vector<Miv::AttributeId>{c.aid});
+    if (c.aid != 386) {
+      EXPECT_EQ(sensor->calls, std::vector<Miv::AttributeId>{c.aid});
+    }
   }
   EXPECT_TRUE(link.out->written().empty());
   EXPECT_EQ(link.demuxer->unknownEnums(), 0u);
