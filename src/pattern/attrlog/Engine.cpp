@@ -1056,7 +1056,8 @@ bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterf
     Row const& r = log.rows[i];
     if (!isChild(r) || attr->name().view() != r.name) continue;
     auto* c = dynamic_cast<Entity*>(child);
-    if (!c || !r.memberLog) return true;
+    // Only a child that the attribute holds: of its type, and held under its id.
+    if (!c || !r.memberLog || !r.memberLog()->isOwnEntity(*c) || c->parentAttrId() != r.id) return true;
     Ptr<Entity> parent = c->parent();
     if (!parent) return true;
     Ptr<Adapter> psa = parent->mivNboAttrLogSa(Ptr<Out const>(out));

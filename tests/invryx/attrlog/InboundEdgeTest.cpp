@@ -410,4 +410,41 @@ TEST(InboundEdgeTest, ATypesChildAnnouncementDoesNothingWithoutAChildAParentOrIt
   EXPECT_EQ(p.u64(), adapterOn(link, *member)->entityId().value());
 }
 
+TEST(InboundEdgeTest, ATypesChildAnnouncementTakesOnlyAChildThatTheAttributeHolds) {
+  Link link;
+  Miv::MivType* type = Inventory::UserFpga::_fwkType();
+  auto attr = [&](char const* name) {
+    return Ptr<Miv::MivAttr const>(type->attributeScope().attr(Miv::Name(name)));
+  };
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  fpga->scratchBlockIs("scratch", 0x40);
+  fpga->revisionBlockIs("revision", 0x80);
+  Ptr<SaBase> sa = link.mount<SaBase>(fpga);
+  link.out->take();
+
+  struct Case {
+    char const* what;
+    char const* attr;
+    Ptr<Miv::PtrInterface> child;
+  };
+  Case const nothing[] = {
+      {"a child of another type, held under another attribute", "errorBlock", fpga->scratchBlock()},
+      {"a child of the attribute's type, held under another attribute", "scratchBlock", fpga->revisionBlock()},
+  };
+  for (Case const& c : nothing) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NO_THROW(type->childAttrLogIs(attr(c.attr), c.child, link.out));
+    EXPECT_TRUE(link.out->written().empty());
+  }
+  EXPECT_FALSE(adapterOn(link, *fpga->scratchBlock())) << "no adapter is made for a child it does not hold";
+  EXPECT_FALSE(adapterOn(link, *fpga->revisionBlock()));
+
+  type->childAttrLogIs(attr("revisionBlock"), fpga->revisionBlock(), link.out);
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].h.attrId, 262);
+  EXPECT_EQ(msgs[0].entity(), sa->entityId().value());
+  EXPECT_EQ(msgs[0].read().str(), "revision");
+}
+
 }  // namespace
