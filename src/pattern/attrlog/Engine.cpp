@@ -381,6 +381,13 @@ void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Ptr<Miv::PtrInte
   sa.notifierIs(entity);
   Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
   if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
+  // No Ptr holds the adapter yet, and the transactions take and drop counted pointers to it (so
+  // do the hooks that their deletions reach): a count held meanwhile keeps it from being freed.
+  struct Hold {
+    Adapter& sa;
+    explicit Hold(Adapter& a) noexcept : sa(a) { sa.newRef(); }
+    ~Hold() { sa.mivDeleteRefKeep(); }
+  } hold(sa);
   auto const type = sa.syncMode() == SA::syncFirstPass ? SA::transactionBegin : SA::transactionEnd;
   for (Row const& r : log.rows)
     if (transacted(r)) sa.handleAttrTransaction(r.id, type, 0);
