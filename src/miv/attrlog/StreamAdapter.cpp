@@ -92,8 +92,10 @@ void StreamAdapter::doEntityIdIs(EntityId const& id, Ptr<NboAttrLog::Demuxer> co
 
 void StreamAdapter::doAssignEntityId() {
   if (entityIdInitialized() || !out_) return;
-  EntityId const id = out_->newEntityId();
+  EntityId id = out_->newEntityId();
   if (demuxer_) {
+    // The peer's records name the ids they like: one the peer already bound is passed over.
+    while (demuxer_->reactor(id)) id = out_->newEntityId();
     demuxer_->reactorIs(id, Ptr<StreamAdapter>(this));
   } else {
     out_->entityIdAnnounced();
