@@ -892,8 +892,11 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           return;
         }
         make();
-        // A member received again survives the open transaction's sweep.
-        if (holds(*row, *e, key)) {
+        // A member received again survives the open transaction's sweep. A reference entry is
+        // looked up through the entity's getter, a read as any caller's lookup is.
+        bool const present = row->kind == LogKind::referenceCollection ? row->member(*e, key) != nullptr
+                                                                       : holds(*row, *e, key);
+        if (present) {
           if (Miv::PtrInterface* entry = row->entry(*e, key)) entry->mivMarkedForDeletionIs(false);
         }
       });

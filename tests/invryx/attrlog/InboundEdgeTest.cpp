@@ -57,6 +57,42 @@ TEST(InboundEdgeTest, AReceivedValueIsAppliedAndNothingGoesBack) {
   EXPECT_EQ(msgs[0].read().f64(), 4.5);
 }
 
+TEST(InboundEdgeTest, AReceivedMessageCountsTheReadsAndWritesOfTheEntitysOwnOperationsAndHooks) {
+  Link link;
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
+  link.adopt<SaBase>(scgb->bitIs(1), 21);
+  link.adopt<SaBase>(rgb->bitIs(2), 25);
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  link.adopt<SaBase>(fpga, 5);
+  struct Case {
+    char const* what;
+    Miv::AttributeId aid;
+    Bytes payload;
+    U32 reads;
+    U32 writes;
+  };
+  // The setter or get-or-create writes once; the adapter's own hook, reached by the notification,
+  // reads as it would for a local change before it sees the echo mark.
+  Case const cases[] = {
+      {"a value: the hook stops before it reads", 264, Bytes().f64(2.5), 0, 1},
+      {"a reference: the same", 266, Bytes().u64(25), 0, 1},
+      {"a reference entry: the hook's lookup, then the entry's to clear its mark", 261,
+       Bytes().str("core").u64(21), 2, 1},
+      {"a reference entry removed: the hook's lookup", -261, Bytes().str("core"), 1, 1},
+      {"a single child: the hook reads it to give its adapter the peer's id", 263,
+       Bytes().str("status").u32(0x50).u64(9), 1, 1},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    U32 const reads = fpga->readCounter(), writes = fpga->writeCounter();
+    link.receive(5, c.aid, c.payload);
+    EXPECT_EQ(fpga->readCounter() - reads, c.reads);
+    EXPECT_EQ(fpga->writeCounter() - writes, c.writes);
+  }
+  EXPECT_TRUE(link.out->written().empty());
+}
+
 TEST(InboundEdgeTest, RefusalsLeaveTheEntityAndTheEchoMarkAsTheyWere) {
   Link link(false);
   Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
