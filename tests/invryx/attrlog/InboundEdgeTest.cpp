@@ -267,6 +267,36 @@ TEST(InboundEdgeTest, ACollectionTransactionDeletesWhatItDidNotCarry) {
   EXPECT_TRUE(link.out->written().empty());
 }
 
+TEST(InboundEdgeTest, ASweepEndsWhileAReactorChangesTheCollectionItSweeps) {
+  Link link;
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  link.adopt<SaBase>(scgb, 5);
+  auto member = [&](U32 key) { link.receive(5, 386, Bytes().u32(key).u64(4 * key + 9)); };
+  for (U32 k : {1u, 2u, 3u, 4u}) member(k);
+  // Told of a removal, it makes the removed member again: a member that the peer never carried,
+  // which every repeated walk finds once more.
+  struct Meddler : Inventory::SetClearGpoBlock::NotifieeConst {
+    Inventory::SetClearGpoBlock* block = nullptr;
+    int told = 0;
+    void onBit(U32 key) override {
+      ++told;
+      if (!block->bit(key)) block->bitIs(key);
+    }
+  };
+  Ptr<Meddler> m = new Meddler;
+  m->block = scgb.ptr();
+  m->notifierIs(scgb);
+  m->isRegisteredNotifieeIs(true);
+
+  link.marker(5, 386, SA::transactionBegin);
+  member(1);
+  link.marker(5, 386, SA::transactionEnd);
+  EXPECT_TRUE(scgb->bit(1)) << "the member the pass carried stays";
+  EXPECT_GT(m->told, 3) << "the walk was made again after it deleted";
+  EXPECT_LT(m->told, 100) << "the repeated walks are bounded";
+  EXPECT_TRUE(link.out->written().empty());
+}
+
 TEST(InboundEdgeTest, AReferenceCollectionTransactionSweepsMarkedEntries) {
   Link link;
   Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
