@@ -38,7 +38,7 @@ EntityId DeserializingEidAnchor::current(Entity const* parent) noexcept {
 StreamAdapter::StreamAdapter(Miv_BitSet bits, U32 word, Ptr<NboAttrLog::Out> const& out, PtrInterface* channel)
     : out_(out), channel_(channel), word_(word) {
   miv_bitSetIs(bits);
-  if (out_) demuxer_ = NboAttrLog::demuxFor(out_->reverseLog()).ptr();
+  if (out_) demuxer_ = NboAttrLog::demuxFor(out_->reverseLog());
 }
 
 StreamAdapter::~StreamAdapter() {
@@ -87,7 +87,7 @@ void StreamAdapter::doEntityIdIs(EntityId const& id, Ptr<NboAttrLog::Demuxer> co
   if (entityIdInitialized() && !(id_ == id) && demuxer->reactor(id_) == self) demuxer->reactorDel(id_);
   entityIdIs(id);
   unified_ = unified;
-  demuxer_ = demuxer.ptr();
+  demuxer_ = demuxer;
 }
 
 void StreamAdapter::doAssignEntityId() {
@@ -147,7 +147,7 @@ void StreamAdapter::doRemountSelf(Ptr<NboAttrLog::Out> const& out) {
   id_ = EntityId();
   unified_ = false;
   out_ = out;
-  demuxer_ = out ? NboAttrLog::demuxFor(out->reverseLog()).ptr() : nullptr;
+  demuxer_ = out ? NboAttrLog::demuxFor(out->reverseLog()) : nullptr;
   if (out_) mivOnInit();
 }
 
