@@ -114,7 +114,13 @@ ByteConnection::ByteConnection(int fd, ConnectionOptions const& options, Ptr<Nbo
   out_->rawBytesIs(std::string_view(greeting, sizeof greeting));
 }
 
-ByteConnection::~ByteConnection() { close("connection released"); }
+ByteConnection::~ByteConnection() {
+  close("connection released");
+  // Adapters that outlive the connection may hold the demultiplexer; it lets go of every adapter,
+  // and an output kept elsewhere no longer leads to it.
+  demuxer_->clear();
+  in_->demuxerIs(nullptr);
+}
 
 Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, ConnectionOptions const& options,
                                               Ptr<NboAttrLog::Replica> replica) {

@@ -64,7 +64,7 @@ void writeMarker(NboAttrLog::Out& out, EntityId id, AttributeId aid, StreamAdapt
 StreamAdapter::StreamAdapter(Miv_BitSet bits, U32 word, Ptr<NboAttrLog::Out> const& out, PtrInterface* channel)
     : out_(out), channel_(channel), word_(word) {
   miv_bitSetIs(bits);
-  if (out_) demuxer_ = NboAttrLog::demuxFor(out_->reverseLog()).ptr();
+  if (out_) demuxer_ = NboAttrLog::demuxFor(out_->reverseLog());
 }
 
 StreamAdapter::~StreamAdapter() {
@@ -113,13 +113,15 @@ void StreamAdapter::doEntityIdIs(EntityId const& id, Ptr<NboAttrLog::Demuxer> co
   if (entityIdInitialized() && !(id_ == id) && demuxer->reactor(id_) == self) demuxer->reactorDel(id_);
   entityIdIs(id);
   unified_ = unified;
-  demuxer_ = demuxer.ptr();
+  demuxer_ = demuxer;
 }
 
 void StreamAdapter::doAssignEntityId() {
   if (entityIdInitialized() || !out_) return;
-  EntityId const id = out_->newEntityId();
+  EntityId id = out_->newEntityId();
   if (demuxer_) {
+    // The peer's records name the ids they like: one the peer already bound is passed over.
+    while (demuxer_->reactor(id)) id = out_->newEntityId();
     demuxer_->reactorIs(id, Ptr<StreamAdapter>(this));
   } else {
     out_->entityIdAnnounced();
@@ -183,7 +185,7 @@ void StreamAdapter::doRemountSelf(Ptr<NboAttrLog::Out> const& out) {
   id_ = EntityId();
   unified_ = false;
   out_ = out;
-  demuxer_ = out ? NboAttrLog::demuxFor(out->reverseLog()).ptr() : nullptr;
+  demuxer_ = out ? NboAttrLog::demuxFor(out->reverseLog()) : nullptr;
   if (out_) mivOnInit();
 }
 

@@ -223,7 +223,9 @@ class StreamAdapter : public Entity::NotifieeConst {
 
  private:
   Ptr<NboAttrLog::Out> out_;
-  NboAttrLog::Demuxer* demuxer_ = nullptr;
+  /// Counted: an adapter that the demultiplexer does not hold (one without an id, or one withdrawn)
+  /// may outlive its connection, and reaches the demultiplexer all the same.
+  Ptr<NboAttrLog::Demuxer> demuxer_;
   Ptr<NboAttrLog::FlowOut> flowOut_;
   PtrInterface* channel_;
   U32 word_;

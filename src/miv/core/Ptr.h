@@ -91,6 +91,16 @@ class PtrInterface {
     if ((after & RefBit::countMask) == 0) mivLastReferenceGone();
   }
 
+  /// Drops a reference that newRef took, but never frees: for an object under construction,
+  /// which code run by its constructor may hold and let go before its creator holds it.
+  void mivDeleteRefKeep() const noexcept {
+    if (VFPtrInterface::enableThreadSafePointers) [[unlikely]] {
+      word_.fetch_sub(1, std::memory_order_acq_rel);
+    } else {
+      word_.store(word_.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+    }
+  }
+
   /// The number of counted references, without the flags.
   U32 references() const noexcept { return word_.load(std::memory_order_relaxed) & RefBit::count; }
 

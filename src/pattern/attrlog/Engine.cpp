@@ -456,6 +456,13 @@ void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Ptr<Miv::PtrInte
   sa.notifierIs(entity);
   Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
   if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
+  // No Ptr holds the adapter yet, and the transactions take and drop counted pointers to it (so
+  // do the hooks that their deletions reach): a count held meanwhile keeps it from being freed.
+  struct Hold {
+    Adapter& sa;
+    explicit Hold(Adapter& a) noexcept : sa(a) { sa.newRef(); }
+    ~Hold() { sa.mivDeleteRefKeep(); }
+  } hold(sa);
   auto const type = sa.syncMode() == SA::syncFirstPass ? SA::transactionBegin : SA::transactionEnd;
   for (Row const& r : log.rows)
     if (transacted(r)) sa.handleAttrTransaction(r.id, type, 0);
@@ -1005,8 +1012,11 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           return;
         }
         make();
-        // A member received again survives the open transaction's sweep.
-        if (holds(*row, *e, key)) {
+        // A member received again survives the open transaction's sweep. A reference entry is
+        // looked up through the entity's getter, a read as any caller's lookup is.
+        bool const present = row->kind == LogKind::referenceCollection ? row->member(*e, key) != nullptr
+                                                                       : holds(*row, *e, key);
+        if (present) {
           if (Miv::PtrInterface* entry = row->entry(*e, key)) entry->mivMarkedForDeletionIs(false);
         }
       });
@@ -1180,7 +1190,8 @@ bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterf
     Row const& r = log.rows[i];
     if (!isChild(r) || attr->name().view() != r.name) continue;
     auto* c = dynamic_cast<Entity*>(child);
-    if (!c || !r.memberLog) return true;
+    // Only a child that the attribute holds: of its type, and held under its id.
+    if (!c || !r.memberLog || !r.memberLog()->isOwnEntity(*c) || c->parentAttrId() != r.id) return true;
     Ptr<Entity> parent = c->parent();
     if (!parent) return true;
     Ptr<Adapter> psa = parent->mivNboAttrLogSa(Ptr<Out const>(out));

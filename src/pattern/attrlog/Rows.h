@@ -213,6 +213,8 @@ struct TypeLog {
   Level* (*level)(Miv::NboAttrLog::FlowOut& record);
   /// True for an adapter of this type's class (or one derived from it).
   bool (*isOwnAdapter)(Adapter const& sa);
+  /// True for an entity of this type (or one derived from it).
+  bool (*isOwnEntity)(Entity const& e);
   /// Makes an adapter of this type's class for `e` (bits, entity, word, output, channel).
   Miv::Ptr<Adapter> (*newAdapter)(U32 bits, Entity& e, U32 word, Miv::Ptr<Out> const& out, Miv::PtrInterface* channel);
   /// Makes an entity of this type from its constructor parameters, as an orphan record holds them.
@@ -556,6 +558,7 @@ struct ParamTypes {
           return own ? &own->mivLevel() : nullptr;                                                             \
         },                                                                                                     \
         [](::Pattern::AttrLog::Adapter const& sa) { return dynamic_cast<X::MivNboAttrLogSa const*>(&sa) != nullptr; }, \
+        [](::Miv::Entity const& e) { return dynamic_cast<X const*>(&e) != nullptr; },                          \
         [](U32 bits, ::Miv::Entity& e, U32 word, ::Miv::Ptr<::Pattern::AttrLog::Out> const& out, ::Miv::PtrInterface* channel) { \
           return ::Miv::Ptr<::Pattern::AttrLog::Adapter>(                                                      \
               new X::MivNboAttrLogSa(bits, ::Miv::Ptr<X>(static_cast<X*>(&e)), word, out, channel));           \

@@ -57,6 +57,42 @@ TEST(InboundEdgeTest, AReceivedValueIsAppliedAndNothingGoesBack) {
   EXPECT_EQ(msgs[0].read().f64(), 4.5);
 }
 
+TEST(InboundEdgeTest, AReceivedMessageCountsTheReadsAndWritesOfTheEntitysOwnOperationsAndHooks) {
+  Link link;
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
+  link.adopt<SaBase>(scgb->bitIs(1), 21);
+  link.adopt<SaBase>(rgb->bitIs(2), 25);
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  link.adopt<SaBase>(fpga, 5);
+  struct Case {
+    char const* what;
+    Miv::AttributeId aid;
+    Bytes payload;
+    U32 reads;
+    U32 writes;
+  };
+  // The setter or get-or-create writes once; the adapter's own hook, reached by the notification,
+  // reads as it would for a local change before it sees the echo mark.
+  Case const cases[] = {
+      {"a value: the hook stops before it reads", 264, Bytes().f64(2.5), 0, 1},
+      {"a reference: the same", 266, Bytes().u64(25), 0, 1},
+      {"a reference entry: the hook's lookup, then the entry's to clear its mark", 261,
+       Bytes().str("core").u64(21), 2, 1},
+      {"a reference entry removed: the hook's lookup", -261, Bytes().str("core"), 1, 1},
+      {"a single child: the hook reads it to give its adapter the peer's id", 263,
+       Bytes().str("status").u32(0x50).u64(9), 1, 1},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    U32 const reads = fpga->readCounter(), writes = fpga->writeCounter();
+    link.receive(5, c.aid, c.payload);
+    EXPECT_EQ(fpga->readCounter() - reads, c.reads);
+    EXPECT_EQ(fpga->writeCounter() - writes, c.writes);
+  }
+  EXPECT_TRUE(link.out->written().empty());
+}
+
 TEST(InboundEdgeTest, RefusalsLeaveTheEntityAndTheEchoMarkAsTheyWere) {
   Link link(false);
   Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
@@ -228,6 +264,36 @@ TEST(InboundEdgeTest, ACollectionTransactionDeletesWhatItDidNotCarry) {
   link.marker(5, 386, SA::transactionEnd);
   EXPECT_EQ(bits(), (std::vector<U32>{1}));
 
+  EXPECT_TRUE(link.out->written().empty());
+}
+
+TEST(InboundEdgeTest, ASweepEndsWhileAReactorChangesTheCollectionItSweeps) {
+  Link link;
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  link.adopt<SaBase>(scgb, 5);
+  auto member = [&](U32 key) { link.receive(5, 386, Bytes().u32(key).u64(4 * key + 9)); };
+  for (U32 k : {1u, 2u, 3u, 4u}) member(k);
+  // Told of a removal, it makes the removed member again: a member that the peer never carried,
+  // which every repeated walk finds once more.
+  struct Meddler : Inventory::SetClearGpoBlock::NotifieeConst {
+    Inventory::SetClearGpoBlock* block = nullptr;
+    int told = 0;
+    void onBit(U32 key) override {
+      ++told;
+      if (!block->bit(key)) block->bitIs(key);
+    }
+  };
+  Ptr<Meddler> m = new Meddler;
+  m->block = scgb.ptr();
+  m->notifierIs(scgb);
+  m->isRegisteredNotifieeIs(true);
+
+  link.marker(5, 386, SA::transactionBegin);
+  member(1);
+  link.marker(5, 386, SA::transactionEnd);
+  EXPECT_TRUE(scgb->bit(1)) << "the member the pass carried stays";
+  EXPECT_GT(m->told, 3) << "the walk was made again after it deleted";
+  EXPECT_LT(m->told, 100) << "the repeated walks are bounded";
   EXPECT_TRUE(link.out->written().empty());
 }
 
@@ -408,6 +474,43 @@ TEST(InboundEdgeTest, ATypesChildAnnouncementDoesNothingWithoutAChildAParentOrIt
   Payload p = msgs[0].read();
   EXPECT_EQ(p.u32(), 4u);
   EXPECT_EQ(p.u64(), adapterOn(link, *member)->entityId().value());
+}
+
+TEST(InboundEdgeTest, ATypesChildAnnouncementTakesOnlyAChildThatTheAttributeHolds) {
+  Link link;
+  Miv::MivType* type = Inventory::UserFpga::_fwkType();
+  auto attr = [&](char const* name) {
+    return Ptr<Miv::MivAttr const>(type->attributeScope().attr(Miv::Name(name)));
+  };
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  fpga->scratchBlockIs("scratch", 0x40);
+  fpga->revisionBlockIs("revision", 0x80);
+  Ptr<SaBase> sa = link.mount<SaBase>(fpga);
+  link.out->take();
+
+  struct Case {
+    char const* what;
+    char const* attr;
+    Ptr<Miv::PtrInterface> child;
+  };
+  Case const nothing[] = {
+      {"a child of another type, held under another attribute", "errorBlock", fpga->scratchBlock()},
+      {"a child of the attribute's type, held under another attribute", "scratchBlock", fpga->revisionBlock()},
+  };
+  for (Case const& c : nothing) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NO_THROW(type->childAttrLogIs(attr(c.attr), c.child, link.out));
+    EXPECT_TRUE(link.out->written().empty());
+  }
+  EXPECT_FALSE(adapterOn(link, *fpga->scratchBlock())) << "no adapter is made for a child it does not hold";
+  EXPECT_FALSE(adapterOn(link, *fpga->revisionBlock()));
+
+  type->childAttrLogIs(attr("revisionBlock"), fpga->revisionBlock(), link.out);
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].h.attrId, 262);
+  EXPECT_EQ(msgs[0].entity(), sa->entityId().value());
+  EXPECT_EQ(msgs[0].read().str(), "revision");
 }
 
 }  // namespace

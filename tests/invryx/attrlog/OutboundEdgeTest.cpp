@@ -206,6 +206,33 @@ TEST(OutboundEdgeTest, OrphanRecordsNameTheTypesTheParametersAndTheId) {
   EXPECT_TRUE(q.done());
 }
 
+TEST(OutboundEdgeTest, AnIdThePeerTookIsPassedOverWhenThisSideGivesOneOut) {
+  Link link(false);
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  Ptr<SaBase> sa = link.mount<SaBase>(fpga);
+  // The peer, read-only as it is, announces an entity of its own under the id this side would
+  // give out next.
+  U64 const next = sa->entityId().value() + Miv::Wire::entityIdStep;
+  std::string const type = "Inventory::UserFpgaError";
+  Bytes orphan;
+  orphan.u8(Miv::Wire::sectionMark).u8(1).u8(static_cast<U8>(type.size()));
+  for (char c : type) orphan.u8(static_cast<U8>(c));
+  orphan.u8(Miv::Wire::sectionMark).u8(3).str("theirs").u8(Miv::Wire::sectionMark).u8(4).u64(next);
+  link.receive(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan, orphan);
+  ASSERT_TRUE(link.demuxer->reactor(Miv::EntityId::of(next)));
+  link.out->take();
+
+  fpga->errorBlockIs("err");
+  auto msgs = withId(link.out->written(), 258);
+  ASSERT_EQ(msgs.size(), 1u) << "the child is announced all the same";
+  U64 const child = idOn(link, *fpga->errorBlock());
+  EXPECT_EQ(child, next + Miv::Wire::entityIdStep);
+  Payload p = msgs[0].read();
+  EXPECT_EQ(p.str(), "err");
+  EXPECT_EQ(p.u64(), child);
+  EXPECT_EQ(sa->mivHookErrors(), 0u);
+}
+
 TEST(OutboundEdgeTest, TheGateTestsItsBitsInOrder) {
   struct Case {
     char const* what;

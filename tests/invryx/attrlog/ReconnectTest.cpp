@@ -3,6 +3,7 @@
 // window, and sweep only what is gone.
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/MirrorFixture.h>
+#include <miv/attrlog/StreamAdapter.h>
 
 namespace {
 
@@ -67,6 +68,29 @@ TEST(ReconnectTest, MembersStillThereAreKeptWhateverTheWindow) {
     EXPECT_EQ(dump(*copy), dump(*bogon));
     EXPECT_EQ(dump(*copyFpga), dump(*fpga));
   }
+}
+
+TEST(ReconnectTest, AnAdapterKeptAfterItsConnectionIsReleasedStillFindsWhatItUses) {
+  Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  Miv::Ptr<Miv::Entity::MivNboAttrLogSa> kept;
+  Miv::Ptr<Miv::NboAttrLog::Out> out;
+  {
+    Mirror m;
+    out = m.writer->out();
+    // An adapter that its demultiplexer does not hold: made without an id, or withdrawn.
+    kept = fpga->mivNboAttrLogSaIs(Miv::StreamAdapter::Flag::enabled, 1, out, nullptr);
+    kept->hasNotificationActiveIs(true);
+  }
+  // Its hooks, the entity's lookups through the kept output and a deferral reach the
+  // demultiplexer and the input of a connection that is gone; none of them may find freed memory.
+  fpga->pollIntervalIs(3.0);
+  fpga->errorBlockIs("err");
+  out->windowIs(0);
+  fpga->pollIntervalIs(4.0);
+  EXPECT_EQ(fpga->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(out)), kept);
+  EXPECT_FALSE(fpga->mivNboAttrLogSaDel(Miv::Ptr<Miv::NboAttrLog::Out const>(out)))
+      << "the output no longer leads to a demultiplexer";
+  kept->doRemountSelf(nullptr);
 }
 
 }  // namespace

@@ -196,6 +196,28 @@ TEST(StreamAdapterFrameTest, AnAdapterThatLosesItsLastReferenceInsideItsHookFini
   EXPECT_EQ(withId(link.out->written(), 264).size(), 1u) << "the adapter is gone with its reactor adapter";
 }
 
+TEST(StreamAdapterFrameTest, AnAdapterMadeWhileAReceivedChangeIsAppliedEndsItsTransactionsAndLives) {
+  Link link;
+  Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
+  Ptr<Inventory::SetClearGpo> gpo = scgb->bitIs(0);
+  Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  fpga->resetGpoIs("kept", gpo);
+  fpga->resetGpoIs("gone", gpo);
+  fpga->resetGpos().find(Miv::String8("gone"))->mivMarkedForDeletionIs(true);
+  // Its constructor ends a transaction on each child attribute: the marked entry is swept, and
+  // the deletion reaches the new adapter's own hook, which holds and lets go of a count on it.
+  Ptr<SaBase> sa = fpga->mivNboAttrLogSaIs(Flag::enabled | Flag::applyingReceivedChange, 1, link.out, nullptr);
+  ASSERT_TRUE(sa);
+  EXPECT_EQ(sa->references(), 1u) << "only the caller holds it";
+  EXPECT_FALSE(fpga->resetGpo("gone"));
+  EXPECT_EQ(fpga->resetGpo("kept"), gpo);
+  EXPECT_EQ(entriesOf(*fpga, sa.ptr()), 1);
+  EXPECT_TRUE(link.out->written().empty()) << "nothing of the sweep is sent";
+  sa->doAssignEntityId();
+  fpga->pollIntervalIs(4.0);
+  EXPECT_EQ(withId(link.out->written(), 264).size(), 1u);
+}
+
 TEST(StreamAdapterFrameTest, TheEntityLooksUpMakesAndWithdrawsItsAdapters) {
   Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   Ptr<Plain> plain = plainOn(fpga);
