@@ -1082,22 +1082,23 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         EntityId const id = peekEntityId(*in);
         refuseNoEntity(id);
+        Ptr<Entity> child;
         {
           Miv::MsgChannel::DeserializingEidAnchor eid(id, e.ptr());
-          make();
+          child = make();
         }
         if (sa.flag(Flag::applyingReceivedChange)) {
-          Ptr<Entity> child = row->get(*e);
+          child = row->get(*e);
           Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
           if (d && d->checkEphemeralEntityDeletion(child.ptr(), peekEntityId(*in), false)) {
             row->del(*e, nullptr);
             sa.flagsSet(Flag::applyingReceivedChange);
-            make();
+            child = make();
           } else {
             onChange(sa, *owner, ix);
           }
         }
-        requireAdopted(sa, row->get(*e), id);
+        requireAdopted(sa, child, id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;
