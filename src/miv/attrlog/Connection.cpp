@@ -157,6 +157,7 @@ void ByteConnection::mount(Ptr<Entity> const& entity) {
   if (!entity) throwNullValidPtr();
   if (!isOpen()) throwRangeException("mount on a closed connection");
   U32 const bits = StreamAdapter::Flag::enabled | (options_.writable ? 0 : StreamAdapter::Flag::readOnlyProxy);
+  out_->mountingIs(true);
   Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, out_, nullptr);
   sa->hasNotificationActiveIs(true);
   sa->mivTopMountIs(true);

@@ -124,6 +124,10 @@ void Demuxer::receiveTransaction(In& in, Ptr<StreamAdapter> const& sa) {
 }
 
 void Demuxer::receiveOrphan(In& in) {
+  // A side that mounts entities for a read-only peer takes no entity from it: each would cost
+  // memory and accept the peer's updates.
+  if (out_ && out_->mounting() && !out_->writable())
+    throwInternalException("write-update from readonly proxy: orphan record peerName: " + out_->peerName().str());
   if (in.nextU8() != Wire::sectionMark || in.nextU8() != 1) throw AttrLogFormatException("orphan record without its type names");
   String8 typeName;
   for (;;) {

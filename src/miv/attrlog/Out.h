@@ -75,6 +75,9 @@ class Out : public Connection::Out {
   /// Whether the peer may change what this side holds (see ConnectionOptions::writable).
   bool writable() const noexcept { return writable_; }
   void writableIs(bool w) noexcept { writable_ = w; }
+  /// This side mounted an entity on the connection: a read-only peer may then announce nothing.
+  bool mounting() const noexcept { return mounting_; }
+  void mountingIs(bool m) noexcept { mounting_ = m; }
   /// Which end of the connection this output writes from: the two give out different ids.
   enum class Side : U8 { connecting, accepting };
   void sideIs(Side side) noexcept;
@@ -116,6 +119,7 @@ class Out : public Connection::Out {
   Ptr<In> reverse_;
   String8 peerName_;
   bool writable_ = false;
+  bool mounting_ = false;
   U64 nextId_ = Wire::firstConnectingId;
   std::deque<Ptr<StreamAdapter>> ready_;
   std::vector<Ptr<StreamAdapter>> waiting_;

@@ -96,3 +96,19 @@ TEST(MirrorTest, TreesOfEveryFpgaSideTypeMirrorThroughChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MirrorTest, AWriterTakesNoEntityFromItsReadOnlyPeer) {
+  Mirror m;
+  Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  m.writer->mount(fpga);
+  m.pump();
+  // The reader announces an entity of its own back: its orphan record is refused by name.
+  m.reader->mount(new Inventory::UserFpgaError("intruder"));
+  m.pump();
+  EXPECT_TRUE(m.writer->replica()->entities().empty());
+  EXPECT_EQ(m.writer->lastError(), "write-update from readonly proxy: orphan record peerName: peer");
+}
+
+}  // namespace
