@@ -145,17 +145,21 @@ void receiveMessage(In& in, U8* message, std::size_t length) {
   if (length < Wire::minimumMessage) throw AttrLogFormatException("attribute-log message of " + std::to_string(length) + " bytes");
   if (message[Wire::headerSize] != Wire::Token::payloadBegin || message[length - 1] != Wire::Token::payloadEnd)
     throw AttrLogFormatException("attribute-log message without its transaction tokens");
-  // The readers see the header and the payload; the closing token stays out of their reach.
-  in.messageIs(message, length - 1, 0);
+  // The header lies within the length checked above: its fields are read from the frame at once.
+  auto big32 = [message](std::size_t at) {
+    return (U32(message[at]) << 24) | (U32(message[at + 1]) << 16) | (U32(message[at + 2]) << 8) | U32(message[at + 3]);
+  };
   MsgHeader h;
-  h.entityIdLow = in.nextU32();
-  h.entityIdHigh = in.nextU32();
-  h.attrId = in.nextint();
-  h.variableLength = in.nextU8();
-  h.fixedLength = in.nextU32();
-  h.word = in.nextU32();
-  h.last = in.nextU8();
-  in.nextU8();  // the opening token
+  h.entityIdLow = big32(0);
+  h.entityIdHigh = big32(4);
+  h.attrId = static_cast<AttributeId>(big32(8));
+  h.variableLength = message[12];
+  h.fixedLength = big32(13);
+  h.word = big32(17);
+  h.last = message[21];
+  // The readers see the payload (and, through the input, the header); the closing token stays
+  // out of their reach.
+  in.messageIs(message, length - 1, Wire::headerSize + 1);
   in.headerIs(h);
   in.payloadIs(Wire::headerSize + 1, length - Wire::minimumMessage);
   Demuxer* d = in.demuxer();
