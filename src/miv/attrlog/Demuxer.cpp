@@ -18,28 +18,22 @@ Demuxer::~Demuxer() {
   globalNboAttrLogDemuxerManager().demuxerDel(this);
 }
 
-Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const {
-  auto it = adapters_.find(id.value());
-  return it == adapters_.end() ? nullptr : it->second;
-}
+Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const { return adapters_.find(id.value()); }
 
 void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
-  auto it = adapters_.find(id.value());
-  if (it != adapters_.end() && it->second != sa) {
-    if (it->second->mivNotifierEntity())
+  Ptr<StreamAdapter> bound = adapters_.find(id.value());
+  if (bound && bound != sa) {
+    if (bound->mivNotifierEntity())
       throw AttrLogEntityException("entity id " + std::to_string(id.value()) + " is bound to another entity");
-    it->second->mivConnectionGone();  // an adapter whose entity is gone gives its id up
+    bound->mivConnectionGone();  // an adapter whose entity is gone gives its id up
   }
-  adapters_[id.value()] = sa;
+  adapters_.set(id.value(), sa);
   if (out_) out_->entityIdAnnounced();
 }
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
-  auto it = adapters_.find(id.value());
-  if (it == adapters_.end()) return nullptr;
-  Ptr<StreamAdapter> sa = std::move(it->second);
-  adapters_.erase(it);
-  flowIns_.erase(id.value());
+  Ptr<StreamAdapter> sa = adapters_.take(id.value());
+  if (sa) flowIns_.erase(id.value());
   return sa;
 }
 
@@ -68,10 +62,8 @@ bool Demuxer::checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collecti
 }
 
 void Demuxer::clear() noexcept {
-  auto adapters = std::move(adapters_);
-  adapters_.clear();
   flowIns_.clear();
-  for (auto& [id, sa] : adapters) sa->mivConnectionGone();
+  adapters_.takeAll([](Ptr<StreamAdapter>& sa) { sa->mivConnectionGone(); });
 }
 
 void Demuxer::receive(In& in) {
