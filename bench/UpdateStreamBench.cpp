@@ -51,17 +51,26 @@ std::vector<Update> randomUpdates() {
 
 void set(SatelliteAccess& block, U32 reg, U32 value) {
   switch (reg) {
-    case 0: block.pageRegIs(value); break;
-    case 1: block.pageOffsetRegIs(value); break;
-    default: block.maskIs(value); break;
+    case 0:
+      block.pageRegIs(value);
+      break;
+    case 1:
+      block.pageOffsetRegIs(value);
+      break;
+    default:
+      block.maskIs(value);
+      break;
   }
 }
 
 U32 get(SatelliteAccess const& block, U32 reg) {
   switch (reg) {
-    case 0: return block.pageReg();
-    case 1: return block.pageOffsetReg();
-    default: return block.mask();
+    case 0:
+      return block.pageReg();
+    case 1:
+      return block.pageOffsetReg();
+    default:
+      return block.mask();
   }
 }
 
@@ -110,7 +119,8 @@ void update_stream(benchmark::State& state) {
   std::vector<Miv::Ptr<SatelliteAccess>> copies;
   std::vector<Miv::Ptr<Heard>> reactors;
   for (auto const& b : blocks) {
-    copies.push_back(Miv::ptr_cast<SatelliteAccess>(pair.replica->entity("Inventory::SatelliteAccess", Miv::String8(b->name()))));
+    copies.push_back(
+        Miv::ptr_cast<SatelliteAccess>(pair.replica->entity("Inventory::SatelliteAccess", Miv::String8(b->name()))));
     require(copies.back() != nullptr, "a block did not arrive");
     reactors.push_back(new Heard(heard));
     reactors.back()->notifierIs(copies.back());

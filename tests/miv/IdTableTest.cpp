@@ -20,10 +20,12 @@ using Table = Miv::IdTable<Item>;
 std::vector<U64> pool(char kind, std::mt19937_64& random) {
   std::vector<U64> ids;
   for (U64 i = 0; i < 300; ++i) {
-    switch (kind) {
-      case 'g': ids.push_back(3 + 2 * i); break;                // 3, 5, 7, ...: given out
-      case 'h': ids.push_back(i << 40); break;                  // only high bits differ
-      default: ids.push_back(i < 2 ? ~U64(0) * i : random()); break;  // 0, ~0 and random
+    if (kind == 'g') {
+      ids.push_back(3 + 2 * i);  // 3, 5, 7, ...: the ids either side gives out
+    } else if (kind == 'h') {
+      ids.push_back(i << 40);  // only high bits differ
+    } else {
+      ids.push_back(i < 2 ? ~U64(0) * i : random());  // 0, ~0, then random
     }
   }
   return ids;

@@ -56,8 +56,9 @@ struct Blocks {
 
   /// The targets first, then the blocks.
   std::vector<Miv::Ptr<Miv::Entity>> all() const {
-    return {pinA, pinB, p3, p7, p511, flash, led, ptp, pellowy, clock, clockConfig, clockStatus, resets, sensor, tx,
-            looseBit, irq, watchdog, microblaze, mdioSpeed, programming, xcvr, kodma, satellite, mode, rail};
+    return {pinA,       pinB,        p3,          p7,     p511,   flash,     led,      ptp, pellowy,
+            clock,      clockConfig, clockStatus, resets, sensor, tx,        looseBit, irq, watchdog,
+            microblaze, mdioSpeed,   programming, xcvr,   kodma,  satellite, mode,     rail};
   }
 
   /// The state before the first connection; references also point into the writer's trees.
@@ -66,7 +67,8 @@ struct Blocks {
     led->capabilityIs(LedCapability(true, 3));
     ptp->bypassRevCheckIs(true);
     clockConfig->spiResetSupportedIs(true);
-    for (auto const& r : {reason(1, "power", 0x1), reason(2, "watchdog", 0x2), reason(3, "button", 0x4)}) resets->reasonsIs(r);
+    for (auto const& r : {reason(1, "power", 0x1), reason(2, "watchdog", 0x2), reason(3, "button", 0x4)})
+      resets->reasonsIs(r);
     sensor->regOffsetIs(0x44);
     sensor->localIdIs(Hardware::SensorId(2));
     sensor->descriptionIs("inlet air");
