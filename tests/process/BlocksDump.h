@@ -2,8 +2,8 @@
 // A canonical text of the controller blocks (and of the pins and ports they name), walked
 // through the public getters only: one block at a time, its members sorted, and a set of top
 // entities as the sorted texts of its members. A writer's blocks and a reader's replica are
-// compared through it. A voltage rail's description is left out: it travels in pieces, which
-// are tested on their own.
+// compared through it. A voltage rail's description is left out: a long text travels split over
+// several messages, which other tests cover.
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
