@@ -1,8 +1,10 @@
-// Mirrors the FPGA-side trees from a writer process into a reader process over a Unix-domain
-// socket. The writer builds a GPO-block holder and a user FPGA, mounts them and changes them in
-// a few steps; the reader receives them into its replica and a reactor on each received entity
-// prints every change it applies. When the writer is done it closes the connection; both then
-// give their canonical dump to this process, which prints them and exits non-zero if they differ.
+// Mirrors the FPGA-side trees and a few controller blocks from a writer process into a reader
+// process over a Unix-domain socket. The writer builds a GPO-block holder, a user FPGA, an
+// interrupt block with its bits, a transceiver block that names one of those bits and a register
+// output, and a reset-cause block with its reasons; it mounts them and changes them in a few
+// steps; the reader receives them into its replica and a reactor on each received entity prints
+// every change it applies. When the writer is done it closes the connection; both then give
+// their canonical dump to this process, which prints them and exits non-zero if they differ.
 #include <invryx/InvRyx.h>
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Out.h>
@@ -25,13 +27,14 @@ using namespace Inventory;
 
 // ---- The canonical dump: every attribute through the public getters, members sorted. ----
 
-/// An entity by its place; GPO bits have no name, so their position follows a '#'. A bit that
-/// was removed from its block has no place: "#3".
+/// An entity by its place; GPO and interrupt bits have no name, so their position follows a
+/// '#'. A bit that was removed from its block has no place: "#3".
 std::string where(Miv::Entity const* e) {
   if (!e) return "none";
   std::string s = e->fullName().str();
   if (auto const* g = dynamic_cast<SetClearGpo const*>(e)) s += "#" + std::to_string(g->bitpos());
   if (auto const* g = dynamic_cast<RegisterGpo const*>(e)) s += "#" + std::to_string(g->bitpos());
+  if (auto const* b = dynamic_cast<RyxInterruptBlockBit const*>(e)) s += "#" + std::to_string(b->bitpos());
   return s;
 }
 
@@ -78,6 +81,21 @@ std::string dump(InvFpgaBogon const& bogon, UserFpga const& fpga) {
   block("status", status.ptr());
   if (status) sorted(out, status->statusGpos(), [](auto const& n) { return "    " + n.key.str() + " " + where(n.value.ptr()) + "\n"; });
   sorted(out, fpga.resetGpos(), [](auto const& n) { return "  reset " + n.key.str() + " " + where(n.value.ptr()) + "\n"; });
+  return out;
+}
+
+std::string reasonText(ReloadCause::ExtResetReason const& r) {
+  return std::to_string(r.causeId) + " " + r.name.str() + " (" + r.description.str() + ", mask " +
+         std::to_string(r.mask) + ")";
+}
+
+std::string dump(RyxInterruptBlock const& irq, RyxXcvrControllerBlock const& xcvr, ExtResetCauseBlock const& resets) {
+  std::string out = irq.name().str() + " at " + std::to_string(irq.offset()) + "\n";
+  sorted(out, irq.bits(), [](RyxInterruptBlockBit const& b) { return "  " + where(&b) + "\n"; });
+  out += xcvr.name().str() + " at " + std::to_string(xcvr.offset()) + ", interrupt " +
+         where(xcvr.interruptBit().ptr()) + ", port logic " + where(xcvr.portLogicEnable().ptr()) + "\n";
+  out += resets.name().str() + " at " + std::to_string(resets.offset()) + "\n";
+  sorted(out, resets.reasonsMap(), [](auto const& n) { return "  reason " + reasonText(n.value) + "\n"; });
   return out;
 }
 
@@ -143,6 +161,22 @@ class Teller {
     using Reactor::Reactor;
     void onActiveType() override { say(activity(*notifier())); }
   };
+  struct OnInterrupts : Reactor<RyxInterruptBlock> {
+    using Reactor::Reactor;
+    void onBit(U32 k) override { say("bit " + std::to_string(k) + (notifier()->bit(k) ? " added" : " removed")); }
+  };
+  struct OnXcvr : Reactor<RyxXcvrControllerBlock> {
+    using Reactor::Reactor;
+    void onInterruptBit() override { say("interrupt " + where(notifier()->interruptBit().ptr())); }
+    void onPortLogicEnable() override { say("port logic " + where(notifier()->portLogicEnable().ptr())); }
+  };
+  struct OnResets : Reactor<ExtResetCauseBlock> {
+    using Reactor::Reactor;
+    void onReasons(unsigned char k) override {
+      bool const present = notifier()->reasonsMap().find(k) != nullptr;
+      say("reason " + (present ? reasonText(notifier()->reasons(k)) : std::to_string(k) + " removed"));
+    }
+  };
   struct OnBogon : Reactor<InvFpgaBogon> {
     using Reactor::Reactor;
     void onDummySetClearGpoBlock(Miv::Name k) override {
@@ -174,7 +208,7 @@ bool Teller::tell(Miv::Entity const* e) {
 void Teller::watch(Miv::Entity const* e) {
   if (e) tell<OnUserFpga>(e) || tell<OnBogon>(e) || tell<OnBits<SetClearGpoBlock>>(e) ||
              tell<OnBits<RegisterGpoBlock>>(e) || tell<OnError>(e) || tell<OnProgramming>(e) ||
-             tell<OnStatus>(e) || tell<OnGpo>(e);
+             tell<OnStatus>(e) || tell<OnGpo>(e) || tell<OnInterrupts>(e) || tell<OnXcvr>(e) || tell<OnResets>(e);
 }
 
 // ---- The two processes. ----
@@ -212,9 +246,22 @@ int reader(Miv::Listener& listener, int dumpFd) {
   std::printf("The connection closed: %s.\n", served->closeReason().c_str());
   auto const bogon = Miv::ptr_cast<InvFpgaBogon>(replica->entity("Inventory::InvFpgaBogon", "bogon"));
   auto const fpga = Miv::ptr_cast<UserFpga>(replica->entity("Inventory::UserFpga", "fpga0"));
-  if (!bogon || !fpga) return 1;
-  give(dumpFd, dump(*bogon, *fpga));
+  auto const irq = Miv::ptr_cast<RyxInterruptBlock>(replica->entity("Inventory::RyxInterruptBlock", "irq"));
+  auto const xcvr = Miv::ptr_cast<RyxXcvrControllerBlock>(replica->entity("Inventory::RyxXcvrControllerBlock", "xcvr"));
+  auto const resets = Miv::ptr_cast<ExtResetCauseBlock>(replica->entity("Inventory::ExtResetCauseBlock", "resets"));
+  if (!bogon || !fpga || !irq || !xcvr || !resets) return 1;
+  give(dumpFd, dump(*bogon, *fpga) + dump(*irq, *xcvr, *resets));
   return served->messagesRefused() == 0 ? 0 : 1;
+}
+
+ReloadCause::ExtResetReason reason(U8 id, char const* name, char const* description, U32 mask) {
+  ReloadCause::ExtResetReason r;
+  r.causeId = id;
+  r.name = name;
+  r.description = description;
+  r.source = "cpld";
+  r.mask = mask;
+  return r;
 }
 
 /// Sends until nothing is left to send, and reads what the reader sent (its greeting).
@@ -242,24 +289,40 @@ int writer(std::string const& path, int dumpFd) {
   fpga->statusBlockIs("status", 0x50)->statusGpoIs("ready", rg->bit(3));
   fpga->resetGpoIs("core", sc->bit(0));
   fpga->pcieAccessGpoIs(rg->bit(2));
+  // Controller blocks: each is the top of its own tree, and references cross between the trees.
+  Miv::Ptr<RyxInterruptBlock> irq = new RyxInterruptBlock("irq", 0x80);
+  for (U32 b : {0u, 4u}) irq->bitIs(b);
+  Miv::Ptr<RyxXcvrControllerBlock> xcvr = new RyxXcvrControllerBlock("xcvr", 0xb0);
+  xcvr->interruptBitIs(irq->bit(4));
+  xcvr->portLogicEnableIs(rg->bit(2));
+  Miv::Ptr<ExtResetCauseBlock> resets = new ExtResetCauseBlock("resets", 0x60);
+  resets->reasonsIs(reason(1, "power", "the supply dropped", 0x1));
 
   Miv::Ptr<Miv::ByteConnection> c = Miv::ByteConnection::connectTo(path);
   c->mount(bogon);
   c->mount(fpga);
+  c->mount(irq);
+  c->mount(xcvr);
+  c->mount(resets);
   flush(*c);
   // A value, a new bit and a reset output moved to it, one taken away.
   fpga->pollIntervalIs(2.5);
   sc->bitIs(12)->activeTypeIs(ActiveType::activeLow);
   fpga->resetGpoIs("aux", sc->bit(12));
   fpga->resetGpoDel("core");
+  // A new interrupt bit, the transceiver moved to it, a second reset reason.
+  xcvr->interruptBitIs(irq->bitIs(9));
+  resets->reasonsIs(reason(2, "watchdog", "the watchdog expired", 0x2));
   flush(*c);
-  // A block replaced, another made, a bit removed.
+  // A block replaced, another made; an output bit, an interrupt bit and a reset reason removed.
   fpga->errorBlockIs("err2")->errorResetIs(rg->bitIs(4));
   fpga->revisionBlockIs("rev", 0x60);
   sc->bitDel(5);
+  irq->bitDel(4);
+  resets->reasonsDel(1);
   flush(*c);
   c->close("the writer is done");
-  give(dumpFd, dump(*bogon, *fpga));
+  give(dumpFd, dump(*bogon, *fpga) + dump(*irq, *xcvr, *resets));
   return 0;
 }
 

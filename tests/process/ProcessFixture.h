@@ -61,6 +61,7 @@ struct TempDir {
 struct Report {
   bool answered = false;
   std::string dump;
+  std::string blocks;              ///< every top entity but the trees and the sentinel
   std::vector<std::string> heard;  ///< sorted
   U64 sent = 0;
   U64 applied = 0;
@@ -127,6 +128,7 @@ class ReaderProcess {
       std::string const key = l.substr(0, space);
       std::string const value = space == std::string::npos ? std::string() : l.substr(space + 1);
       if (key == "dump") r.dump += value + "\n";
+      if (key == "block") r.blocks += value + "\n";
       if (key == "heard") r.heard.push_back(value);
       if (key == "sent") r.sent = std::stoull(value);
       if (key == "applied") r.applied = std::stoull(value);
@@ -210,7 +212,7 @@ class Writer {
     recorder.watch(trees.fpga.ptr());
   }
 
-  /// Accepts the reader's connection and mounts the trees and the sentinel on it.
+  /// Accepts the reader's connection and mounts the trees, the further mounts and the sentinel on it.
   ::testing::AssertionResult accept(Miv::ConnectionOptions const& options) {
     auto const deadline = std::chrono::steady_clock::now() + processTimeout;
     while (!(conn = listener_.accept(options))) {
@@ -220,6 +222,7 @@ class Writer {
     }
     conn->mount(trees.bogon);
     conn->mount(trees.fpga);
+    for (auto const& e : mounts) conn->mount(e);
     conn->mount(quiet_);
     return ::testing::AssertionSuccess();
   }
@@ -279,6 +282,8 @@ class Writer {
   }
 
   Trees trees;
+  /// Further top entities, mounted after the trees and before the sentinel.
+  std::vector<Miv::Ptr<Miv::Entity>> mounts;
   Recorder recorder;
   Miv::Ptr<Miv::ByteConnection> conn;
 

@@ -18,28 +18,22 @@ Demuxer::~Demuxer() {
   globalNboAttrLogDemuxerManager().demuxerDel(this);
 }
 
-Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const {
-  auto it = adapters_.find(id.value());
-  return it == adapters_.end() ? nullptr : it->second;
-}
+Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const { return adapters_.find(id.value()); }
 
 void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
-  auto it = adapters_.find(id.value());
-  if (it != adapters_.end() && it->second != sa) {
-    if (it->second->mivNotifierEntity())
+  Ptr<StreamAdapter> bound = adapters_.find(id.value());
+  if (bound && bound != sa) {
+    if (bound->mivNotifierEntity())
       throw AttrLogEntityException("entity id " + std::to_string(id.value()) + " is bound to another entity");
-    it->second->mivConnectionGone();  // an adapter whose entity is gone gives its id up
+    bound->mivConnectionGone();  // an adapter whose entity is gone gives its id up
   }
-  adapters_[id.value()] = sa;
+  adapters_.set(id.value(), sa);
   if (out_) out_->entityIdAnnounced();
 }
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
-  auto it = adapters_.find(id.value());
-  if (it == adapters_.end()) return nullptr;
-  Ptr<StreamAdapter> sa = std::move(it->second);
-  adapters_.erase(it);
-  flowIns_.erase(id.value());
+  Ptr<StreamAdapter> sa = adapters_.take(id.value());
+  if (sa) flowIns_.erase(id.value());
   return sa;
 }
 
@@ -86,10 +80,8 @@ bool Demuxer::checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collecti
 }
 
 void Demuxer::clear() noexcept {
-  auto adapters = std::move(adapters_);
-  adapters_.clear();
   flowIns_.clear();
-  for (auto& [id, sa] : adapters) sa->mivConnectionGone();
+  adapters_.takeAll([](Ptr<StreamAdapter>& sa) { sa->mivConnectionGone(); });
 }
 
 void Demuxer::receive(In& in) {
@@ -167,17 +159,21 @@ void receiveMessage(In& in, U8* message, std::size_t length) {
   if (length < Wire::minimumMessage) throw AttrLogFormatException("attribute-log message of " + std::to_string(length) + " bytes");
   if (message[Wire::headerSize] != Wire::Token::payloadBegin || message[length - 1] != Wire::Token::payloadEnd)
     throw AttrLogFormatException("attribute-log message without its transaction tokens");
-  // The readers see the header and the payload; the closing token stays out of their reach.
-  in.messageIs(message, length - 1, 0);
+  // The header lies within the length checked above: its fields are read from the frame at once.
+  auto big32 = [message](std::size_t at) {
+    return (U32(message[at]) << 24) | (U32(message[at + 1]) << 16) | (U32(message[at + 2]) << 8) | U32(message[at + 3]);
+  };
   MsgHeader h;
-  h.entityIdLow = in.nextU32();
-  h.entityIdHigh = in.nextU32();
-  h.attrId = in.nextint();
-  h.variableLength = in.nextU8();
-  h.fixedLength = in.nextU32();
-  h.word = in.nextU32();
-  h.last = in.nextU8();
-  in.nextU8();  // the opening token
+  h.entityIdLow = big32(0);
+  h.entityIdHigh = big32(4);
+  h.attrId = static_cast<AttributeId>(big32(8));
+  h.variableLength = message[12];
+  h.fixedLength = big32(13);
+  h.word = big32(17);
+  h.last = message[21];
+  // The readers see the payload (and, through the input, the header); the closing token stays
+  // out of their reach.
+  in.messageIs(message, length - 1, Wire::headerSize + 1);
   in.headerIs(h);
   in.payloadIs(Wire::headerSize + 1, length - Wire::minimumMessage);
   Demuxer* d = in.demuxer();

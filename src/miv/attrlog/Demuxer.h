@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <miv/attrlog/Flow.h>
+#include <miv/attrlog/IdTable.h>
 #include <miv/attrlog/In.h>
 #include <miv/attrlog/Out.h>
 
@@ -78,7 +79,7 @@ class Demuxer : public PtrInterface {
   Out* out_;
   In* in_;
   Replica* replica_;
-  std::unordered_map<U64, Ptr<StreamAdapter>> adapters_;
+  IdTable<StreamAdapter> adapters_;
   std::unordered_map<U64, Ptr<FlowIn>> flowIns_;
   U64 unknownEnums_ = 0;
   U64 unknownEntity_ = 0;

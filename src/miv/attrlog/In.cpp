@@ -19,18 +19,11 @@ T getBig(U8 const* b) noexcept {
   return v;
 }
 
-[[noreturn]] void endsEarly(char const* what, std::size_t need, std::size_t left) {
-  throw AttrLogFormatException(std::string("attribute-log message ends early: ") + what + " needs " +
-                               std::to_string(need) + " bytes, " + std::to_string(left) + " left");
-}
-
 }  // namespace
 
-U8 const* Connection::In::take(std::size_t n, char const* what) {
-  if (n > remaining()) endsEarly(what, n, remaining());
-  U8 const* p = data_ + pos_;
-  pos_ += n;
-  return p;
+void Connection::In::endsEarly(char const* what, std::size_t need) const {
+  throw AttrLogFormatException(std::string("attribute-log message ends early: ") + what + " needs " +
+                               std::to_string(need) + " bytes, " + std::to_string(remaining()) + " left");
 }
 
 void Connection::In::positionIs(std::size_t p) {

@@ -35,9 +35,17 @@ class Connection::In : public PtrInterface {
 
  protected:
   /// The next `n` bytes, or AttrLogFormatException naming `what` when the message ends first.
-  U8 const* take(std::size_t n, char const* what);
+  U8 const* take(std::size_t n, char const* what) {
+    if (n > remaining()) [[unlikely]]
+      endsEarly(what, n);
+    U8 const* p = data_ + pos_;
+    pos_ += n;
+    return p;
+  }
 
  private:
+  [[noreturn]] void endsEarly(char const* what, std::size_t need) const;
+
   U8* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t pos_ = 0;

@@ -24,6 +24,20 @@ void putBigAt(char* at, U32 v) {
 
 }  // namespace
 
+void Out::Bytes::grow(std::size_t n) {
+  std::size_t capacity = std::max<std::size_t>(capacity_ * 2, 4096);
+  while (capacity - size_ < n) capacity *= 2;
+  auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_) std::memcpy(bigger.get(), data_.get(), size_);
+  data_ = std::move(bigger);
+  capacity_ = capacity;
+}
+
+void Out::Bytes::dropFront(std::size_t n) noexcept {
+  std::memmove(data_.get(), data_.get() + n, size_ - n);
+  size_ -= n;
+}
+
 Out::Out(U32 maxMessageSize, U32 window) : maxMessage_(maxMessageSize), window_(window) {}
 
 Out::~Out() = default;
@@ -33,26 +47,20 @@ void Out::nextHeaderIs(MsgHeader const& h) {
   compact();
   open_ = buffer_.size();
   // The frame's length (filled in when the message closes), then the seven fields.
-  unsigned char b[Wire::frameLengthSize + Wire::headerSize] = {};
-  unsigned char* p = b + Wire::frameLengthSize;
-  auto put = [&p](U64 v, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i) *p++ = static_cast<unsigned char>(v >> (8 * i));
-  };
-  put(h.entityIdLow, 4);
-  put(h.entityIdHigh, 4);
-  put(static_cast<U32>(h.attrId), 4);
-  put(h.variableLength, 1);
-  put(h.fixedLength, 4);
-  put(h.word, 4);
-  put(h.last, 1);
-  std::size_t const at = buffer_.size();
-  buffer_.resize(at + sizeof b);
-  std::memcpy(buffer_.data() + at, b, sizeof b);
+  char* p = buffer_.append(Wire::frameLengthSize + Wire::headerSize);
+  putBigAt(p, 0);
+  putBigAt(p + 4, h.entityIdLow);
+  putBigAt(p + 8, h.entityIdHigh);
+  putBigAt(p + 12, static_cast<U32>(h.attrId));
+  p[16] = static_cast<char>(h.variableLength);
+  putBigAt(p + 17, h.fixedLength);
+  putBigAt(p + 21, h.word);
+  p[25] = static_cast<char>(h.last);
 }
 
 void Out::tokenIs(TransactToken token) {
-  U8 const t = token;
-  bytesIs(&t, 1);
+  if (open_ == npos) throwInternalException("attribute-log write outside a message");
+  *buffer_.append(1) = static_cast<char>(token);
   if (token != payloadEnd) return;
   std::size_t const length = buffer_.size() - open_ - Wire::frameLengthSize;
   if (length > maxMessage_) {
@@ -68,20 +76,12 @@ void Out::tokenIs(TransactToken token) {
 
 void Out::bytesIs(void const* bytes, std::size_t size) {
   if (open_ == npos) throwInternalException("attribute-log write outside a message");
-  std::size_t const at = buffer_.size();
-  buffer_.resize(at + size);
-  std::memcpy(buffer_.data() + at, bytes, size);
+  if (size) std::memcpy(buffer_.append(size), bytes, size);
 }
 
 void Out::currentPayloadSectionIs(U8 section) {
   U8 const mark[2] = {Wire::sectionMark, section};
   bytesIs(mark, 2);
-}
-
-void Out::messageAbandon() noexcept {
-  if (open_ == npos) return;
-  buffer_.resize(open_);
-  open_ = npos;
 }
 
 bool Out::hasSufficientBuffer() const { return queued() < window_; }
@@ -93,7 +93,7 @@ void Out::bytesTaken(std::size_t n) noexcept {
 
 void Out::rawBytesIs(std::string_view bytes) {
   if (open_ != npos) throwInternalException("raw attribute-log bytes inside a message");
-  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+  if (!bytes.empty()) std::memcpy(buffer_.append(bytes.size()), bytes.data(), bytes.size());
   closedEnd_ = buffer_.size();
 }
 
@@ -104,7 +104,7 @@ void Out::compact() {
   } else if (taken_ < buffer_.size() / 2) {
     return;
   } else {
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(taken_));
+    buffer_.dropFront(taken_);
   }
   closedEnd_ -= taken_;
   if (open_ != npos) open_ -= taken_;

@@ -9,6 +9,7 @@
 // adapters then record their changes as pending (a bit or a key in their flow-out record) and
 // send what is current when the runtime drains them.
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,11 @@ class Out : public Connection::Out {
   /// Opens payload section `section` (the orphan record's parts).
   virtual void currentPayloadSectionIs(U8 section);
   /// Drops what was written of the open message, if any.
-  void messageAbandon() noexcept;
+  void messageAbandon() noexcept {
+    if (open_ == npos) return;
+    buffer_.truncate(open_);
+    open_ = npos;
+  }
   bool messageOpen() const noexcept { return open_ != npos; }
 
   // Room.
@@ -105,11 +110,39 @@ class Out : public Connection::Out {
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
+
+  /// Bytes appended at the end and taken from the front. What append() adds is left for the
+  /// caller to fill; the storage grows by doubling and is kept when the bytes are taken.
+  class Bytes {
+   public:
+    char* data() noexcept { return data_.get(); }
+    char const* data() const noexcept { return data_.get(); }
+    std::size_t size() const noexcept { return size_; }
+    /// The `n` bytes just added at the end.
+    char* append(std::size_t n) {
+      if (n > capacity_ - size_) grow(n);
+      char* at = data_.get() + size_;
+      size_ += n;
+      return at;
+    }
+    /// Keeps the first `n` bytes (n <= size()).
+    void truncate(std::size_t n) noexcept { size_ = n; }
+    /// Drops the first `n` bytes (n <= size()).
+    void dropFront(std::size_t n) noexcept;
+    void clear() noexcept { size_ = 0; }
+
+   private:
+    void grow(std::size_t n);
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+  };
+
   void compact();
   /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready.
   void park(Ptr<StreamAdapter> const& sa);
 
-  std::vector<char> buffer_;
+  Bytes buffer_;
   std::size_t taken_ = 0;
   std::size_t closedEnd_ = 0;
   std::size_t open_ = npos;

@@ -8,7 +8,8 @@
 //   connect WINDOW WRITABLE PEER-NAME  connects (again) with the same replica: "ok" or "error ..."
 //   drop                               closes the connection: "ok"
 //   quiet N                            waits until the sentinel "quiet" says N, then reports:
-//                                      "dump ..." lines, "heard ..." lines since the last report,
+//                                      "dump ..." lines (the FPGA-side trees), "block ..." lines
+//                                      (every other top entity), "heard ..." lines since the last report,
 //                                      "sent N", "applied N", "refused N", "lastError ..."
 //   local ACTION ARGS...               changes the replica here and sends what it sends:
 //                                      "sent N", "hookErrors N" or "error ..."
@@ -27,6 +28,7 @@
 #include <miv/attrlog/Out.h>
 #include <miv/attrlog/StreamAdapter.h>
 
+#include <process/BlocksDump.h>
 #include <process/Control.h>
 #include <process/Recorder.h>
 
@@ -125,6 +127,12 @@ class Peer {
     else reply.push_back("dump no bogon");
     if (auto f = fpga()) lines(InvRyxTest::dump(*f));
     else reply.push_back("dump no fpga0");
+    // Every other top entity the replica holds: the blocks, and the pins and ports they name.
+    std::vector<Miv::Ptr<Miv::Entity>> others;
+    for (auto const& e : replica_->entities())
+      if (e != bogon() && e != fpga() && e->name() != Miv::Name("quiet")) others.push_back(e);
+    std::istringstream blocks(InvRyxTest::blocksDump(others));
+    for (std::string l; std::getline(blocks, l);) reply.push_back("block " + l);
     for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
     reply.push_back("sent " + std::to_string(conn_ ? conn_->out()->messages() : 0));
     reply.push_back("applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0));
