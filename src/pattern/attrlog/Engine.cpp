@@ -460,7 +460,8 @@ void onMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key) {
   serializeMember(sa, log, ix, key, row.member(*e, key));
 }
 
-bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member) {
+bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
+                     MemberValue const* value) {
   Row const& row = log.rows[ix];
   if (muted(sa, row)) return false;
   Ptr<Adapter> hold(&sa);
@@ -483,11 +484,16 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
     return true;
   }
   if (row.kind == LogKind::valueCollection) {
-    // The key, then the value stored now; a key that holds nothing travels as its deletion.
-    bool const present = row.entry(*g.entity, key) != nullptr;
+    // The value (after its key, unless it carries it); a deletion is the key alone.
+    bool const present = value ? !value->deleted : row.entry(*g.entity, key) != nullptr;
     message(out, header(sa, present ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
-      row.key->write(o, key);
-      if (present) row.writeMember(*g.entity, key, o);
+      if (!present || !row.keyInMember) row.key->write(o, key);
+      if (!present) return;
+      if (value) {
+        row.writeValue(value->value, o);
+      } else {
+        row.writeMember(*g.entity, key, o);
+      }
     });
     return true;
   }
@@ -495,8 +501,9 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
       out,
       [&] {
         EntityId const id = member ? idOn(member.ptr(), out) : EntityId();
+        // The target's id (after the key, unless the target carries it); a deletion is the key.
         message(out, header(sa, member ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
-          row.key->write(o, key);
+          if (!member || !row.keyInMember) row.key->write(o, key);
           if (member) Miv::NboAttrLog::write(o, id);
         });
       },
@@ -878,16 +885,17 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         return;
       }
-      row->receive(*e, *in, [&](Key const& key, FunctionRef<Ptr<Entity>()> make) {
+      row->receive(*e, *in, [&](Key const* key, FunctionRef<Ptr<Entity>()> make) {
         if (row->kind == LogKind::referenceCollection) channelMode(sa, Miv::MsgChannel::Mode::applied);
         if (!fromConnection) {
-          onMember(sa, *owner, ix, key);
+          // A member the message does not name (no target, so no key) has nothing to answer.
+          if (key) onMember(sa, *owner, ix, *key);
           return;
         }
         make();
         // A member received again survives the open transaction's sweep.
-        if (holds(*row, *e, key)) {
-          if (Miv::PtrInterface* entry = row->entry(*e, key)) entry->mivMarkedForDeletionIs(false);
+        if (key && holds(*row, *e, *key)) {
+          if (Miv::PtrInterface* entry = row->entry(*e, *key)) entry->mivMarkedForDeletionIs(false);
         }
       });
       return;
@@ -902,7 +910,8 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         return;
       }
-      row->receive(*e, *in, [&](Key const& key, FunctionRef<Ptr<Entity>()> make) {
+      row->receive(*e, *in, [&](Key const* k, FunctionRef<Ptr<Entity>()> make) {
+        Key const& key = *k;
         skipTo(*in, messageStart, skip);
         Miv::Expect expect(Miv::Expect::nameInUse);
         if (!fromConnection) {
@@ -942,7 +951,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         return;
       }
-      row->receive(*e, *in, [&](Key const&, FunctionRef<Ptr<Entity>()> make) {
+      row->receive(*e, *in, [&](Key const*, FunctionRef<Ptr<Entity>()> make) {
         skipTo(*in, messageStart, skip);
         if (!fromConnection) {
           onChange(sa, *owner, ix);

@@ -141,10 +141,17 @@ Miv::ValidPtr<Adapter> adapterIs(Entity& e, TypeLog const& log, U32 bits, U32 wo
 void onChange(Adapter& sa, TypeLog const& log, std::size_t row);
 /// The hook of a collection member: looks the member up and hands it to the serialiser.
 void onMember(Adapter& sa, TypeLog const& log, std::size_t row, Key const& key);
+/// A value collection's member as its serialiser is handed it: a value of the collection's value
+/// type, or the deletion of its key.
+struct MemberValue {
+  void const* value;
+  bool deleted;
+};
 /// The member serialiser: sends the member (or its deletion) or records its key. True when the
-/// member's message was written.
+/// member's message was written. A value collection's member is `value` when given, else the
+/// value stored under the key when it is sent (a key that holds none travels as its deletion).
 bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t row, Key const& key,
-                     Miv::Ptr<Entity> const& member);
+                     Miv::Ptr<Entity> const& member, MemberValue const* value = nullptr);
 /// The whole-collection pass; true when nothing is left of it for this drain.
 bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t row);
 /// The drain of the type's own attributes from `resume` on; `base` drains the ids below them.

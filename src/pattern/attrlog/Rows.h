@@ -80,8 +80,9 @@ struct TypeLog;
 class Level;
 
 /// The engine's part of a received child or member: given the key and the call that makes it
-/// (the owner's get-or-create or get-or-replace with the parameters that were read).
-using Receive = FunctionRef<void(Key const& key, FunctionRef<Miv::Ptr<Entity>()> make)>;
+/// (the owner's get-or-create or get-or-replace with the parameters that were read). The key is
+/// null for a member whose message names none: a reference set's insert without a target.
+using Receive = FunctionRef<void(Key const* key, FunctionRef<Miv::Ptr<Entity>()> make)>;
 
 /// The pending-key set of one collection in one record.
 class KeySetBase {
@@ -169,6 +170,9 @@ struct Row {
   void (*skip)(In& in) = nullptr;
   U8 variableLength{};
   U32 fixedLength{};
+  /// Collections whose members carry their own key (a reference set's targets, a value
+  /// collection's values): an insert's message is the member alone, without the key.
+  bool keyInMember = false;
   /// Reference: the target; single child: the child; read through the getter.
   Miv::Ptr<Entity> (*get)(Entity const& e) = nullptr;
   /// Children and members: their type's table.
@@ -193,6 +197,8 @@ struct Row {
   std::unique_ptr<KeySetBase> (*newKeySet)() = nullptr;
   /// Value collections: writes the value stored under the key, read through the getter.
   void (*writeMember)(Entity const& e, Key const& k, Out& out) = nullptr;
+  /// Value collections: writes a value of the collection's value type.
+  void (*writeValue)(void const* value, Out& out) = nullptr;
 };
 
 /// The table of one type, and the leaves that know its C++ classes.
@@ -294,7 +300,8 @@ void receiveChild(Entity& e, In& in, Receive const& r) {
   using T = FnTraits<decltype(Fn)>;
   typename T::Args args = readArgs<typename T::Args>(in, std::make_index_sequence<std::tuple_size_v<typename T::Args>>());
   auto& owner = static_cast<typename T::Owner&>(e);
-  r(Codec<typename T::First>::key(std::get<0>(args)), [&]() -> Miv::Ptr<Entity> {
+  Key const key = Codec<typename T::First>::key(std::get<0>(args));
+  r(&key, [&]() -> Miv::Ptr<Entity> {
     return std::apply([&](auto const&... a) { return Miv::Ptr<Entity>((owner.*Fn)(a...)); }, args);
   });
 }
@@ -305,41 +312,36 @@ void receiveReference(Entity& e, In& in, Receive const& r) {
   auto key = Codec<std::decay_t<K>>::read(in);
   Miv::Ptr<T> target = in.nextEntity<T>();
   auto& owner = static_cast<O&>(e);
-  r(Codec<std::decay_t<K>>::key(key), [&]() -> Miv::Ptr<Entity> {
+  Key const k = Codec<std::decay_t<K>>::key(key);
+  r(&k, [&]() -> Miv::Ptr<Entity> {
     (owner.*Fn)(key, target);
     return target;
   });
 }
 
-/// A reference set's insert: the key, then the target's entity id. The target must carry the key
-/// as its own id (AttrLogFormatException otherwise); a target this side does not hold removes the
-/// key's member, as a null target does in a reference map.
-template <class O, class K, class T, void (O::*Fn)(Miv::Ptr<T> const&), Miv::Ptr<T> (O::*Del)(K)>
+/// A reference set's insert: the target's entity id alone, the target carrying the key as its
+/// own id. An entity of another type is refused ("Entity is the wrong type"); without a target the
+/// message names no member, and the insert hands the owner's setter the null that it refuses.
+template <class O, class K, class T, void (O::*Fn)(Miv::Ptr<T> const&)>
 void receiveRefSet(Entity& e, In& in, Receive const& r) {
-  K const key = Codec<K>::read(in);
-  Miv::Ptr<T> target = in.nextEntity<T>();
-  if (target && !(target->id() == key))
-    throw Miv::AttrLogFormatException("reference-set member whose own id is not its key");
+  Miv::Ptr<Entity> const any = in.nextEntityAny();
+  Miv::Ptr<T> target(dynamic_cast<T*>(any.ptr()));
+  if (any && !target) throw Miv::AttrLogEntityException("Entity is the wrong type");
   auto& owner = static_cast<O&>(e);
-  r(Codec<K>::key(key), [&]() -> Miv::Ptr<Entity> {
-    if (!target) {
-      (owner.*Del)(key);
-      return nullptr;
-    }
+  Key const key = target ? Codec<K>::key(target->id()) : Key{};
+  r(target ? &key : nullptr, [&]() -> Miv::Ptr<Entity> {
     (owner.*Fn)(target);
     return target;
   });
 }
 
-/// A value collection's insert: the key, then the value, which must carry the key
-/// (AttrLogFormatException otherwise).
+/// A value collection's insert: the value alone, which carries its key.
 template <class O, class K, class V, void (O::*Fn)(V const&)>
 void receiveValue(Entity& e, In& in, Receive const& r) {
-  K const key = Codec<K>::read(in);
   V const value = Codec<V>::read(in);
-  if (!(value.mivKey() == key)) throw Miv::AttrLogFormatException("value-collection member whose key is not its own");
   auto& owner = static_cast<O&>(e);
-  r(Codec<K>::key(key), [&]() -> Miv::Ptr<Entity> {
+  Key const key = Codec<K>::key(value.mivKey());
+  r(&key, [&]() -> Miv::Ptr<Entity> {
     (owner.*Fn)(value);
     return nullptr;
   });
@@ -507,7 +509,8 @@ struct ParamTypes {
                           .name = #NAME,                                                            \
                           .kind = ::Pattern::AttrLog::LogKind::referenceCollection,                 \
                           .variableLength = 1,                                                      \
-                          .receive = &::Pattern::AttrLog::receiveRefSet<MivSelf, KEY, VALUE, &MivSelf::NAME##Is, &MivSelf::NAME##Del>, \
+                          .keyInMember = true,                                                      \
+                          .receive = &::Pattern::AttrLog::receiveRefSet<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>, \
                           MIV_LOG_KEYED(NAME, KEY)},
 /// A value collection: copies of a value keyed by one of its fields; no member is an entity.
 #define MIV_LOG_ROW_Values(ID, NAME, VALUE, KEY)                                                     \
@@ -516,6 +519,7 @@ struct ParamTypes {
       .name = #NAME,                                                                                 \
       .kind = ::Pattern::AttrLog::LogKind::valueCollection,                                          \
       .variableLength = 1,                                                                           \
+      .keyInMember = true,                                                                           \
       .receive = &::Pattern::AttrLog::receiveValue<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>,         \
       .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const* k) -> ::Miv::Ptr<::Miv::Entity> {   \
         static_cast<MivSelf&>(e).NAME##Del(::Pattern::AttrLog::Codec<KEY>::of(*k));                  \
@@ -525,6 +529,9 @@ struct ParamTypes {
       MIV_LOG_KEYED_SHARED(NAME, KEY),                                                               \
       .writeMember = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k, ::Pattern::AttrLog::Out& o) { \
         ::Pattern::AttrLog::writeValue(o, static_cast<MivSelf const&>(e).NAME(::Pattern::AttrLog::Codec<KEY>::of(k))); \
+      },                                                                                             \
+      .writeValue = [](void const* v, ::Pattern::AttrLog::Out& o) {                                  \
+        ::Pattern::AttrLog::writeValue(o, *static_cast<VALUE const*>(v));                            \
       }},
 
 /// Defines X::MivNboAttrLogSa::mivLog(): the table of X from its list `LIST`; `BASE_LOG` is the
