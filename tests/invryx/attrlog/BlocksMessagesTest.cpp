@@ -1,0 +1,258 @@
+// What the controller blocks' adapters write and read: each message form's header and payload,
+// creation and orphan records, the blocks' flow-out records, and the cases a received message can
+// take.
+#include <invryx/attrlog/RecordingOut.h>
+
+#include <type_traits>
+
+#include <invryx/attrlog/blocks/ExtResetCauseBlock.h>
+#include <invryx/attrlog/blocks/LedBlock.h>
+#include <invryx/attrlog/blocks/LedFlashBlock.h>
+#include <invryx/attrlog/blocks/Max24305Block.h>
+#include <invryx/attrlog/blocks/Max24305ConfigBlock.h>
+#include <invryx/attrlog/blocks/Max24305StatusBlock.h>
+#include <invryx/attrlog/blocks/MicroblazeBlock.h>
+#include <invryx/attrlog/blocks/ModeControlBlock.h>
+#include <invryx/attrlog/blocks/PellowyBlock.h>
+#include <invryx/attrlog/blocks/PtpTimeSyncBlock.h>
+#include <invryx/attrlog/blocks/RyxFpgaProgrammingBlock.h>
+#include <invryx/attrlog/blocks/RyxInterruptBlock.h>
+#include <invryx/attrlog/blocks/RyxInterruptBlockBit.h>
+#include <invryx/attrlog/blocks/RyxKodmaBlock.h>
+#include <invryx/attrlog/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/attrlog/blocks/RyxTempSensor.h>
+#include <invryx/attrlog/blocks/RyxXcvrControllerBlock.h>
+#include <invryx/attrlog/blocks/SatelliteAccess.h>
+#include <invryx/attrlog/blocks/TxEnableBlock.h>
+#include <invryx/attrlog/blocks/VoltageRailBlock.h>
+#include <invryx/attrlog/blocks/WatchdogBlock.h>
+#include <invryx/attrlog/fpga/RegisterGpo.h>
+#include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <siblings/Inventory/Gpo.h>
+#include <siblings/Inventory/Port.h>
+#include <siblings/Inventory/attrlog/Gpo.h>
+#include <siblings/Inventory/attrlog/Port.h>
+
+namespace {
+
+using namespace InvRyxTest;
+using namespace Inventory;
+using Miv::Ptr;
+using SaBase = Miv::Entity::MivNboAttrLogSa;
+
+U64 idOn(Link& link, Miv::Entity& e) {
+  Ptr<SaBase> sa = e.mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out));
+  return sa ? sa->entityId().value() : 0;
+}
+
+void expectHeader(Msg const& m, U64 entity, Miv::AttributeId aid, U8 variableLength, U32 fixedLength,
+                  U32 word = Miv::Wire::Word::change) {
+  EXPECT_EQ(m.entity(), entity);
+  EXPECT_EQ(m.h.attrId, aid);
+  EXPECT_EQ(m.h.variableLength, variableLength);
+  EXPECT_EQ(m.h.fixedLength, fixedLength);
+  EXPECT_EQ(m.h.word, word);
+  EXPECT_EQ(m.h.last, 0);
+}
+
+ReloadCause::ExtResetReason reason(U8 id, char const* name, U32 mask) {
+  ReloadCause::ExtResetReason r;
+  r.causeId = id;
+  r.name = name;
+  r.description = Miv::String8(std::string("reset by ") + name);
+  r.source = "cpld";
+  r.mask = mask;
+  return r;
+}
+
+/// One of each block that logs something, mounted on a link with the targets it names.
+struct Mounted {
+  Link link;
+  Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
+  Ptr<RegisterGpo> reg = rgb->bitIs(2);
+  Ptr<Gpo> pin = new Gpo("pin");
+  Ptr<Port> p7 = new Port("p7", PortId(7));
+  Ptr<Port> unannounced = new Port("p9", PortId(9));  // no adapter on the output
+
+  Ptr<VoltageRailBlock> rail = new VoltageRailBlock("rail", 0xe0);
+  Ptr<PtpTimeSyncBlock> ptp = new PtpTimeSyncBlock("ptp", 0x30);
+  Ptr<RyxTempSensor> sensor = new RyxTempSensor(Hardware::SensorId(9));
+  Ptr<Max24305ConfigBlock> clockConfig = new Max24305ConfigBlock("clockConfig", 0x54);
+  Ptr<SatelliteAccess> satellite = new SatelliteAccess("satellite");
+  Ptr<LedBlock> led = new LedBlock("led", 0x20, Units::Meters(0.5), Units::Meters(1.25));
+  Ptr<RyxXcvrControllerBlock> xcvr = new RyxXcvrControllerBlock("xcvr", 0xb0);
+  Ptr<ModeControlBlock> mode = new ModeControlBlock("mode", 0xd0);
+  Ptr<RyxInterruptBlock> irq = new RyxInterruptBlock("irq", 0x80);
+  Ptr<RyxFpgaProgrammingBlock> programming = new RyxFpgaProgrammingBlock("programming", 0xa0);
+  Ptr<ExtResetCauseBlock> resets = new ExtResetCauseBlock("resets", 0x60);
+  Ptr<TxEnableBlock> tx = new TxEnableBlock("tx", 0x70, 2);
+
+  Mounted() {
+    for (Ptr<Miv::Entity> e : std::initializer_list<Ptr<Miv::Entity>>{
+             reg, pin, p7, rail, ptp, sensor, clockConfig, satellite, led, xcvr, mode, irq, programming, resets, tx})
+      link.mount<SaBase>(e);
+    link.out->take();
+  }
+  U64 id(Miv::Entity& e) { return idOn(link, e); }
+};
+
+TEST(BlocksMessagesTest, EachBlockMessageHasItsHeaderAndPayload) {
+  Mounted m;
+  struct Case {
+    char const* what;
+    std::function<void()> change;
+    /// Checks the one message the change writes.
+    std::function<void(Msg const&)> check;
+  };
+  // A fixed-size scalar: flag 0 and its size; its value, and nothing else.
+  auto scalar = [&](Miv::Entity& e, Miv::AttributeId aid, U32 size, U64 value) {
+    return [&, aid, size, value](Msg const& msg) {
+      expectHeader(msg, m.id(e), aid, 0, size);
+      Payload p = msg.read();
+      EXPECT_EQ(size == 1 ? p.u8() : size == 2 ? U64(p.u16()) : p.u32(), value);
+      EXPECT_TRUE(p.done());
+    };
+  };
+  auto reference = [&](Miv::Entity& e, Miv::AttributeId aid, Miv::Entity* target) {
+    return [&, aid, target](Msg const& msg) {
+      expectHeader(msg, m.id(e), aid, 1, 0);
+      Payload p = msg.read();
+      EXPECT_EQ(p.u64(), target ? m.id(*target) : 0u);
+      EXPECT_TRUE(p.done());
+    };
+  };
+  auto const r5 = reason(5, "button", 0x20);
+  Case const cases[] = {
+      {"controlBitOffset: 387, u8", [&] { m.rail->controlBitOffsetIs(4); }, scalar(*m.rail, 387, 1, 4)},
+      {"voltageMarginBitOffset: 388, u8", [&] { m.rail->voltageMarginBitOffsetIs(5); }, scalar(*m.rail, 388, 1, 5)},
+      {"voltageMarginValue: 389, u16", [&] { m.rail->voltageMarginValueIs(0x1234); }, scalar(*m.rail, 389, 2, 0x1234)},
+      {"bypassRevCheck: 387, bool", [&] { m.ptp->bypassRevCheckIs(true); }, scalar(*m.ptp, 387, 1, 1)},
+      {"regOffset: 386, u32", [&] { m.sensor->regOffsetIs(0x44); }, scalar(*m.sensor, 386, 4, 0x44)},
+      {"spiResetSupported: 514, bool", [&] { m.clockConfig->spiResetSupportedIs(true); }, scalar(*m.clockConfig, 514, 1, 1)},
+      {"pageReg: 258, u32", [&] { m.satellite->pageRegIs(0x100); }, scalar(*m.satellite, 258, 4, 0x100)},
+      {"pageOffsetReg: 259, u32", [&] { m.satellite->pageOffsetRegIs(0x104); }, scalar(*m.satellite, 259, 4, 0x104)},
+      {"mask: 260, u32", [&] { m.satellite->maskIs(0xff); }, scalar(*m.satellite, 260, 4, 0xff)},
+      {"capability: 389, flag 1, blue then its offset",
+       [&] { m.led->capabilityIs(LedCapability(true, 3)); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.led), 389, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.u8(), 1u);
+         EXPECT_EQ(p.u32(), 3u);
+         EXPECT_TRUE(p.done());
+       }},
+      {"object: 388, any entity's id", [&] { m.led->objectIs(m.p7); }, reference(*m.led, 388, m.p7.ptr())},
+      {"object cleared: 388, id 0", [&] { m.led->objectIs(nullptr); }, reference(*m.led, 388, nullptr)},
+      {"reset: 387", [&] { m.xcvr->resetIs(m.pin); }, reference(*m.xcvr, 387, m.pin.ptr())},
+      {"portLogicEnable: 390", [&] { m.xcvr->portLogicEnableIs(m.reg); }, reference(*m.xcvr, 390, m.reg.ptr())},
+      {"driveResetsGpo: 386", [&] { m.mode->driveResetsGpoIs(m.reg); }, reference(*m.mode, 386, m.reg.ptr())},
+      {"portLogicQsfpGpo: 387", [&] { m.mode->portLogicQsfpGpoIs(m.reg); }, reference(*m.mode, 387, m.reg.ptr())},
+      {"a bit added: its creation record, bitpos once, then its id",
+       [&] { m.irq->bitIs(6); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.irq), 386, 1, 0, Miv::Wire::Word::childCreation);
+         Payload p = msg.read();
+         EXPECT_EQ(p.u32(), 6u);
+         EXPECT_EQ(p.u64(), m.id(*m.irq->bit(6)));
+         EXPECT_TRUE(p.done());
+       }},
+      {"interruptBit: 386, the bit's id", [&] { m.xcvr->interruptBitIs(m.irq->bit(6)); },
+       [&](Msg const& msg) { reference(*m.xcvr, 386, m.irq->bit(6).ptr())(msg); }},
+      {"a bit removed: -386 and the position", [&] { m.xcvr->interruptBitIs(nullptr), m.link.out->take(), m.irq->bitDel(6); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.irq), -386, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.u32(), 6u);
+         EXPECT_TRUE(p.done());
+       }},
+      {"an FPGA to program added: name, image, select, then its id",
+       [&] { m.programming->fpgaToBeProgrammedIs("fpga0", "image0.bit", 1); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.programming), 386, 1, 0, Miv::Wire::Word::childCreation);
+         Payload p = msg.read();
+         EXPECT_EQ(p.str(), "fpga0");
+         EXPECT_EQ(p.str(), "image0.bit");
+         EXPECT_EQ(p.u8(), 1u);
+         EXPECT_EQ(p.u64(), m.id(*m.programming->fpgaToBeProgrammed("fpga0")));
+         EXPECT_TRUE(p.done());
+       }},
+      {"an FPGA to program removed: -386 and its name", [&] { m.programming->fpgaToBeProgrammedDel("fpga0"); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.programming), -386, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.str(), "fpga0");
+         EXPECT_TRUE(p.done());
+       }},
+      {"a reason set: 386 and the whole reason, which carries its key",
+       [&] { m.resets->reasonsIs(r5); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.resets), 386, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.u8(), 5u);
+         EXPECT_EQ(p.str(), "button");
+         EXPECT_EQ(p.str(), "reset by button");
+         EXPECT_EQ(p.str(), "cpld");
+         EXPECT_EQ(p.u32(), 0x20u);
+         EXPECT_TRUE(p.done());
+       }},
+      {"a reason removed: -386 and the cause id", [&] { m.resets->reasonsDel(5); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.resets), -386, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.u8(), 5u);
+         EXPECT_TRUE(p.done());
+       }},
+      {"a port added: 387 and the port's id alone, no key", [&] { m.tx->portIs(m.p7); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.tx), 387, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.u64(), m.id(*m.p7));
+         EXPECT_TRUE(p.done());
+       }},
+      {"a port removed: -387 and the port id alone", [&] { m.tx->portDel(PortId(7)); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.tx), -387, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.u32(), 7u);
+         EXPECT_TRUE(p.done());
+       }},
+      {"a pin set: 388, the key, then the output's id", [&] { m.xcvr->ryxProgrammableGpoPinsIs("a", m.pin); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.xcvr), 388, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.str(), "a");
+         EXPECT_EQ(p.u64(), m.id(*m.pin));
+         EXPECT_TRUE(p.done());
+       }},
+      {"a pin removed: -388 and the key", [&] { m.xcvr->ryxProgrammableGpoPinsDel("a"); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.xcvr), -388, 1, 0);
+         Payload p = msg.read();
+         EXPECT_EQ(p.str(), "a");
+         EXPECT_TRUE(p.done());
+       }},
+      {"the controller set: 389, word 151, its name, then its id", [&] { m.xcvr->xcvrControllerIs("ctl"); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.xcvr), 389, 1, 0, Miv::Wire::Word::childCreation);
+         Payload p = msg.read();
+         EXPECT_EQ(p.str(), "ctl");
+         EXPECT_EQ(p.u64(), m.id(*m.xcvr->xcvrController()));
+         EXPECT_TRUE(p.done());
+       }},
+      {"the controller cleared: -389, flag 0, nothing between the tokens", [&] { m.xcvr->xcvrControllerDel(); },
+       [&](Msg const& msg) {
+         expectHeader(msg, m.id(*m.xcvr), -389, 0, 0);
+         EXPECT_TRUE(msg.payload.empty());
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.link.out->take();
+    c.change();
+    auto msgs = m.link.out->written();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_NO_THROW(c.check(msgs[0]));
+  }
+}
+
+}  // namespace
