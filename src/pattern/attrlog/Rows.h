@@ -267,6 +267,14 @@ constexpr std::array<Row, N> numbered(std::array<Row, N> rows, U8 set) {
   return rows;
 }
 
+/// Whether any row of `rows` is logged.
+template <std::size_t N>
+constexpr bool logsAny(std::array<Row, N> const& rows) {
+  for (Row const& r : rows)
+    if (r.kind != LogKind::none) return true;
+  return false;
+}
+
 /// Whether a reference to a T travels: false for an entity type that has no attribute log in
 /// this process (its entities never get an entity id), whose references stay local.
 template <class T>
@@ -546,6 +554,8 @@ struct ParamTypes {
     static constexpr ::Pattern::AttrLog::TypeLog log{                                                          \
         std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::CtorArgs(::Pattern::AttrLog::logCtorArgs<X>()), SET,                                         \
         [](::Miv::NboAttrLog::FlowOut& r) -> ::Pattern::AttrLog::Level* {                                      \
+          /* A type that logs nothing has no level (nor, under a base with one, a record of its own). */       \
+          if (!::Pattern::AttrLog::logsAny(rows)) return nullptr;                                              \
           auto* own = dynamic_cast<X::MivNboAttrLogSa::FlowOut*>(&r);                                          \
           return own ? &own->mivLevel() : nullptr;                                                             \
         },                                                                                                     \
