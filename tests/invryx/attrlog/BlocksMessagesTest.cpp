@@ -255,4 +255,125 @@ TEST(BlocksMessagesTest, EachBlockMessageHasItsHeaderAndPayload) {
   }
 }
 
+// A type that logs nothing of its own keeps its base's record; the MAX24305 configuration block's
+// record stands on the FPGA block's, as its base has none.
+static_assert(std::is_same_v<LedFlashBlock::MivNboAttrLogSa::FlowOut, FpgaBlock::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_same_v<PellowyBlock::MivNboAttrLogSa::FlowOut, FpgaBlock::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_same_v<Max24305Block::MivNboAttrLogSa::FlowOut, FpgaBlock::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_same_v<Max24305StatusBlock::MivNboAttrLogSa::FlowOut, FpgaBlock::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_same_v<WatchdogBlock::MivNboAttrLogSa::FlowOut, FpgaBlock::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_same_v<RyxKodmaBlock::MivNboAttrLogSa::FlowOut, FpgaBlock::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_same_v<RyxInterruptBlockBit::MivNboAttrLogSa::FlowOut, IntCtrl::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_base_of_v<FpgaBlock::MivNboAttrLogSa::FlowOut, Max24305ConfigBlock::MivNboAttrLogSa::FlowOut>);
+static_assert(std::is_base_of_v<Miv::NboAttrLog::FlowOut, MicroblazeBlock::MivNboAttrLogSa::FlowOut> &&
+              !std::is_base_of_v<FpgaBlock::MivNboAttrLogSa::FlowOut, MicroblazeBlock::MivNboAttrLogSa::FlowOut>);
+
+/// A record of X's adapter made with `start`, as X's own record class.
+template <class X>
+Ptr<typename X::MivNboAttrLogSa::FlowOut> recordOf(Link& link, Ptr<X> const& e, Miv::AttributeId start) {
+  auto sa = link.mount<typename X::MivNboAttrLogSa>(e);
+  return Miv::ptr_cast<typename X::MivNboAttrLogSa::FlowOut>(sa->flowOutIs(link.out, Miv::ConnectDesc(), false, start));
+}
+
+/// X's bits at start 0 (every attribute pending, every collection unsent) and at 0x7fffffff
+/// (nothing pending, every collection synced); then, on a start-0 record, `settle` clears every
+/// pending bit and sets every has-synced bit by their setters' names.
+template <class X, class Bits, class Settle>
+void expectBits(Ptr<X> const& e, Bits bits, U32 atZero, U32 atMax, Settle settle) {
+  Link link;
+  for (Miv::AttributeId start : {0, 0x7fffffff}) {
+    auto r = recordOf(link, e, start);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(bits(*r).word(), start == 0 ? atZero : atMax) << "start " << start;
+    EXPECT_EQ(r->hasDirtyAttributes(), start == 0 && atZero != atMax) << "start " << start;
+  }
+  auto r = recordOf(link, e, 0);
+  settle(bits(*r));
+  EXPECT_EQ(bits(*r).word(), atMax);
+  EXPECT_FALSE(r->hasDirtyAttributes());
+}
+
+TEST(BlocksMessagesTest, EachRecordHasItsBitsInItsSetAndTheirSettersByName) {
+  auto set1 = [](auto& r) { return r.mivDirtyBitSet1(); };
+  auto set0 = [](auto& r) { return r.mivDirtyBitSet0(); };
+  {
+    SCOPED_TRACE("satellite access: set 0, from bit 1");
+    expectBits(Ptr<SatelliteAccess>(new SatelliteAccess("s")), set0, 0x0e, 0, [](auto b) {
+      b.mivIsPageRegDirtyIs(false), b.mivIsPageOffsetRegDirtyIs(false), b.mivIsMaskDirtyIs(false);
+    });
+  }
+  {
+    SCOPED_TRACE("the microblaze and bus-speed blocks: set 0 without bits");
+    expectBits(Ptr<MicroblazeBlock>(new MicroblazeBlock("mb", 1, 2, 3)), set0, 0, 0, [](auto) {});
+    expectBits(Ptr<RyxMdioBusSpeedBits>(new RyxMdioBusSpeedBits(Units::Megahertz(2.5), 3)), set0, 0, 0, [](auto) {});
+  }
+  expectBits(Ptr<LedBlock>(new LedBlock("led", 1, Units::Meters(0), Units::Meters(0))), set1, 0x3, 0,
+             [](auto b) { b.mivIsObjectDirtyIs(false), b.mivIsCapabilityDirtyIs(false); });
+  expectBits(Ptr<PtpTimeSyncBlock>(new PtpTimeSyncBlock("ptp", 1)), set1, 0x1, 0,
+             [](auto b) { b.mivIsBypassRevCheckDirtyIs(false); });
+  expectBits(Ptr<Max24305ConfigBlock>(new Max24305ConfigBlock("cfg", 1)), set1, 0x1, 0,
+             [](auto b) { b.mivIsSpiResetSupportedDirtyIs(false); });
+  expectBits(Ptr<ExtResetCauseBlock>(new ExtResetCauseBlock("r", 1)), set1, 0, 0x1, [](auto b) { b.mivReasonsHasSyncedIs(true); });
+  expectBits(Ptr<TxEnableBlock>(new TxEnableBlock("tx", 1, 2)), set1, 0, 0x1, [](auto b) { b.mivPortHasSyncedIs(true); });
+  expectBits(Ptr<RyxInterruptBlock>(new RyxInterruptBlock("irq", 1)), set1, 0, 0x1, [](auto b) { b.mivBitHasSyncedIs(true); });
+  expectBits(Ptr<RyxFpgaProgrammingBlock>(new RyxFpgaProgrammingBlock("p", 1)), set1, 0, 0x1,
+             [](auto b) { b.mivFpgaToBeProgrammedHasSyncedIs(true); });
+  expectBits(Ptr<RyxXcvrControllerBlock>(new RyxXcvrControllerBlock("x", 1)), set1, 0x1b, 0x04, [](auto b) {
+    b.mivIsInterruptBitDirtyIs(false), b.mivIsResetDirtyIs(false), b.mivRyxProgrammableGpoPinsHasSyncedIs(true),
+        b.mivIsXcvrControllerDirtyIs(false), b.mivIsPortLogicEnableDirtyIs(false);
+  });
+  expectBits(Ptr<ModeControlBlock>(new ModeControlBlock("m", 1)), set1, 0x3, 0,
+             [](auto b) { b.mivIsDriveResetsGpoDirtyIs(false), b.mivIsPortLogicQsfpGpoDirtyIs(false); });
+  expectBits(Ptr<VoltageRailBlock>(new VoltageRailBlock("v", 1)), set1, 0xf, 0, [](auto b) {
+    b.mivIsDescriptionDirtyIs(false), b.mivIsControlBitOffsetDirtyIs(false), b.mivIsVoltageMarginBitOffsetDirtyIs(false),
+        b.mivIsVoltageMarginValueDirtyIs(false);
+  });
+
+  // A start id between the attributes: those at or above it pending, collections at or above it unsent.
+  Link link;
+  EXPECT_EQ(recordOf(link, Ptr<RyxXcvrControllerBlock>(new RyxXcvrControllerBlock("x", 1)), 388)->mivDirtyBitSet1().word(), 0x18u);
+  EXPECT_EQ(recordOf(link, Ptr<Max24305ConfigBlock>(new Max24305ConfigBlock("c", 1)), 515)->mivDirtyBitSet1().word(), 0u);
+  // A type without a record of its own makes its base's.
+  Ptr<Miv::NboAttrLog::FlowOut> base = link.mount<LedFlashBlock::MivNboAttrLogSa>(Ptr<LedFlashBlock>(new LedFlashBlock("f", 1, 2)))
+                                           ->flowOutIs(link.out, Miv::ConnectDesc(), false, 0);
+  EXPECT_EQ(typeid(*base), typeid(FpgaBlock::MivNboAttrLogSa::FlowOut));
+}
+
+/// Each collection's pending-key set by its operations' names.
+TEST(BlocksMessagesTest, PendingKeySetsKeepEachKeyOnceUntilItIsDeleted) {
+  Link link;
+  auto check = [](auto const& r, auto key, auto is, auto del, auto make) {
+    EXPECT_FALSE(r->hasDirtyAttributes());
+    ((*r).*is)(key, true);
+    ((*r).*is)(key, true);
+    EXPECT_TRUE(r->hasDirtyAttributes());
+    EXPECT_TRUE(((*r).*del)(key));
+    EXPECT_FALSE(((*r).*del)(key)) << "the key was there once";
+    EXPECT_FALSE(r->hasDirtyAttributes());
+    auto entry = ((*r).*make)(key, true);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->key, key);
+    EXPECT_TRUE(((*r).*del)(key));
+  };
+  using Irq = RyxInterruptBlock::MivNboAttrLogSa::FlowOut;
+  using Fpga = RyxFpgaProgrammingBlock::MivNboAttrLogSa::FlowOut;
+  using Resets = ExtResetCauseBlock::MivNboAttrLogSa::FlowOut;
+  using Tx = TxEnableBlock::MivNboAttrLogSa::FlowOut;
+  using Xcvr = RyxXcvrControllerBlock::MivNboAttrLogSa::FlowOut;
+  check(recordOf(link, Ptr<RyxInterruptBlock>(new RyxInterruptBlock("irq", 1)), 0x7fffffff), U32(4), &Irq::mivIsBitDirtyIs,
+        static_cast<bool (Irq::*)(U32)>(&Irq::mivIsBitDirtyDel), &Irq::newMivIsBitDirty);
+  check(recordOf(link, Ptr<RyxFpgaProgrammingBlock>(new RyxFpgaProgrammingBlock("p", 1)), 0x7fffffff), Miv::Name("f"),
+        &Fpga::mivIsFpgaToBeProgrammedDirtyIs, static_cast<bool (Fpga::*)(Miv::Name)>(&Fpga::mivIsFpgaToBeProgrammedDirtyDel),
+        &Fpga::newMivIsFpgaToBeProgrammedDirty);
+  check(recordOf(link, Ptr<ExtResetCauseBlock>(new ExtResetCauseBlock("r", 1)), 0x7fffffff), static_cast<unsigned char>(7),
+        &Resets::mivIsReasonsDirtyIs, static_cast<bool (Resets::*)(unsigned char)>(&Resets::mivIsReasonsDirtyDel),
+        &Resets::newMivIsReasonsDirty);
+  check(recordOf(link, Ptr<TxEnableBlock>(new TxEnableBlock("tx", 1, 2)), 0x7fffffff), PortId(511), &Tx::mivIsPortDirtyIs,
+        static_cast<bool (Tx::*)(PortId)>(&Tx::mivIsPortDirtyDel), &Tx::newMivIsPortDirty);
+  check(recordOf(link, Ptr<RyxXcvrControllerBlock>(new RyxXcvrControllerBlock("x", 1)), 0x7fffffff), Miv::String8("pin"),
+        &Xcvr::mivIsRyxProgrammableGpoPinsDirtyIs,
+        static_cast<bool (Xcvr::*)(Miv::String8)>(&Xcvr::mivIsRyxProgrammableGpoPinsDirtyDel),
+        &Xcvr::newMivIsRyxProgrammableGpoPinsDirty);
+}
+
 }  // namespace
