@@ -376,4 +376,81 @@ TEST(BlocksMessagesTest, PendingKeySetsKeepEachKeyOnceUntilItIsDeleted) {
         &Xcvr::newMivIsRyxProgrammableGpoPinsDirty);
 }
 
+TEST(BlocksMessagesTest, OrphanRecordsNameTheTypeChainAndCarryTheParametersAnEntityIsMadeFrom) {
+  struct Case {
+    Ptr<Miv::Entity> entity;
+    std::vector<std::string> types;
+    Bytes params;
+  };
+  std::string const fpga = "Inventory::FpgaBlock";
+  Case const cases[] = {
+      {new LedFlashBlock("flash", 0x10, 4), {"Inventory::LedFlashBlock", fpga}, Bytes().str("flash").u32(0x10).u32(4)},
+      {new LedBlock("led", 0x20, Units::Meters(0.5), Units::Meters(1.25)), {"Inventory::LedBlock", fpga},
+       Bytes().str("led").u32(0x20).f64(0.5).f64(1.25)},
+      {new PtpTimeSyncBlock("ptp", 0x30), {"Inventory::PtpTimeSyncBlock", fpga}, Bytes().str("ptp").u32(0x30)},
+      {new PellowyBlock("pellowy", 0x40), {"Inventory::PellowyBlock", fpga}, Bytes().str("pellowy").u32(0x40)},
+      {new Max24305Block("clock", 0x50), {"Inventory::Max24305Block", fpga}, Bytes().str("clock").u32(0x50)},
+      {new Max24305ConfigBlock("cfg", 0x54), {"Inventory::Max24305ConfigBlock", "Inventory::Max24305Block", fpga},
+       Bytes().str("cfg").u32(0x54)},
+      {new Max24305StatusBlock("st", 0x58), {"Inventory::Max24305StatusBlock", "Inventory::Max24305Block", fpga},
+       Bytes().str("st").u32(0x58)},
+      {new ExtResetCauseBlock("resets", 0x60), {"Inventory::ExtResetCauseBlock", fpga}, Bytes().str("resets").u32(0x60)},
+      {new RyxTempSensor(Hardware::SensorId(9)), {"Inventory::RyxTempSensor", "Inventory::TempSensor"}, Bytes().u8(9)},
+      {new TxEnableBlock("tx", 0x70, 2), {"Inventory::TxEnableBlock", fpga}, Bytes().str("tx").u32(0x70).u32(2)},
+      {new RyxInterruptBlockBit(17), {"Inventory::RyxInterruptBlockBit", "Inventory::IntCtrl"}, Bytes().u32(17)},
+      {new RyxInterruptBlock("irq", 0x80), {"Inventory::RyxInterruptBlock", fpga}, Bytes().str("irq").u32(0x80)},
+      {new WatchdogBlock("wd", 16, 5), {"Inventory::WatchdogBlock", fpga}, Bytes().str("wd").u32(16).u32(5)},
+      {new MicroblazeBlock("mb", 1, 0x1000, 0x2000), {"Inventory::MicroblazeBlock"},
+       Bytes().str("mb").u32(1).u32(0x1000).u32(0x2000)},
+      {new RyxMdioBusSpeedBits(Units::Megahertz(2.5), 3), {"Inventory::RyxMdioBusSpeedBits"}, Bytes().f64(2.5).u8(3)},
+      {new RyxFpgaProgrammingBlock("prog", 0xa0), {"Inventory::RyxFpgaProgrammingBlock", fpga}, Bytes().str("prog").u32(0xa0)},
+      {new RyxXcvrControllerBlock("xcvr", 0xb0), {"Inventory::RyxXcvrControllerBlock", fpga}, Bytes().str("xcvr").u32(0xb0)},
+      {new RyxKodmaBlock("kodma", 0xc0, 6, 7), {"Inventory::RyxKodmaBlock", fpga}, Bytes().str("kodma").u32(0xc0).u32(6).u32(7)},
+      {new SatelliteAccess("sat"), {"Inventory::SatelliteAccess"}, Bytes().str("sat")},
+      {new ModeControlBlock("mode", 0xd0), {"Inventory::ModeControlBlock", fpga}, Bytes().str("mode").u32(0xd0)},
+      {new VoltageRailBlock("rail", 0xe0), {"Inventory::VoltageRailBlock", fpga}, Bytes().str("rail").u32(0xe0)},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.types.front());
+    Link link;
+    Ptr<SaBase> sa = link.mount<SaBase>(c.entity);
+    link.out->take();
+    sa->doSerializeOrphan();
+    auto msgs = link.out->written();
+    ASSERT_EQ(msgs.size(), 1u);
+    expectHeader(msgs[0], 1, 136, 1, 0);
+    Payload p = msgs[0].read();
+    EXPECT_EQ(p.section(), 1);
+    for (std::string const& t : c.types) EXPECT_EQ(p.typeName(), t);
+    EXPECT_EQ(p.section(), 3);
+    std::size_t const at = msgs[0].payload.size() - p.left();
+    std::vector<U8> rest(msgs[0].payload.begin() + static_cast<std::ptrdiff_t>(at), msgs[0].payload.end());
+    ASSERT_GE(rest.size(), c.params.v.size());
+    EXPECT_EQ(std::vector<U8>(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(c.params.v.size())), c.params.v);
+    EXPECT_EQ(rest.size(), c.params.v.size() + 10) << "section 4 holds the adapter's id alone";
+    std::vector<U8> const last(rest.end() - 10, rest.end());
+    Payload tail(last);
+    EXPECT_EQ(tail.section(), 4);
+    EXPECT_EQ(tail.u64(), sa->entityId().value());
+
+    // The type object makes a parentless entity from section 3 and leaves section 4 unread.
+    Ptr<Miv::NboAttrLog::In> in = new Miv::NboAttrLog::In;
+    in->messageIs(rest.data(), rest.size());
+    Ptr<Miv::Entity> made = c.entity->fwkType()->newEntity(in, 0, 1, c.entity.ptr());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->fwkType(), c.entity->fwkType());
+    EXPECT_FALSE(made->parent());
+    EXPECT_EQ(in->remaining(), 10u);
+    Link again;
+    Ptr<SaBase> msa = again.mount<SaBase>(made);
+    again.out->take();
+    msa->doSerializeOrphan();
+    auto copy = again.out->written();
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_EQ(std::vector<U8>(copy[0].payload.begin(), copy[0].payload.end() - 8),
+              std::vector<U8>(msgs[0].payload.begin(), msgs[0].payload.end() - 8))
+        << "the same type names and parameters";
+  }
+}
+
 }  // namespace
