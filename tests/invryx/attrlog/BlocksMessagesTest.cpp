@@ -40,6 +40,19 @@ using namespace Inventory;
 using Miv::Ptr;
 using SaBase = Miv::Entity::MivNboAttrLogSa;
 
+/// The text of the exception that `f` raises, empty when none.
+template <class F>
+std::string raised(F const& f) {
+  try {
+    f();
+  } catch (std::exception const& e) {
+    return e.what();
+  }
+  return {};
+}
+
+Ptr<SaBase> adapterOn(Link& link, Miv::Entity& e) { return e.mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out)); }
+
 U64 idOn(Link& link, Miv::Entity& e) {
   Ptr<SaBase> sa = e.mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out));
   return sa ? sa->entityId().value() : 0;
@@ -451,6 +464,265 @@ TEST(BlocksMessagesTest, OrphanRecordsNameTheTypeChainAndCarryTheParametersAnEnt
               std::vector<U8>(msgs[0].payload.begin(), msgs[0].payload.end() - 8))
         << "the same type names and parameters";
   }
+}
+
+/// Blocks of every receiving kind, with the peer's ids, and the targets they may name.
+struct Received {
+  Link link;
+  Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
+  Ptr<RegisterGpo> reg = rgb->bitIs(2);
+  Ptr<Gpo> pin = new Gpo("pin");
+  Ptr<Port> p7 = new Port("p7", PortId(7));
+  Ptr<RyxInterruptBlockBit> looseBit = new RyxInterruptBlockBit(3);
+
+  Ptr<SatelliteAccess> satellite = new SatelliteAccess("satellite");
+  Ptr<PtpTimeSyncBlock> ptp = new PtpTimeSyncBlock("ptp", 0x30);
+  Ptr<Max24305ConfigBlock> clockConfig = new Max24305ConfigBlock("clockConfig", 0x54);
+  Ptr<LedBlock> led = new LedBlock("led", 0x20, Units::Meters(0.5), Units::Meters(1.25));
+  Ptr<ModeControlBlock> mode = new ModeControlBlock("mode", 0xd0);
+  Ptr<VoltageRailBlock> rail = new VoltageRailBlock("rail", 0xe0);
+  Ptr<RyxXcvrControllerBlock> xcvr = new RyxXcvrControllerBlock("xcvr", 0xb0);
+  Ptr<RyxInterruptBlock> irq = new RyxInterruptBlock("irq", 0x80);
+  Ptr<RyxFpgaProgrammingBlock> programming = new RyxFpgaProgrammingBlock("programming", 0xa0);
+  Ptr<TxEnableBlock> tx = new TxEnableBlock("tx", 0x70, 2);
+  Ptr<ExtResetCauseBlock> resets = new ExtResetCauseBlock("resets", 0x60);
+
+  // The peer's ids: targets from 101, blocks from 201, children the peer names from 301.
+  Received() {
+    U64 id = 101;
+    for (Ptr<Miv::Entity> e : std::initializer_list<Ptr<Miv::Entity>>{reg, pin, p7, looseBit}) link.adopt<SaBase>(e, id), id += 4;
+    id = 201;
+    for (Ptr<Miv::Entity> e : blocks()) link.adopt<SaBase>(e, id), id += 4;
+  }
+  std::vector<Ptr<Miv::Entity>> blocks() const {
+    return {satellite, ptp, clockConfig, led, mode, rail, xcvr, irq, programming, tx, resets};
+  }
+  U64 id(Miv::Entity& e) { return idOn(link, e); }
+};
+
+TEST(BlocksMessagesTest, AReceivedMessageIsAppliedThroughTheBlocksOwnOperationsAndNothingGoesBack) {
+  Received r;
+  r.tx->portIs(r.p7);
+  r.xcvr->ryxProgrammableGpoPinsIs("gone", r.pin);
+  r.link.out->take();
+  auto const r5 = reason(5, "button", 0x20);
+  struct Case {
+    char const* what;
+    Miv::Entity* block;
+    Miv::AttributeId aid;
+    Bytes payload;
+    std::function<void()> check;
+  };
+  Case const cases[] = {
+      {"pageReg", r.satellite.ptr(), 258, Bytes().u32(0x100), [&] { EXPECT_EQ(r.satellite->pageReg(), 0x100u); }},
+      {"pageOffsetReg", r.satellite.ptr(), 259, Bytes().u32(0x104), [&] { EXPECT_EQ(r.satellite->pageOffsetReg(), 0x104u); }},
+      {"mask", r.satellite.ptr(), 260, Bytes().u32(0xff), [&] { EXPECT_EQ(r.satellite->mask(), 0xffu); }},
+      {"bypassRevCheck", r.ptp.ptr(), 387, Bytes().u8(1), [&] { EXPECT_TRUE(r.ptp->bypassRevCheck()); }},
+      {"spiResetSupported", r.clockConfig.ptr(), 514, Bytes().u8(1), [&] { EXPECT_TRUE(r.clockConfig->spiResetSupported()); }},
+      {"capability", r.led.ptr(), 389, Bytes().u8(1).u32(3), [&] { EXPECT_EQ(r.led->capability(), LedCapability(true, 3)); }},
+      {"object, any entity", r.led.ptr(), 388, Bytes().u64(r.id(*r.p7)), [&] { EXPECT_EQ(r.led->object(), r.p7); }},
+      {"object cleared by id 0", r.led.ptr(), 388, Bytes().u64(0), [&] { EXPECT_FALSE(r.led->object()); }},
+      {"driveResetsGpo", r.mode.ptr(), 386, Bytes().u64(r.id(*r.reg)), [&] { EXPECT_EQ(r.mode->driveResetsGpo(), r.reg); }},
+      {"portLogicQsfpGpo", r.mode.ptr(), 387, Bytes().u64(r.id(*r.reg)), [&] { EXPECT_EQ(r.mode->portLogicQsfpGpo(), r.reg); }},
+      {"controlBitOffset", r.rail.ptr(), 387, Bytes().u8(4), [&] { EXPECT_EQ(r.rail->controlBitOffset(), 4u); }},
+      {"voltageMarginBitOffset", r.rail.ptr(), 388, Bytes().u8(5), [&] { EXPECT_EQ(r.rail->voltageMarginBitOffset(), 5u); }},
+      {"voltageMarginValue", r.rail.ptr(), 389, Bytes().u16(0x1234), [&] { EXPECT_EQ(r.rail->voltageMarginValue(), 0x1234u); }},
+      {"interruptBit", r.xcvr.ptr(), 386, Bytes().u64(r.id(*r.looseBit)), [&] { EXPECT_EQ(r.xcvr->interruptBit(), r.looseBit); }},
+      {"reset", r.xcvr.ptr(), 387, Bytes().u64(r.id(*r.pin)), [&] { EXPECT_EQ(r.xcvr->reset(), r.pin); }},
+      {"portLogicEnable", r.xcvr.ptr(), 390, Bytes().u64(r.id(*r.reg)), [&] { EXPECT_EQ(r.xcvr->portLogicEnable(), r.reg); }},
+      {"a pin", r.xcvr.ptr(), 388, Bytes().str("a").u64(r.id(*r.pin)), [&] { EXPECT_EQ(r.xcvr->ryxProgrammableGpoPins("a"), r.pin); }},
+      {"a pin without a target removes its entry", r.xcvr.ptr(), 388, Bytes().str("gone").u64(0),
+       [&] { EXPECT_FALSE(r.xcvr->ryxProgrammableGpoPins("gone")); }},
+      {"a pin removed", r.xcvr.ptr(), -388, Bytes().str("a"), [&] { EXPECT_FALSE(r.xcvr->ryxProgrammableGpoPins("a")); }},
+      {"the controller, with the id the peer gave it", r.xcvr.ptr(), 389, Bytes().str("ctl").u64(301),
+       [&] {
+         ASSERT_TRUE(r.xcvr->xcvrController());
+         EXPECT_EQ(r.xcvr->xcvrController()->name(), Miv::Name("ctl"));
+         EXPECT_EQ(r.id(*r.xcvr->xcvrController()), 301u);
+       }},
+      {"the controller cleared, with no payload", r.xcvr.ptr(), -389, Bytes(), [&] { EXPECT_FALSE(r.xcvr->xcvrController()); }},
+      {"a bit, with the id the peer gave it", r.irq.ptr(), 386, Bytes().u32(6).u64(305),
+       [&] {
+         ASSERT_TRUE(r.irq->bit(6));
+         EXPECT_EQ(r.id(*r.irq->bit(6)), 305u);
+       }},
+      {"a bit removed", r.irq.ptr(), -386, Bytes().u32(6), [&] { EXPECT_FALSE(r.irq->bit(6)); }},
+      {"an FPGA to program", r.programming.ptr(), 386, Bytes().str("fpga0").str("image0.bit").u8(1).u64(309),
+       [&] {
+         auto f = r.programming->fpgaToBeProgrammed("fpga0");
+         ASSERT_TRUE(f);
+         EXPECT_EQ(f->image(), Miv::String8("image0.bit"));
+         EXPECT_EQ(f->fpgaSel(), 1u);
+         EXPECT_EQ(r.id(*f), 309u);
+       }},
+      {"an FPGA to program with another image is made again", r.programming.ptr(), 386,
+       Bytes().str("fpga0").str("image1.bit").u8(1).u64(313),
+       [&] {
+         auto f = r.programming->fpgaToBeProgrammed("fpga0");
+         ASSERT_TRUE(f);
+         EXPECT_EQ(f->image(), Miv::String8("image1.bit"));
+         EXPECT_EQ(r.id(*f), 313u);
+       }},
+      {"an FPGA to program removed", r.programming.ptr(), -386, Bytes().str("fpga0"),
+       [&] { EXPECT_FALSE(r.programming->fpgaToBeProgrammed("fpga0")); }},
+      {"a port: its entity id alone, the key its own id", r.tx.ptr(), 387, Bytes().u64(r.id(*r.p7)),
+       [&] { EXPECT_EQ(r.tx->port(PortId(7)), r.p7); }},
+      {"a port removed, 511 at most", r.tx.ptr(), -387, Bytes().u32(7), [&] { EXPECT_FALSE(r.tx->port(PortId(7))); }},
+      {"a reason: the whole value", r.resets.ptr(), 386,
+       Bytes().u8(5).str("button").str("reset by button").str("cpld").u32(0x20),
+       [&] {
+         ASSERT_TRUE(r.resets->reasonsMap().find(5));
+         EXPECT_EQ(r.resets->reasons(5), r5);
+       }},
+      {"a reason removed", r.resets.ptr(), -386, Bytes().u8(5), [&] { EXPECT_FALSE(r.resets->reasonsMap().find(5)); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NO_THROW(r.link.receive(r.id(*c.block), c.aid, c.payload));
+    c.check();
+    EXPECT_TRUE(r.link.out->written().empty()) << "nothing goes back";
+    EXPECT_FALSE(adapterOn(r.link, *c.block)->flag(Flag::applyingReceivedChange));
+  }
+}
+
+TEST(BlocksMessagesTest, AReceivedMessageTheBlockCannotTakeIsRefusedWithNothingApplied) {
+  Received r;
+  r.tx->portIs(r.p7);
+  r.mode->driveResetsGpoIs(r.reg);
+  r.link.out->take();
+  std::string const wrongType = "Entity is the wrong type";
+  auto notReceived = [](Miv::AttributeId aid, char const* type) {
+    return "attribute " + std::to_string(aid) + " is not received by Inventory::" + type;
+  };
+  struct Case {
+    char const* what;
+    Miv::Entity* block;
+    Miv::AttributeId aid;
+    Bytes payload;
+    std::string error;
+  };
+  Case const cases[] = {
+      {"a port that is no port", r.tx.ptr(), 387, Bytes().u64(r.id(*r.pin)), wrongType},
+      {"a port added without one", r.tx.ptr(), 387, Bytes().u64(0),
+       "null _port parameter to mutator for Inventory::TxEnableBlock::port not allowed\""},
+      {"a port id above 511", r.tx.ptr(), -387, Bytes().u32(512), "PortId::value < PortId::min or > PortId::max not allowed"},
+      {"a drive-resets output that is no register output", r.mode.ptr(), 386, Bytes().u64(r.id(*r.pin)), wrongType},
+      {"an interrupt bit that is no interrupt bit", r.xcvr.ptr(), 386, Bytes().u64(r.id(*r.reg)), wrongType},
+      {"a pin that is no output", r.xcvr.ptr(), 388, Bytes().str("a").u64(r.id(*r.p7)), wrongType},
+      {"the HAM stays local", r.ptp.ptr(), 386, Bytes().u64(0), notReceived(386, "PtpTimeSyncBlock")},
+      {"a value is never deleted", r.led.ptr(), -388, Bytes().u64(0), notReceived(-388, "LedBlock")},
+      {"a block without children has no batch", r.tx.ptr(), 144, Bytes().u16(8).u16(0).u32(387).u32(0),
+       notReceived(144, "TxEnableBlock")},
+      {"nor has a value collection's", r.resets.ptr(), -144, Bytes().u16(8).u16(0).u32(386), notReceived(-144, "ExtResetCauseBlock")},
+      {"a batch of a pin is not the controller block's to take", r.xcvr.ptr(), 144,
+       Bytes().u16(8).u16(0).u32(388).u32(0).str("a").u64(0), notReceived(144, "RyxXcvrControllerBlock")},
+      {"a reason cut short", r.resets.ptr(), 386, Bytes().u8(5).str("button").u32(3),
+       "attribute-log message ends early: a string needs 3 bytes, 0 left"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(raised([&] { r.link.receive(r.id(*c.block), c.aid, c.payload); }), c.error);
+    EXPECT_FALSE(adapterOn(r.link, *c.block)->flag(Flag::applyingReceivedChange));
+  }
+  EXPECT_EQ(r.tx->port(PortId(7)), r.p7);
+  EXPECT_EQ(r.tx->ports().members(), 1u);
+  EXPECT_EQ(r.mode->driveResetsGpo(), r.reg);
+  EXPECT_FALSE(r.xcvr->interruptBit());
+  EXPECT_TRUE(r.xcvr->ryxProgrammableGpoPinsMap().empty());
+  EXPECT_TRUE(r.resets->reasonsMap().empty());
+  EXPECT_TRUE(r.link.out->written().empty());
+}
+
+TEST(BlocksMessagesTest, WithAnInputGivenTheValueReadIsDroppedAndTheLocalStateSent) {
+  Received r;
+  r.tx->portIs(r.p7);
+  r.irq->bitIs(4);
+  r.link.out->take();
+  struct Case {
+    char const* what;
+    Miv::Entity* block;
+    Miv::AttributeId aid;
+    Bytes payload;
+    std::size_t unread;  ///< bytes of the payload the handler leaves
+    /// The one message the local state answers with, or none.
+    std::function<void(std::vector<Msg> const&)> check;
+  };
+  auto one = [](Miv::AttributeId aid) {
+    return [aid](std::vector<Msg> const& msgs) {
+      ASSERT_EQ(msgs.size(), 1u);
+      EXPECT_EQ(msgs[0].h.attrId, aid);
+    };
+  };
+  Case const cases[] = {
+      {"bypassRevCheck: the local false", r.ptp.ptr(), 387, Bytes().u8(1), 0,
+       [&](std::vector<Msg> const& msgs) {
+         one(387)(msgs);
+         EXPECT_EQ(msgs[0].payload, std::vector<U8>{0});
+         EXPECT_FALSE(r.ptp->bypassRevCheck());
+       }},
+      {"a port known here: its own add", r.tx.ptr(), 387, Bytes().u64(r.id(*r.p7)), 0, one(387)},
+      {"a port add without a target has no member to answer for", r.tx.ptr(), 387, Bytes().u64(0), 0,
+       [](std::vector<Msg> const& msgs) { EXPECT_TRUE(msgs.empty()); }},
+      {"a reason this side lacks: its deletion", r.resets.ptr(), 386,
+       Bytes().u8(5).str("button").str("b").str("c").u32(1), 0, one(-386)},
+      {"the controller this side lacks: its clearing", r.xcvr.ptr(), -389, Bytes(), 0, one(-389)},
+      {"a bit: the key and nothing after it is read, its creation record answers", r.irq.ptr(), 386,
+       Bytes().u32(4).u64(999), 8,
+       [&](std::vector<Msg> const& msgs) {
+         one(386)(msgs);
+         EXPECT_EQ(msgs[0].h.word, Miv::Wire::Word::childCreation);
+         EXPECT_EQ(r.irq->bits().members(), 1u);
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    r.link.out->take();
+    Ptr<Miv::NboAttrLog::In> given = new Miv::NboAttrLog::In;
+    std::vector<U8> bytes = c.payload.v;
+    given->messageIs(bytes.data(), bytes.size());
+    given->demuxerIs(r.link.demuxer.ptr());  // its references name this connection's entities
+    Ptr<SaBase> sa = adapterOn(r.link, *c.block);
+    sa->flagsSet(Flag::readOnlyProxy);  // no refusal is made with a given input
+    EXPECT_NO_THROW(sa->handleAttrDeserialization(c.aid, 0, static_cast<U32>(bytes.size()), given));
+    sa->flagsClear(Flag::readOnlyProxy);
+    EXPECT_EQ(given->remaining(), c.unread);
+    c.check(r.link.out->written());
+  }
+  // The port id is checked whatever the input.
+  Ptr<Miv::NboAttrLog::In> given = new Miv::NboAttrLog::In;
+  std::vector<U8> bytes = Bytes().u32(512).v;
+  given->messageIs(bytes.data(), bytes.size());
+  EXPECT_THROW(adapterOn(r.link, *r.tx)->handleAttrDeserialization(-387, 0, 4, given), Miv::RangeException);
+}
+
+TEST(BlocksMessagesTest, ABatchPrologueHandsTheBlockTheFirstOfItsChildIdsThatItTakes) {
+  /// A prologue of `ids` with its skip offset, then `rest`.
+  auto batch = [](std::vector<S32> ids, U16 skip, Bytes const& rest) {
+    Bytes b;
+    b.u16(static_cast<U16>(4 + 4 * ids.size())).u16(skip);
+    for (S32 id : ids) b.u32(static_cast<U32>(id));
+    b.v.insert(b.v.end(), rest.v.begin(), rest.v.end());
+    return b;
+  };
+  Received r;
+  r.irq->bitIs(6);
+  r.link.out->take();
+  // Reading stops at -386 and moves to the list's end; a negative id drops no word; the key follows.
+  r.link.receive(r.id(*r.irq), 144, batch({100, -386, 200}, 0, Bytes().u32(6)));
+  EXPECT_FALSE(r.irq->bit(6));
+  // A positive id drops one word after the list; the tail offset says where the child's id stands.
+  Bytes const params = Bytes().u32(0).str("fpga0").str("image0.bit").u8(1);
+  U16 const tail = static_cast<U16>(8 + params.v.size() + 4);  // past four bytes of padding
+  r.link.receive(r.id(*r.programming), 144, batch({386}, tail, Bytes(params).u32(0xdeadbeef).u64(317)));
+  ASSERT_TRUE(r.programming->fpgaToBeProgrammed("fpga0"));
+  EXPECT_EQ(r.id(*r.programming->fpgaToBeProgrammed("fpga0")), 317u);
+  // The controller block takes its controller's ids.
+  r.link.receive(r.id(*r.xcvr), 144, batch({388, 389}, 0, Bytes().u32(0).str("ctl").u64(321)));
+  ASSERT_TRUE(r.xcvr->xcvrController());
+  EXPECT_EQ(r.id(*r.xcvr->xcvrController()), 321u);
+  r.link.receive(r.id(*r.xcvr), -144, batch({-389}, 0, Bytes()));
+  EXPECT_FALSE(r.xcvr->xcvrController());
+  EXPECT_TRUE(r.link.out->written().empty());
 }
 
 }  // namespace
