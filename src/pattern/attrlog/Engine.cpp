@@ -100,7 +100,8 @@ Level* levelOf(Adapter const& sa, TypeLog const& log) {
   return record && log.level ? log.level(*record) : nullptr;
 }
 
-/// The adapter's record, made (nothing pending at first) when it has none.
+/// The adapter's record, made (nothing pending at first) when it has none. A deferral needs it:
+/// when none can be made the deferral raises rather than lose the change.
 Ptr<FlowOut> ensureRecord(Adapter& sa) {
   if (!sa.flowOut()) {
     Ptr<Adapter> self(&sa);
@@ -109,6 +110,11 @@ Ptr<FlowOut> ensureRecord(Adapter& sa) {
     } else if (sa.nboAttrLogOut()) {
       sa.mivFlowOutIs(sa.flowOutIs(sa.nboAttrLogOut(), Miv::ConnectDesc(), false, 0x7fffffff));
     }
+  }
+  if (!sa.flowOut()) {
+    Entity const* e = sa.mivNotifierEntity();
+    Miv::throwInternalException("no flow-out record for " + (e ? e->fullName().str() : std::string("an adapter")) +
+                                ": a deferred change would be lost");
   }
   return sa.flowOut();
 }
@@ -123,21 +129,29 @@ void deferred(Adapter& sa, FlowOut& record, bool putOff) {
   }
 }
 
+/// The type's level of the record a deferral writes to; a record of another class has none, and
+/// the deferral raises rather than lose the change.
+Level& levelFor(TypeLog const& log, FlowOut& record, Row const& row) {
+  Level* level = log.level(record);
+  if (!level) Miv::throwInternalException("a flow-out record without the level of attribute " + std::to_string(row.id));
+  return *level;
+}
+
 /// Records a value, reference or single child as pending.
 void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
-  if (!record) return;
+  Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
-  if (Level* level = log.level(*record)) level->bitIs(row.bit, true);
+  level.bitIs(row.bit, true);
   deferred(sa, *record, putOff);
 }
 
 /// Records a member's key as pending.
 void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
-  if (!record) return;
+  Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
-  if (Level* level = log.level(*record)) level->keys(row).is(key, true);
+  level.keys(row).is(key, true);
   deferred(sa, *record, putOff);
 }
 
