@@ -725,4 +725,31 @@ TEST(BlocksMessagesTest, ABatchPrologueHandsTheBlockTheFirstOfItsChildIdsThatItT
   EXPECT_TRUE(r.link.out->written().empty());
 }
 
+/// An adapter whose type makes no record.
+struct NoRecord : SatelliteAccess::MivNboAttrLogSa {
+  using SatelliteAccess::MivNboAttrLogSa::MivNboAttrLogSa;
+  Ptr<Miv::NboAttrLog::FlowOut> flowOutIs(Ptr<Miv::NboAttrLog::Out> const&, Miv::ConnectDesc const&, bool,
+                                          Miv::AttributeId) override {
+    return nullptr;
+  }
+};
+
+TEST(BlocksMessagesTest, ADeferralThatGetsNoRecordRaisesRatherThanLoseTheChange) {
+  for (U32 bits : {Flag::enabled, Flag::enabled | Flag::runtimeDecides}) {
+    SCOPED_TRACE(bits);
+    Link link;
+    Ptr<SatelliteAccess> s = new SatelliteAccess("s");
+    Ptr<NoRecord> sa = new NoRecord(bits, s, 1, link.out, nullptr);
+    sa->hasNotificationActiveIs(true);
+    sa->doAssignEntityId();
+    link.out->room = false;
+    s->pageRegIs(5);
+    EXPECT_EQ(sa->mivHookErrors(), 1u) << "the notification's hook failed, and says so";
+    EXPECT_THROW(sa->onPageReg(), Miv::InternalException);
+    EXPECT_FALSE(sa->flag(Flag::applyingReceivedChange));
+    link.out->room = true;
+    EXPECT_TRUE(link.out->written().empty());
+  }
+}
+
 }  // namespace
