@@ -1002,7 +1002,9 @@ void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTrans
   if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
     if (Ptr<Miv::NboAttrLog::FlowIn> record = d->flowIn(sa.entityId())) {
       if (type == SA::transactionEnd && record->aid() == aid) record->handlingTransactionIs(true);
-      if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) record->aidIs(aid);
+      // A record with a transaction open keeps it (its text in assembly, say); one whose
+      // transaction was closed takes the new one as if it were new.
+      if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange) && record->aid() == 0) record->aidIs(aid);
     } else if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) {
       d->flowInIs(sa.entityId())->aidIs(aid);
     }
