@@ -752,4 +752,74 @@ TEST(BlocksMessagesTest, ADeferralThatGetsNoRecordRaisesRatherThanLoseTheChange)
   }
 }
 
+TEST(BlocksMessagesTest, ACollectionTransactionKeepsWhatItCarriedAndDeletesTheRestUnsent) {
+  using SA = Miv::StreamAdapter;
+  Received r;
+  Ptr<Port> p8 = new Port("p8", PortId(8));
+  r.link.adopt<SaBase>(p8, 401);
+  for (auto const& x : {reason(1, "a", 1), reason(2, "b", 2), reason(3, "c", 4)}) r.resets->reasonsIs(x);
+  r.tx->portIs(r.p7);
+  r.tx->portIs(p8);
+  r.link.out->take();
+  U64 const resets = r.id(*r.resets), tx = r.id(*r.tx), irq = r.id(*r.irq);
+  auto reasonBytes = [](ReloadCause::ExtResetReason const& x) {
+    return Bytes().u8(x.causeId).str(x.name.str()).str(x.description.str()).str(x.source.str()).u32(x.mask);
+  };
+
+  // Begin, two of three reasons received again, end: the third is deleted.
+  r.link.marker(resets, 386, SA::transactionBegin);
+  ASSERT_TRUE(r.link.demuxer->flowIn(Miv::EntityId::of(resets)));
+  EXPECT_EQ(r.link.demuxer->flowIn(Miv::EntityId::of(resets))->aid(), 386);
+  r.link.receive(resets, 386, reasonBytes(reason(1, "a", 1)));
+  r.link.receive(resets, 386, reasonBytes(reason(3, "c", 4)));
+  r.link.marker(resets, 386, SA::transactionEnd);
+  EXPECT_TRUE(r.resets->reasonsMap().find(1) && r.resets->reasonsMap().find(3));
+  EXPECT_FALSE(r.resets->reasonsMap().find(2));
+
+  // Begin, abort, end: the abort keeps the marks, the end deletes what the begin marked.
+  r.link.marker(tx, 387, SA::transactionBegin);
+  r.link.marker(tx, 387, SA::transactionAbort);
+  EXPECT_EQ(r.tx->ports().members(), 2u);
+  r.link.receive(tx, 387, Bytes().u64(401));
+  r.link.marker(tx, 387, SA::transactionEnd);
+  EXPECT_FALSE(r.tx->port(PortId(7)));
+  EXPECT_EQ(r.tx->port(PortId(8)), p8);
+
+  // Bits: the begin marks their adapters, a bit received again loses its mark, the end deletes the others.
+  r.link.receive(irq, 386, Bytes().u32(1).u64(501));
+  r.link.receive(irq, 386, Bytes().u32(2).u64(505));
+  r.link.marker(irq, 386, SA::transactionBegin);
+  EXPECT_TRUE(adapterOn(r.link, *r.irq->bit(2))->flag(Flag::transactionMark));
+  r.link.receive(irq, 386, Bytes().u32(2).u64(505));
+  EXPECT_FALSE(adapterOn(r.link, *r.irq->bit(2))->flag(Flag::transactionMark));
+  r.link.marker(irq, 386, SA::transactionEnd);
+  EXPECT_FALSE(r.irq->bit(1));
+  EXPECT_TRUE(r.irq->bit(2));
+  EXPECT_TRUE(r.link.out->written().empty()) << "no deletion goes back";
+
+  // The controller block's self-started transactions, on a sync-mode change made while a received
+  // change is applied: begins on 388 then 389 at mode 2, ends at any other.
+  r.xcvr->ryxProgrammableGpoPinsIs("a", r.pin);
+  r.link.receive(r.id(*r.xcvr), 389, Bytes().str("ctl").u64(509));
+  r.link.out->take();
+  Ptr<SaBase> xsa = adapterOn(r.link, *r.xcvr);
+  Ptr<SaBase> ctl = adapterOn(r.link, *r.xcvr->xcvrController());
+  xsa->syncModeIs(SA::syncFirstPass);
+  EXPECT_FALSE(r.xcvr->ryxProgrammableGpoPinsMap().find(Miv::String8("a"))->mivMarkedForDeletion())
+      << "outside an application nothing is started";
+  xsa->flagsSet(Flag::applyingReceivedChange);
+  xsa->syncModeIs(SA::syncFirstPass);
+  xsa->flagsClear(Flag::applyingReceivedChange);
+  EXPECT_TRUE(r.xcvr->ryxProgrammableGpoPinsMap().find(Miv::String8("a"))->mivMarkedForDeletion());
+  EXPECT_TRUE(ctl->flag(Flag::transactionMark));
+  ASSERT_TRUE(r.link.demuxer->flowIn(xsa->entityId()));
+  EXPECT_EQ(r.link.demuxer->flowIn(xsa->entityId())->aid(), 388) << "the first begin's; the second leaves it";
+  xsa->flagsSet(Flag::applyingReceivedChange);
+  xsa->syncModeIs(SA::syncLive);
+  xsa->flagsClear(Flag::applyingReceivedChange);
+  EXPECT_FALSE(r.xcvr->ryxProgrammableGpoPins("a")) << "not received again: swept";
+  EXPECT_TRUE(r.xcvr->xcvrController()) << "an end never deletes the single child";
+  EXPECT_TRUE(r.link.out->written().empty());
+}
+
 }  // namespace
