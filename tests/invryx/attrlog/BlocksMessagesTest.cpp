@@ -822,4 +822,102 @@ TEST(BlocksMessagesTest, ACollectionTransactionKeepsWhatItCarriedAndDeletesTheRe
   EXPECT_TRUE(r.link.out->written().empty());
 }
 
+/// X's adapter on `link` with a record made with `start`, installed as the runtime does.
+template <class X>
+Ptr<typename X::MivNboAttrLogSa> withRecord(Link& link, Ptr<X> const& e, Miv::AttributeId start) {
+  auto sa = link.mount<typename X::MivNboAttrLogSa>(e);
+  sa->mivFlowOutIs(sa->flowOutIs(link.out, Miv::ConnectDesc(), false, start));
+  return sa;
+}
+
+TEST(BlocksMessagesTest, TheDrainWalksTheBlocksAttributesUpwardAndReturnsWhereToResume) {
+  using SA = Miv::StreamAdapter;
+  Link link;
+  Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
+  Ptr<RegisterGpo> reg = rgb->bitIs(2);
+  link.mount<SaBase>(reg);
+
+  // The last step returns 0 without asking for room; a step short of room returns the next id,
+  // pending or not.
+  Ptr<ModeControlBlock> mode = new ModeControlBlock("mode", 0xd0);
+  mode->driveResetsGpoIs(reg);
+  auto msa = withRecord(link, mode, 0);
+  msa->flowOut()->mivDirtyBitSet1().mivIsPortLogicQsfpGpoDirtyIs(false);
+  link.out->take();
+  link.out->roomFor(1);
+  EXPECT_EQ(msa->handleAttrFlowOut(386), 387);
+  EXPECT_EQ(withId(link.out->written(), 386).size(), 1u);
+  link.out->room = false;
+  EXPECT_EQ(msa->handleAttrFlowOut(387), 0);
+  EXPECT_FALSE(msa->flowOut()->hasDirtyAttributes());
+
+  // Ids past the type's last one: the pending aborts alone. Below its first: the base's drain,
+  // then, without room, the first id.
+  Ptr<RyxXcvrControllerBlock> xcvr = new RyxXcvrControllerBlock("xcvr", 0xb0);
+  auto xsa = withRecord(link, xcvr, 0);
+  xsa->flowOut()->pendingAbortIs(388);
+  link.out->room = true;
+  link.out->roomUntil = ~U64(0);
+  link.out->take();
+  EXPECT_EQ(xsa->handleAttrFlowOut(391), 0);
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].markerType(), SA::transactionAbort);
+  EXPECT_EQ(msgs[0].h.attrId, 388);
+  link.out->room = false;
+  EXPECT_EQ(xsa->handleAttrFlowOut(0), 386);
+  link.out->room = true;
+  link.out->take();
+  EXPECT_EQ(xsa->handleAttrFlowOut(0), 0);
+  std::vector<Miv::AttributeId> ids;
+  for (Msg const& m : link.out->written()) ids.push_back(m.h.attrId);
+  EXPECT_EQ(ids, (std::vector<Miv::AttributeId>{386, 387, 388, 388, -389, 390})) << "in id order: the pins' begin and end";
+  EXPECT_FALSE(xsa->flag(Flag::handlingScheduledFlowOut));
+
+  // A pass that stops short of its collection's end returns the collection's id; a finished one 0.
+  Ptr<ExtResetCauseBlock> resets = new ExtResetCauseBlock("resets", 0x60);
+  for (auto const& x : {reason(1, "a", 1), reason(2, "b", 2), reason(3, "c", 4)}) resets->reasonsIs(x);
+  auto rsa = withRecord(link, resets, 0);
+  link.out->take();
+  link.out->roomFor(2);
+  EXPECT_EQ(rsa->handleAttrFlowOut(386), 386);
+  link.out->roomUntil = ~U64(0);
+  EXPECT_EQ(rsa->handleAttrFlowOut(386), 0);
+  auto pass = link.out->written();
+  ASSERT_EQ(pass.size(), 5u) << "begin, three reasons, end";
+  EXPECT_EQ(pass.front().markerType(), SA::transactionBegin);
+  EXPECT_EQ(pass.back().markerType(), SA::transactionEnd);
+  EXPECT_TRUE(rsa->flowOut()->mivDirtyBitSet1().word() & 1u);
+}
+
+TEST(BlocksMessagesTest, APassKeepsAMemberPendingUntilItsMessageIsWritten) {
+  using SA = Miv::StreamAdapter;
+  Link link;
+  Ptr<Port> p7 = new Port("p7", PortId(7));
+  Ptr<Port> p9 = new Port("p9", PortId(9));  // no id on the output yet
+  link.mount<SaBase>(p7);
+  Ptr<TxEnableBlock> tx = new TxEnableBlock("tx", 0x70, 2);
+  tx->portIs(p7);
+  tx->portIs(p9);
+  auto sa = withRecord(link, tx, 0);
+  link.out->take();
+  EXPECT_EQ(sa->handleAttrFlowOut(387), 0);
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 3u) << "begin, the port with an id, end";
+  EXPECT_EQ(msgs[1].read().u64(), idOn(link, *p7));
+  EXPECT_TRUE(sa->flowOut()->hasDirtyAttributes()) << "the other port's key waits";
+  EXPECT_TRUE(sa->flowOut()->mivIsPortDirtyDel(PortId(9))) << "...under its own key";
+  sa->flowOut()->mivIsPortDirtyIs(PortId(9), true);
+
+  // Once the port has an id the drain sends it, and only then drops its key.
+  link.mount<SaBase>(p9);
+  link.out->take();
+  EXPECT_EQ(sa->handleAttrFlowOut(387), 0);
+  msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].h.attrId, 387);
+  EXPECT_EQ(msgs[0].read().u64(), idOn(link, *p9));
+  EXPECT_FALSE(sa->flowOut()->hasDirtyAttributes());
+}
+
 }  // namespace
