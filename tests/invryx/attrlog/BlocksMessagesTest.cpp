@@ -4,6 +4,7 @@
 #include <invryx/attrlog/RecordingOut.h>
 
 #include <type_traits>
+#include <utility>
 
 #include <invryx/attrlog/blocks/ExtResetCauseBlock.h>
 #include <invryx/attrlog/blocks/LedBlock.h>
@@ -31,7 +32,9 @@
 #include <siblings/Inventory/Gpo.h>
 #include <siblings/Inventory/Port.h>
 #include <siblings/Inventory/attrlog/Gpo.h>
+#include <siblings/Inventory/attrlog/FpgaToBeProgrammed.h>
 #include <siblings/Inventory/attrlog/Port.h>
+#include <siblings/Inventory/attrlog/XcvrController.h>
 
 namespace {
 
@@ -918,6 +921,215 @@ TEST(BlocksMessagesTest, APassKeepsAMemberPendingUntilItsMessageIsWritten) {
   EXPECT_EQ(msgs[0].h.attrId, 387);
   EXPECT_EQ(msgs[0].read().u64(), idOn(link, *p9));
   EXPECT_FALSE(sa->flowOut()->hasDirtyAttributes());
+}
+
+TEST(BlocksMessagesTest, AChildAdapterIsMadeOrFoundAnnouncedAndDetachedThroughItsParentsAdapter) {
+  Link link;
+  Ptr<RyxInterruptBlock> irq = new RyxInterruptBlock("irq", 0x80);
+  Ptr<RyxFpgaProgrammingBlock> programming = new RyxFpgaProgrammingBlock("programming", 0xa0);
+  Ptr<RyxXcvrControllerBlock> xcvr = new RyxXcvrControllerBlock("xcvr", 0xb0);
+  auto isa = link.mount<RyxInterruptBlock::MivNboAttrLogSa>(irq);
+  auto psa = link.mount<RyxFpgaProgrammingBlock::MivNboAttrLogSa>(programming);
+  auto xsa = link.mount<RyxXcvrControllerBlock::MivNboAttrLogSa>(xcvr);
+  Ptr<RyxInterruptBlockBit> bit;
+  Ptr<FpgaToBeProgrammed> fpga;
+  Ptr<XcvrController> ctl;
+  {
+    Miv::StreamAdapter::FlagGuard mute(*isa, Flag::muted, true), mute2(*psa, Flag::muted, true), mute3(*xsa, Flag::muted, true);
+    bit = irq->bitIs(3);
+    fpga = programming->fpgaToBeProgrammedIs("fpga0", "image0.bit", 1);
+    ctl = xcvr->xcvrControllerIs("ctl");
+  }
+  link.out->take();
+  U32 const bits = Flag::enabled;
+  struct Case {
+    char const* what;
+    Miv::Entity* child;
+    SaBase* parent;
+    std::function<Ptr<SaBase>(U32 bits)> is;
+    std::function<Ptr<SaBase>()> del;
+    std::function<bool()> lookupsNull;
+  };
+  Case const cases[] = {
+      {"bit", bit.ptr(), isa.ptr(), [&](U32 bits) { return Ptr<SaBase>(isa->bitNboAttrLogAdapterIs(bits, bit, 1, link.out, nullptr).ptr()); },
+       [&] { return Ptr<SaBase>(isa->bitNboAttrLogAdapterDel(bit).ptr()); },
+       [&] {
+         Ptr<RyxInterruptBlockBit const> c(bit.ptr());
+         return !isa->bitNboAttrLogAdapter(c) && !std::as_const(*isa).bitNboAttrLogAdapter(c);
+       }},
+      {"fpgaToBeProgrammed", fpga.ptr(), psa.ptr(),
+       [&](U32 bits) { return Ptr<SaBase>(psa->fpgaToBeProgrammedNboAttrLogAdapterIs(bits, fpga, 1, link.out, nullptr).ptr()); },
+       [&] { return Ptr<SaBase>(psa->fpgaToBeProgrammedNboAttrLogAdapterDel(fpga).ptr()); },
+       [&] {
+         Ptr<FpgaToBeProgrammed const> c(fpga.ptr());
+         return !psa->fpgaToBeProgrammedNboAttrLogAdapter(c) && !std::as_const(*psa).fpgaToBeProgrammedNboAttrLogAdapter(c);
+       }},
+      {"xcvrController", ctl.ptr(), xsa.ptr(),
+       [&](U32 bits) { return Ptr<SaBase>(xsa->xcvrControllerNboAttrLogAdapterIs(bits, ctl, 1, link.out, nullptr).ptr()); },
+       [&] { return Ptr<SaBase>(xsa->xcvrControllerNboAttrLogAdapterDel(ctl).ptr()); },
+       [&] {
+         Ptr<XcvrController const> c(ctl.ptr());
+         return !xsa->xcvrControllerNboAttrLogAdapter(c) && !std::as_const(*xsa).xcvrControllerNboAttrLogAdapter(c);
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(c.del()) << "nothing to detach yet";
+    link.out->take();
+    Ptr<SaBase> made = c.is(bits);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(adapterOn(link, *c.child), made);
+    EXPECT_TRUE(c.lookupsNull()) << "the lookups find nothing, also for a child with an adapter";
+    auto msgs = link.out->written();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].h.word, Miv::Wire::Word::childCreation);
+    EXPECT_EQ(msgs[0].entity(), c.parent->entityId().value());
+    // Found again: the same adapter, announced again; given the mark of a reused child, not.
+    link.out->take();
+    EXPECT_EQ(c.is(bits), made);
+    EXPECT_EQ(link.out->written().size(), 1u);
+    link.out->take();
+    EXPECT_EQ(c.is(bits | Flag::noCreationRecord), made);
+    EXPECT_TRUE(link.out->written().empty());
+    EXPECT_TRUE(made->flag(Flag::noCreationRecord)) << "the bits are merged all the same";
+    // Detached: remounted on no output and withdrawn, nothing written.
+    link.out->take();
+    Miv::EntityId const id = made->entityId();
+    EXPECT_EQ(c.del(), made);
+    EXPECT_FALSE(made->nboAttrLogOut());
+    EXPECT_FALSE(link.demuxer->reactor(id));
+    EXPECT_TRUE(link.out->written().empty());
+    EXPECT_FALSE(c.del()) << "detached once";
+  }
+
+  // The type object announces its own child attribute, and leaves any other to its base.
+  Miv::MivType* type = RyxXcvrControllerBlock::_fwkType();
+  auto attr = [&](char const* name) { return Ptr<Miv::MivAttr const>(type->attributeScope().attr(Miv::Name(name))); };
+  link.out->take();
+  type->childAttrLogIs(attr("ryxProgrammableGpoPins"), ctl, link.out);
+  EXPECT_TRUE(link.out->written().empty());
+  type->childAttrLogIs(attr("xcvrController"), ctl, link.out);
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].h.attrId, 389);
+  EXPECT_EQ(msgs[0].entity(), xsa->entityId().value());
+
+  // Remounting a parent on no output takes its children's adapters along.
+  Ptr<SaBase> ctlSa = adapterOn(link, *ctl);
+  ASSERT_TRUE(ctlSa);
+  xsa->doRemountSelf(nullptr);
+  EXPECT_FALSE(ctlSa->nboAttrLogOut());
+  EXPECT_FALSE(link.demuxer->reactor(ctlSa->entityId()));
+}
+
+TEST(BlocksMessagesTest, ARefusedRecordOfAMessageThatNamesAnEntityIsWrittenAgainAtMostThreeTimes) {
+  struct Case {
+    char const* what;
+    Miv::AttributeId aid;
+    std::function<void(Mounted&)> change;
+    bool guarded;  ///< written again from its header when refused
+  };
+  Case const cases[] = {
+      {"a port added", 387, [](Mounted& m) { m.tx->portIs(m.p7); }, true},
+      {"a port removed", -387, [](Mounted& m) { m.tx->portDel(PortId(7)); }, true},
+      {"a pin set", 388, [](Mounted& m) { m.xcvr->ryxProgrammableGpoPinsIs("a", m.pin); }, true},
+      {"a pin removed", -388, [](Mounted& m) { m.xcvr->ryxProgrammableGpoPinsDel("a"); }, true},
+      {"a bit's creation record", 386, [](Mounted& m) { m.irq->bitIs(1); }, true},
+      {"the controller's creation record", 389, [](Mounted& m) { m.xcvr->xcvrControllerIs("ctl"); }, true},
+      {"a reference", 388, [](Mounted& m) { m.led->objectIs(m.pin); }, true},
+      {"a bit's removal names no entity", -386, [](Mounted& m) { m.irq->bitDel(1); }, false},
+      {"a reason names none", 386, [](Mounted& m) { m.resets->reasonsIs(reason(1, "a", 1)); }, false},
+  };
+  for (int failures : {1, 2, -1}) {
+    Mounted m;
+    for (Case const& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", refused " + std::to_string(failures));
+      m.link.out->take();
+      m.link.out->refused = 0;
+      m.link.out->recordFailures = failures;
+      c.change(m);
+      m.link.out->recordFailures = 0;
+      bool const written = c.guarded && failures != -1;
+      EXPECT_EQ(m.link.out->refused, !c.guarded ? 1 : failures == -1 ? 3 : failures);
+      EXPECT_EQ(withId(m.link.out->written(), c.aid).size(), written ? 1u : 0u);
+      EXPECT_FALSE(m.link.out->messageOpen()) << "nothing of a refused record is left";
+    }
+    // The output is clean for the next message.
+    m.link.out->take();
+    m.satellite->maskIs(0x0f);
+    auto msgs = m.link.out->written();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].read().u32(), 0x0fu);
+  }
+}
+
+TEST(BlocksMessagesTest, AReplayedNotificationSendsWhatTheChangeWouldAndInstantiatingAnnouncesTheChildren) {
+  Mounted m;
+  m.xcvr->ryxProgrammableGpoPinsIs("a", m.pin);
+  m.xcvr->xcvrControllerIs("ctl");
+  m.tx->portIs(m.p7);
+  m.resets->reasonsIs(reason(5, "button", 0x20));
+  m.irq->bitIs(4);
+  m.programming->fpgaToBeProgrammedIs("fpga0", "image0.bit", 1);
+  auto sa = [&](Miv::Entity& e) { return adapterOn(m.link, e); };
+  Miv::String8 pinKey("a");
+  Miv::Name fpgaKey("fpga0");
+  PortId portKey(7);
+  unsigned char reasonKey = 5;
+  U32 bitKey = 4;
+  struct Case {
+    char const* what;
+    Miv::Entity* block;
+    Miv::AttributeId id;
+    void* key;
+    std::vector<Miv::AttributeId> sent;
+  };
+  Case const cases[] = {
+      {"a pin, its id negated", m.xcvr.ptr(), -388, &pinKey, {388}},
+      {"the controller", m.xcvr.ptr(), 389, nullptr, {389}},
+      {"the controller's clearing is not replayed", m.xcvr.ptr(), -389, nullptr, {}},
+      {"an id past the type's", m.xcvr.ptr(), 391, nullptr, {}},
+      {"the sync mode", m.xcvr.ptr(), 135, nullptr, {}},
+      {"an FPGA to program", m.programming.ptr(), 386, &fpgaKey, {386}},
+      {"a port", m.tx.ptr(), -387, &portKey, {387}},
+      {"a reason", m.resets.ptr(), 386, &reasonKey, {386}},
+      {"a bit", m.irq.ptr(), -386, &bitKey, {386}},
+      {"a collection without its key", m.irq.ptr(), 386, nullptr, {}},
+      {"spiResetSupported", m.clockConfig.ptr(), 514, nullptr, {514}},
+      {"mask", m.satellite.ptr(), 260, nullptr, {260}},
+      {"capability", m.led.ptr(), 389, nullptr, {389}},
+      {"portLogicQsfpGpo", m.mode.ptr(), 387, nullptr, {387}},
+      {"voltageMarginValue", m.rail.ptr(), 389, nullptr, {389}},
+      {"regOffset", m.sensor.ptr(), 386, nullptr, {386}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.link.out->take();
+    sa(*c.block)->doNotification(c.id, c.key);
+    std::vector<Miv::AttributeId> sent;
+    for (Msg const& msg : m.link.out->written()) sent.push_back(msg.h.attrId);
+    EXPECT_EQ(sent, c.sent);
+  }
+
+  // Instantiating: the controller's record, the bits as creation records; nothing of values,
+  // references, texts or collections of values and references.
+  struct Instantiated {
+    Miv::Entity* block;
+    std::vector<Miv::AttributeId> sent;
+  };
+  Instantiated const all[] = {{m.xcvr.ptr(), {389}}, {m.irq.ptr(), {386}}, {m.programming.ptr(), {386}}, {m.rail.ptr(), {}},
+                              {m.tx.ptr(), {}},      {m.resets.ptr(), {}}, {m.led.ptr(), {}}};
+  for (Instantiated const& i : all) {
+    SCOPED_TRACE(i.block->name().str());
+    m.link.out->take();
+    sa(*i.block)->mivInstantiateSerialize();
+    std::vector<Miv::AttributeId> sent;
+    for (Msg const& msg : m.link.out->written()) {
+      sent.push_back(msg.h.attrId);
+      EXPECT_EQ(msg.h.word, Miv::Wire::Word::childCreation);
+    }
+    EXPECT_EQ(sent, i.sent);
+  }
 }
 
 }  // namespace
