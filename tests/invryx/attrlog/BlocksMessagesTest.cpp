@@ -779,9 +779,11 @@ TEST(BlocksMessagesTest, ACollectionTransactionKeepsWhatItCarriedAndDeletesTheRe
   EXPECT_TRUE(r.resets->reasonsMap().find(1) && r.resets->reasonsMap().find(3));
   EXPECT_FALSE(r.resets->reasonsMap().find(2));
 
-  // Begin, abort, end: the abort keeps the marks, the end deletes what the begin marked.
+  // Begin, abort (and a type that names none, taken as one), end: the aborts keep the marks, the
+  // end deletes what the begin marked.
   r.link.marker(tx, 387, SA::transactionBegin);
   r.link.marker(tx, 387, SA::transactionAbort);
+  r.link.marker(tx, 387, static_cast<SA::AttrTransactionType>(7));
   EXPECT_EQ(r.tx->ports().members(), 2u);
   r.link.receive(tx, 387, Bytes().u64(401));
   r.link.marker(tx, 387, SA::transactionEnd);
@@ -1130,6 +1132,64 @@ TEST(BlocksMessagesTest, AReplayedNotificationSendsWhatTheChangeWouldAndInstanti
     }
     EXPECT_EQ(sent, i.sent);
   }
+}
+
+TEST(BlocksMessagesTest, AChildThatLeavesTakesItsAdapterOutOfTheDemultiplexer) {
+  // Sending side: a bit removed from its block.
+  {
+    Mounted m;
+    m.irq->bitIs(6);
+    Ptr<RyxInterruptBlockBit> bit = m.irq->bit(6);
+    Ptr<SaBase> sa = adapterOn(m.link, *bit);
+    ASSERT_TRUE(sa);
+    Miv::EntityId const id = sa->entityId();
+    ASSERT_TRUE(m.link.demuxer->reactor(id));
+    m.irq->bitDel(6);
+    EXPECT_FALSE(m.link.demuxer->reactor(id));
+    sa = nullptr;
+    EXPECT_EQ(bit->references(), 1u) << "nothing of the attribute log keeps it";
+  }
+  // Reading side: a bit and the controller deleted by the peer; then the connection goes.
+  Received r;
+  r.link.receive(r.id(*r.irq), 386, Bytes().u32(6).u64(301));
+  r.link.receive(r.id(*r.xcvr), 389, Bytes().str("ctl").u64(305));
+  Ptr<RyxInterruptBlockBit> bit = r.irq->bit(6);
+  Ptr<XcvrController> ctl = r.xcvr->xcvrController();
+  ASSERT_TRUE(r.link.demuxer->reactor(Miv::EntityId::of(301)) && r.link.demuxer->reactor(Miv::EntityId::of(305)));
+  r.link.receive(r.id(*r.irq), -386, Bytes().u32(6));
+  r.link.receive(r.id(*r.xcvr), -389, Bytes());
+  EXPECT_FALSE(r.link.demuxer->reactor(Miv::EntityId::of(301)));
+  EXPECT_FALSE(r.link.demuxer->reactor(Miv::EntityId::of(305)));
+  EXPECT_EQ(bit->references(), 1u);
+  EXPECT_EQ(ctl->references(), 1u);
+  std::size_t const before = r.link.demuxer->reactors();
+  EXPECT_GT(before, 0u);
+  r.link.demuxer->clear();
+  EXPECT_EQ(r.link.demuxer->reactors(), 0u);
+  EXPECT_FALSE(adapterOn(r.link, *r.irq)) << "an adapter of a connection that went is gone from it";
+}
+
+/// An adapter whose sync-mode change fails.
+struct FailingSync : SatelliteAccess::MivNboAttrLogSa {
+  using SatelliteAccess::MivNboAttrLogSa::MivNboAttrLogSa;
+  void syncModeIs(SyncMode mode) override {
+    SatelliteAccess::MivNboAttrLogSa::syncModeIs(mode);
+    throw Miv::RangeException("no such mode here");
+  }
+};
+
+TEST(BlocksMessagesTest, ASyncModeChangeThatRaisesLeavesNoAdapterMuted) {
+  Link link;
+  Ptr<SatelliteAccess> s = new SatelliteAccess("s");
+  Ptr<FailingSync> sa = new FailingSync(Flag::enabled, s, 1, link.out, nullptr);
+  sa->hasNotificationActiveIs(true);
+  sa->doEntityIdIs(Miv::EntityId::of(5), link.demuxer, true);
+  EXPECT_THROW(link.receive(5, 135, Bytes().u32(7)), Miv::RangeException);
+  EXPECT_EQ(static_cast<U32>(sa->syncMode()), 7u) << "a mode that names no value is kept as received";
+  EXPECT_FALSE(sa->flag(Flag::inSyncModeChange));
+  EXPECT_FALSE(sa->flag(Flag::applyingReceivedChange));
+  s->maskIs(3);
+  EXPECT_EQ(withId(link.out->written(), 260).size(), 1u) << "its changes go out again";
 }
 
 }  // namespace
