@@ -352,7 +352,8 @@ TEST(BlocksMessagesTest, EachRecordHasItsBitsInItsSetAndTheirSettersByName) {
   // A type without a record of its own makes its base's.
   Ptr<Miv::NboAttrLog::FlowOut> base = link.mount<LedFlashBlock::MivNboAttrLogSa>(Ptr<LedFlashBlock>(new LedFlashBlock("f", 1, 2)))
                                            ->flowOutIs(link.out, Miv::ConnectDesc(), false, 0);
-  EXPECT_EQ(typeid(*base), typeid(FpgaBlock::MivNboAttrLogSa::FlowOut));
+  Miv::NboAttrLog::FlowOut const& made = *base;
+  EXPECT_EQ(typeid(made), typeid(FpgaBlock::MivNboAttrLogSa::FlowOut));
 }
 
 /// Each collection's pending-key set by its operations' names.
@@ -896,7 +897,6 @@ TEST(BlocksMessagesTest, TheDrainWalksTheBlocksAttributesUpwardAndReturnsWhereTo
 }
 
 TEST(BlocksMessagesTest, APassKeepsAMemberPendingUntilItsMessageIsWritten) {
-  using SA = Miv::StreamAdapter;
   Link link;
   Ptr<Port> p7 = new Port("p7", PortId(7));
   Ptr<Port> p9 = new Port("p9", PortId(9));  // no id on the output yet
