@@ -173,6 +173,8 @@ struct Row {
   /// Collections whose members carry their own key (a reference set's targets, a value
   /// collection's values): an insert's message is the member alone, without the key.
   bool keyInMember = false;
+  /// Value collections: writes a value of the collection's value type.
+  void (*writeValue)(void const* value, Out& out) = nullptr;
   /// Reference: the target; single child: the child; read through the getter.
   Miv::Ptr<Entity> (*get)(Entity const& e) = nullptr;
   /// Children and members: their type's table.
@@ -197,8 +199,6 @@ struct Row {
   std::unique_ptr<KeySetBase> (*newKeySet)() = nullptr;
   /// Value collections: writes the value stored under the key, read through the getter.
   void (*writeMember)(Entity const& e, Key const& k, Out& out) = nullptr;
-  /// Value collections: writes a value of the collection's value type.
-  void (*writeValue)(void const* value, Out& out) = nullptr;
 };
 
 /// The table of one type, and the leaves that know its C++ classes.
@@ -528,6 +528,9 @@ struct ParamTypes {
       .kind = ::Pattern::AttrLog::LogKind::valueCollection,                                          \
       .variableLength = 1,                                                                           \
       .keyInMember = true,                                                                           \
+      .writeValue = [](void const* v, ::Pattern::AttrLog::Out& o) {                                  \
+        ::Pattern::AttrLog::writeValue(o, *static_cast<VALUE const*>(v));                            \
+      },                                                                                             \
       .receive = &::Pattern::AttrLog::receiveValue<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>,         \
       .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const* k) -> ::Miv::Ptr<::Miv::Entity> {   \
         static_cast<MivSelf&>(e).NAME##Del(::Pattern::AttrLog::Codec<KEY>::of(*k));                  \
@@ -537,9 +540,6 @@ struct ParamTypes {
       MIV_LOG_KEYED_SHARED(NAME, KEY),                                                               \
       .writeMember = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k, ::Pattern::AttrLog::Out& o) { \
         ::Pattern::AttrLog::writeValue(o, static_cast<MivSelf const&>(e).NAME(::Pattern::AttrLog::Codec<KEY>::of(k))); \
-      },                                                                                             \
-      .writeValue = [](void const* v, ::Pattern::AttrLog::Out& o) {                                  \
-        ::Pattern::AttrLog::writeValue(o, *static_cast<VALUE const*>(v));                            \
       }},
 
 /// Defines X::MivNboAttrLogSa::mivLog(): the table of X from its list `LIST`; `BASE_LOG` is the
