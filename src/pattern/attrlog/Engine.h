@@ -37,9 +37,13 @@ class ReactorAdapter : public Notifiee {
     this->notifierIs(entity);
     this->isWeakReferenceIs(true);
   }
+  /// The same from a counted pointer, which the adapter does not keep.
+  template <class E>
+  ReactorAdapter(Miv::Ptr<E> const& entity, Miv::Ptr<SA> const& sa) : ReactorAdapter(entity, sa.ptr()) {}
 
   Miv::Ptr<SA> mivReactorAdapter() const { return sa_; }
   void mivReactorAdapterIs(SA* sa) noexcept { sa_ = sa; }
+  void mivReactorAdapterIs(Miv::Ptr<SA> const& sa) noexcept { sa_ = sa.ptr(); }
   Miv::PtrInterface const* mivReactor() const override { return sa_; }
   Miv::PtrInterface const* mivRawReactor() const override { return sa_; }
 
