@@ -284,6 +284,12 @@ static_assert(std::is_base_of_v<FpgaBlock::MivNboAttrLogSa::FlowOut, Max24305Con
 static_assert(std::is_base_of_v<Miv::NboAttrLog::FlowOut, MicroblazeBlock::MivNboAttrLogSa::FlowOut> &&
               !std::is_base_of_v<FpgaBlock::MivNboAttrLogSa::FlowOut, MicroblazeBlock::MivNboAttrLogSa::FlowOut>);
 
+// A reactor adapter is made from its entity and its stream adapter, counted or not.
+static_assert(std::is_constructible_v<LedBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_, Ptr<LedBlock> const&,
+                                      Ptr<LedBlock::MivNboAttrLogSa> const&>);
+static_assert(std::is_constructible_v<SatelliteAccess::MivNboAttrLogSa::MivNboAttrLogSaAdapter_, Ptr<SatelliteAccess> const&,
+                                      SatelliteAccess::MivNboAttrLogSa*>);
+
 /// A record of X's adapter made with `start`, as X's own record class.
 template <class X>
 Ptr<typename X::MivNboAttrLogSa::FlowOut> recordOf(Link& link, Ptr<X> const& e, Miv::AttributeId start) {
