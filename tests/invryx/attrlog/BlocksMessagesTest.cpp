@@ -29,6 +29,8 @@
 #include <invryx/attrlog/blocks/WatchdogBlock.h>
 #include <invryx/attrlog/fpga/RegisterGpo.h>
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <siblings/Fru/Ham.h>
+#include <siblings/Fru/IntCtrl.h>
 #include <siblings/Inventory/Gpo.h>
 #include <siblings/Inventory/Port.h>
 #include <siblings/Inventory/attrlog/Gpo.h>
@@ -269,6 +271,19 @@ TEST(BlocksMessagesTest, EachBlockMessageHasItsHeaderAndPayload) {
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_NO_THROW(c.check(msgs[0]));
   }
+
+  // Local references stay in this process: the HAMs, an interrupt bit's FRU controller.
+  Ptr<PellowyBlock> pellowy = new PellowyBlock("pellowy", 0x40);
+  Ptr<Max24305StatusBlock> status = new Max24305StatusBlock("st", 0x58);
+  Ptr<RyxInterruptBlockBit> bit = new RyxInterruptBlockBit(3);
+  for (Ptr<Miv::Entity> e : std::initializer_list<Ptr<Miv::Entity>>{pellowy, status, bit}) m.link.mount<SaBase>(e);
+  m.link.out->take();
+  Ptr<Fru::Ham const> ham = new Fru::Ham("ham");
+  m.ptp->hamIs(ham);
+  pellowy->hamIs(ham);
+  status->hamIs(ham);
+  bit->fruIntCtrlIs(new Fru::IntCtrl("fru"));
+  EXPECT_TRUE(m.link.out->written().empty());
 }
 
 // A type that logs nothing of its own keeps its base's record; the MAX24305 configuration block's
