@@ -24,7 +24,6 @@ class ExtResetCauseBlock::MivNboAttrLogSa : public FpgaBlock::MivNboAttrLogSa {
   virtual void onReasons(unsigned char key);
 
   // Member serialisers and whole-collection passes.
-  /// Sends the value stored under `key` now, or its deletion when none is, or records the key.
   /// Sends `value` under `key` now, or its deletion when `deleted`, or records the key as pending
   /// (the drain then sends what the key holds at that time).
   void mivHandleReasonsSerializeSing(unsigned char key, ReloadCause::ExtResetReason const& value, bool deleted);
