@@ -1213,4 +1213,23 @@ TEST(BlocksMessagesTest, ASyncModeChangeThatRaisesLeavesNoAdapterMuted) {
   EXPECT_EQ(withId(link.out->written(), 260).size(), 1u) << "its changes go out again";
 }
 
+TEST(BlocksMessagesTest, APeerNamedIdIsTakenOnlyFromNoLiveAdapter) {
+  Received r;
+  // A bit named with the id of a live adapter (the satellite's): the bit does not take it.
+  U64 const taken = r.id(*r.satellite);
+  r.link.receive(r.id(*r.irq), 386, Bytes().u32(6).u64(taken));
+  EXPECT_EQ(r.link.demuxer->reactor(Miv::EntityId::of(taken)), Ptr<Miv::StreamAdapter>(adapterOn(r.link, *r.satellite).ptr()));
+  EXPECT_THROW(adapterOn(r.link, *r.tx)->doEntityIdIs(Miv::EntityId::of(taken), r.link.demuxer, true), Miv::AttrLogEntityException);
+  EXPECT_EQ(r.link.demuxer->reactor(Miv::EntityId::of(taken))->mivNotifierEntity(), r.satellite.ptr());
+
+  // An adapter that lost its (weakly held) entity gives its id up to the next.
+  Ptr<SatelliteAccess> gone = new SatelliteAccess("gone");
+  r.link.adopt<SaBase>(gone, 601, Flag::enabled | Flag::weak);
+  gone = nullptr;
+  ASSERT_TRUE(r.link.demuxer->reactor(Miv::EntityId::of(601)));
+  r.link.receive(r.id(*r.xcvr), 389, Bytes().str("ctl").u64(601));
+  ASSERT_TRUE(r.xcvr->xcvrController());
+  EXPECT_EQ(r.id(*r.xcvr->xcvrController()), 601u);
+}
+
 }  // namespace
