@@ -101,7 +101,8 @@ Level* levelOf(Adapter const& sa, TypeLog const& log) {
   return record && log.level ? log.level(*record) : nullptr;
 }
 
-/// The adapter's record, made (nothing pending at first) when it has none.
+/// The adapter's record, made (nothing pending at first) when it has none. A deferral needs it:
+/// when none can be made the deferral raises rather than lose the change.
 Ptr<FlowOut> ensureRecord(Adapter& sa) {
   if (!sa.flowOut()) {
     Ptr<Adapter> self(&sa);
@@ -110,6 +111,11 @@ Ptr<FlowOut> ensureRecord(Adapter& sa) {
     } else if (sa.nboAttrLogOut()) {
       sa.mivFlowOutIs(sa.flowOutIs(sa.nboAttrLogOut(), Miv::ConnectDesc(), false, 0x7fffffff));
     }
+  }
+  if (!sa.flowOut()) {
+    Entity const* e = sa.mivNotifierEntity();
+    Miv::throwInternalException("no flow-out record for " + (e ? e->fullName().str() : std::string("an adapter")) +
+                                ": a deferred change would be lost");
   }
   return sa.flowOut();
 }
@@ -124,21 +130,29 @@ void deferred(Adapter& sa, FlowOut& record, bool putOff) {
   }
 }
 
+/// The type's level of the record a deferral writes to; a record of another class has none, and
+/// the deferral raises rather than lose the change.
+Level& levelFor(TypeLog const& log, FlowOut& record, Row const& row) {
+  Level* level = log.level(record);
+  if (!level) Miv::throwInternalException("a flow-out record without the level of attribute " + std::to_string(row.id));
+  return *level;
+}
+
 /// Records a value, reference or single child as pending.
 void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
-  if (!record) return;
+  Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
-  if (Level* level = log.level(*record)) level->bitIs(row.bit, true);
+  level.bitIs(row.bit, true);
   deferred(sa, *record, putOff);
 }
 
 /// Records a member's key as pending.
 void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
-  if (!record) return;
+  Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
-  if (Level* level = log.level(*record)) level->keys(row).is(key, true);
+  level.keys(row).is(key, true);
   deferred(sa, *record, putOff);
 }
 
@@ -546,7 +560,8 @@ void onMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key) {
   serializeMember(sa, log, ix, key, row.member(*e, key));
 }
 
-bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member) {
+bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
+                     MemberValue const* value) {
   Row const& row = log.rows[ix];
   if (muted(sa, row)) return false;
   Ptr<Adapter> hold(&sa);
@@ -569,11 +584,16 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
     return true;
   }
   if (row.kind == LogKind::valueCollection) {
-    // The key, then the value stored now; a key that holds nothing travels as its deletion.
-    bool const present = row.entry(*g.entity, key) != nullptr;
+    // The value (after its key, unless it carries it); a deletion is the key alone.
+    bool const present = value ? !value->deleted : row.entry(*g.entity, key) != nullptr;
     message(out, header(sa, present ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
-      row.key->write(o, key);
-      if (present) row.writeMember(*g.entity, key, o);
+      if (!present || !row.keyInMember) row.key->write(o, key);
+      if (!present) return;
+      if (value) {
+        row.writeValue(value->value, o);
+      } else {
+        row.writeMember(*g.entity, key, o);
+      }
     });
     return true;
   }
@@ -581,8 +601,9 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
       out,
       [&] {
         EntityId const id = member ? idOn(member.ptr(), out) : EntityId();
+        // The target's id (after the key, unless the target carries it); a deletion is the key.
         message(out, header(sa, member ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
-          row.key->write(o, key);
+          if (!member || !row.keyInMember) row.key->write(o, key);
           if (member) Miv::NboAttrLog::write(o, id);
         });
       },
@@ -1005,19 +1026,21 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         return;
       }
-      row->receive(*e, *in, [&](Key const& key, FunctionRef<Ptr<Entity>()> make) {
+      row->receive(*e, *in, [&](Key const* key, FunctionRef<Ptr<Entity>()> make) {
         if (row->kind == LogKind::referenceCollection) channelMode(sa, Miv::MsgChannel::Mode::applied);
         if (!fromConnection) {
-          onMember(sa, *owner, ix, key);
+          // A member the message does not name (no target, so no key) has nothing to answer.
+          if (key) onMember(sa, *owner, ix, *key);
           return;
         }
         make();
         // A member received again survives the open transaction's sweep. A reference entry is
         // looked up through the entity's getter, a read as any caller's lookup is.
-        bool const present = row->kind == LogKind::referenceCollection ? row->member(*e, key) != nullptr
-                                                                       : holds(*row, *e, key);
+        if (!key) return;
+        bool const present = row->kind == LogKind::referenceCollection ? row->member(*e, *key) != nullptr
+                                                                       : holds(*row, *e, *key);
         if (present) {
-          if (Miv::PtrInterface* entry = row->entry(*e, key)) entry->mivMarkedForDeletionIs(false);
+          if (Miv::PtrInterface* entry = row->entry(*e, *key)) entry->mivMarkedForDeletionIs(false);
         }
       });
       return;
@@ -1032,7 +1055,8 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         return;
       }
-      row->receive(*e, *in, [&](Key const& key, FunctionRef<Ptr<Entity>()> make) {
+      row->receive(*e, *in, [&](Key const* k, FunctionRef<Ptr<Entity>()> make) {
+        Key const& key = *k;
         skipTo(*in, messageStart, skip);
         Miv::Expect expect(Miv::Expect::nameInUse);
         if (!fromConnection) {
@@ -1074,7 +1098,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         return;
       }
-      row->receive(*e, *in, [&](Key const&, FunctionRef<Ptr<Entity>()> make) {
+      row->receive(*e, *in, [&](Key const*, FunctionRef<Ptr<Entity>()> make) {
         skipTo(*in, messageStart, skip);
         if (!fromConnection) {
           onChange(sa, *owner, ix);
@@ -1114,7 +1138,9 @@ void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTrans
   if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
     if (Ptr<Miv::NboAttrLog::FlowIn> record = d->flowIn(sa.entityId())) {
       if (type == SA::transactionEnd && record->aid() == aid) record->handlingTransactionIs(true);
-      if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) record->aidIs(aid);
+      // A record with a transaction open keeps it (its text in assembly, say); one whose
+      // transaction was closed takes the new one as if it were new.
+      if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange) && record->aid() == 0) record->aidIs(aid);
     } else if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) {
       d->flowInIs(sa.entityId())->aidIs(aid);
     }

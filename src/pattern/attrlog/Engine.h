@@ -37,9 +37,13 @@ class ReactorAdapter : public Notifiee {
     this->notifierIs(entity);
     this->isWeakReferenceIs(true);
   }
+  /// The same from a counted pointer, which the adapter does not keep.
+  template <class E>
+  ReactorAdapter(Miv::Ptr<E> const& entity, Miv::Ptr<SA> const& sa) : ReactorAdapter(entity, sa.ptr()) {}
 
   Miv::Ptr<SA> mivReactorAdapter() const { return sa_; }
   void mivReactorAdapterIs(SA* sa) noexcept { sa_ = sa; }
+  void mivReactorAdapterIs(Miv::Ptr<SA> const& sa) noexcept { sa_ = sa.ptr(); }
   Miv::PtrInterface const* mivReactor() const override { return sa_; }
   Miv::PtrInterface const* mivRawReactor() const override { return sa_; }
 
@@ -141,10 +145,17 @@ Miv::ValidPtr<Adapter> adapterIs(Entity& e, TypeLog const& log, U32 bits, U32 wo
 void onChange(Adapter& sa, TypeLog const& log, std::size_t row);
 /// The hook of a collection member: looks the member up and hands it to the serialiser.
 void onMember(Adapter& sa, TypeLog const& log, std::size_t row, Key const& key);
+/// A value collection's member as its serialiser is handed it: a value of the collection's value
+/// type, or the deletion of its key.
+struct MemberValue {
+  void const* value;
+  bool deleted;
+};
 /// The member serialiser: sends the member (or its deletion) or records its key. True when the
-/// member's message was written.
+/// member's message was written. A value collection's member is `value` when given, else the
+/// value stored under the key when it is sent (a key that holds none travels as its deletion).
 bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t row, Key const& key,
-                     Miv::Ptr<Entity> const& member);
+                     Miv::Ptr<Entity> const& member, MemberValue const* value = nullptr);
 /// The whole-collection pass; true when nothing is left of it for this drain.
 bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t row);
 /// The drain of the type's own attributes from `resume` on; `base` drains the ids below them.

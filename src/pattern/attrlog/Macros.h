@@ -5,6 +5,9 @@
 //
 //   MIV_LOG_TABLE(UserFpga, INVRYX_USER_FPGA_ATTRIBUTES, nullptr, 0, Inventory::AttrLogParams)
 //   MIV_STREAM_ADAPTER_COMMON(UserFpga, Miv::Entity::MivNboAttrLogSa)
+//
+// A type that logs nothing of its own on a base that has a record uses its base's record:
+// MIV_STREAM_ADAPTER_FRAME in place of MIV_STREAM_ADAPTER_COMMON, and no FlowOut in its header.
 #include <pattern/attrlog/Engine.h>
 
 /// The row indexes of list `LIST`, as enumerators named after the attributes (in namespace ix).
@@ -16,7 +19,11 @@
 
 /// The frame, the record and the engine calls of X's adapter over `Base` (the base type's
 /// adapter, or the runtime's Miv::Entity::MivNboAttrLogSa).
-#define MIV_STREAM_ADAPTER_COMMON(X, Base)                                                                              \
+#define MIV_STREAM_ADAPTER_COMMON(X, Base) MIV_STREAM_ADAPTER_FRAME(X, Base) MIV_STREAM_ADAPTER_RECORD(X, Base)
+
+/// The frame and the engine calls of X's adapter alone: a type without a record of its own, whose
+/// adapter makes and reads its base's record.
+#define MIV_STREAM_ADAPTER_FRAME(X, Base)                                                                               \
   ::Miv::ValidPtr<::Miv::Entity::MivNboAttrLogSa> X::mivNboAttrLogSaIs(                                                 \
       U32 bits, U32 word, ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out, ::Miv::PtrInterface* channel) {                \
     return ::Pattern::AttrLog::adapterIs(*this, *X::MivNboAttrLogSa::mivLog(), bits, word, out, channel);              \
@@ -30,14 +37,6 @@
     ::Pattern::AttrLog::switchNotification(*this, mivAdapter_, on, [&] { Base::hasNotificationActiveIs(on); });         \
   }                                                                                                                     \
   void X::MivNboAttrLogSa::mivDoZombieReactors(bool mark) { ::Pattern::AttrLog::zombie(*this, mivAdapter_, mark); }    \
-  ::Miv::Ptr<X::MivNboAttrLogSa::FlowOut> X::MivNboAttrLogSa::flowOut() const {                                        \
-    return ::Pattern::AttrLog::flowOutAs<FlowOut>(*this);                                                               \
-  }                                                                                                                     \
-  ::Miv::Ptr<::Miv::NboAttrLog::FlowOut> X::MivNboAttrLogSa::flowOutIs(::Miv::Ptr<::Miv::NboAttrLog::Out> const& out,  \
-                                                                       ::Miv::ConnectDesc const& desc, bool flag,       \
-                                                                       ::Miv::AttributeId start) {                      \
-    return new FlowOut(out, this, desc, flag, start);                                                                   \
-  }                                                                                                                     \
   ::Miv::AttributeId X::MivNboAttrLogSa::handleAttrFlowOut(::Miv::AttributeId resume) {                                \
     return ::Pattern::AttrLog::drain(*this, *mivLog(), resume,                                                          \
                                      [this](::Miv::AttributeId r) { return Base::handleAttrFlowOut(r); });             \
@@ -66,6 +65,17 @@
   }                                                                                                                     \
   void X::MivNboAttrLogSa::syncModeIs(SyncMode mode) {                                                                 \
     ::Pattern::AttrLog::syncModeIs(*this, *mivLog(), mode, [&] { Base::syncModeIs(mode); });                            \
+  }
+
+/// X's own record, on `Base`'s record (the one `Base`'s adapter makes), and the adapter's access to it.
+#define MIV_STREAM_ADAPTER_RECORD(X, Base)                                                                              \
+  ::Miv::Ptr<X::MivNboAttrLogSa::FlowOut> X::MivNboAttrLogSa::flowOut() const {                                        \
+    return ::Pattern::AttrLog::flowOutAs<FlowOut>(*this);                                                               \
+  }                                                                                                                     \
+  ::Miv::Ptr<::Miv::NboAttrLog::FlowOut> X::MivNboAttrLogSa::flowOutIs(::Miv::Ptr<::Miv::NboAttrLog::Out> const& out,  \
+                                                                       ::Miv::ConnectDesc const& desc, bool flag,       \
+                                                                       ::Miv::AttributeId start) {                      \
+    return new FlowOut(out, this, desc, flag, start);                                                                   \
   }                                                                                                                     \
   X::MivNboAttrLogSa::FlowOut::FlowOut(::Miv::Ptr<::Miv::NboAttrLog::Out> const& out,                                  \
                                        ::Miv::Ptr<::Miv::Entity::MivNboAttrLogSa> const& sa,                           \

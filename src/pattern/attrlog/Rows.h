@@ -81,8 +81,9 @@ struct TypeLog;
 class Level;
 
 /// The engine's part of a received child or member: given the key and the call that makes it
-/// (the owner's get-or-create or get-or-replace with the parameters that were read).
-using Receive = FunctionRef<void(Key const& key, FunctionRef<Miv::Ptr<Entity>()> make)>;
+/// (the owner's get-or-create or get-or-replace with the parameters that were read). The key is
+/// null for a member whose message names none: a reference set's insert without a target.
+using Receive = FunctionRef<void(Key const* key, FunctionRef<Miv::Ptr<Entity>()> make)>;
 
 /// The pending-key set of one collection in one record.
 class KeySetBase {
@@ -170,6 +171,11 @@ struct Row {
   void (*skip)(In& in) = nullptr;
   U8 variableLength{};
   U32 fixedLength{};
+  /// Collections whose members carry their own key (a reference set's targets, a value
+  /// collection's values): an insert's message is the member alone, without the key.
+  bool keyInMember = false;
+  /// Value collections: writes a value of the collection's value type.
+  void (*writeValue)(void const* value, Out& out) = nullptr;
   /// Reference: the target; single child: the child; read through the getter.
   Miv::Ptr<Entity> (*get)(Entity const& e) = nullptr;
   /// Children and members: their type's table.
@@ -267,6 +273,14 @@ constexpr std::array<Row, N> numbered(std::array<Row, N> rows, U8 set) {
   return rows;
 }
 
+/// Whether any row of `rows` is logged.
+template <std::size_t N>
+constexpr bool logsAny(std::array<Row, N> const& rows) {
+  for (Row const& r : rows)
+    if (r.kind != LogKind::none) return true;
+  return false;
+}
+
 /// Whether a reference to a T travels: false for an entity type that has no attribute log in
 /// this process (its entities never get an entity id), whose references stay local.
 template <class T>
@@ -300,7 +314,8 @@ void receiveChild(Entity& e, In& in, Receive const& r) {
   using T = FnTraits<decltype(Fn)>;
   typename T::Args args = readArgs<typename T::Args>(in, std::make_index_sequence<std::tuple_size_v<typename T::Args>>());
   auto& owner = static_cast<typename T::Owner&>(e);
-  r(Codec<typename T::First>::key(std::get<0>(args)), [&]() -> Miv::Ptr<Entity> {
+  Key const key = Codec<typename T::First>::key(std::get<0>(args));
+  r(&key, [&]() -> Miv::Ptr<Entity> {
     return std::apply([&](auto const&... a) { return Miv::Ptr<Entity>((owner.*Fn)(a...)); }, args);
   });
 }
@@ -311,41 +326,36 @@ void receiveReference(Entity& e, In& in, Receive const& r) {
   auto key = Codec<std::decay_t<K>>::read(in);
   Miv::Ptr<T> target = in.nextEntity<T>();
   auto& owner = static_cast<O&>(e);
-  r(Codec<std::decay_t<K>>::key(key), [&]() -> Miv::Ptr<Entity> {
+  Key const k = Codec<std::decay_t<K>>::key(key);
+  r(&k, [&]() -> Miv::Ptr<Entity> {
     (owner.*Fn)(key, target);
     return target;
   });
 }
 
-/// A reference set's insert: the key, then the target's entity id. The target must carry the key
-/// as its own id (AttrLogFormatException otherwise); a target this side does not hold removes the
-/// key's member, as a null target does in a reference map.
-template <class O, class K, class T, void (O::*Fn)(Miv::Ptr<T> const&), Miv::Ptr<T> (O::*Del)(K)>
+/// A reference set's insert: the target's entity id alone, the target carrying the key as its
+/// own id. An entity of another type is refused ("Entity is the wrong type"); without a target the
+/// message names no member, and the insert hands the owner's setter the null that it refuses.
+template <class O, class K, class T, void (O::*Fn)(Miv::Ptr<T> const&)>
 void receiveRefSet(Entity& e, In& in, Receive const& r) {
-  K const key = Codec<K>::read(in);
-  Miv::Ptr<T> target = in.nextEntity<T>();
-  if (target && !(target->id() == key))
-    throw Miv::AttrLogFormatException("reference-set member whose own id is not its key");
+  Miv::Ptr<Entity> const any = in.nextEntityAny();
+  Miv::Ptr<T> target(dynamic_cast<T*>(any.ptr()));
+  if (any && !target) throw Miv::AttrLogEntityException("Entity is the wrong type");
   auto& owner = static_cast<O&>(e);
-  r(Codec<K>::key(key), [&]() -> Miv::Ptr<Entity> {
-    if (!target) {
-      (owner.*Del)(key);
-      return nullptr;
-    }
+  Key const key = target ? Codec<K>::key(target->id()) : Key{};
+  r(target ? &key : nullptr, [&]() -> Miv::Ptr<Entity> {
     (owner.*Fn)(target);
     return target;
   });
 }
 
-/// A value collection's insert: the key, then the value, which must carry the key
-/// (AttrLogFormatException otherwise).
+/// A value collection's insert: the value alone, which carries its key.
 template <class O, class K, class V, void (O::*Fn)(V const&)>
 void receiveValue(Entity& e, In& in, Receive const& r) {
-  K const key = Codec<K>::read(in);
   V const value = Codec<V>::read(in);
-  if (!(value.mivKey() == key)) throw Miv::AttrLogFormatException("value-collection member whose key is not its own");
   auto& owner = static_cast<O&>(e);
-  r(Codec<K>::key(key), [&]() -> Miv::Ptr<Entity> {
+  Key const key = Codec<K>::key(value.mivKey());
+  r(&key, [&]() -> Miv::Ptr<Entity> {
     (owner.*Fn)(value);
     return nullptr;
   });
@@ -522,7 +532,8 @@ struct ParamTypes {
                           .name = #NAME,                                                            \
                           .kind = ::Pattern::AttrLog::LogKind::referenceCollection,                 \
                           .variableLength = 1,                                                      \
-                          .receive = &::Pattern::AttrLog::receiveRefSet<MivSelf, KEY, VALUE, &MivSelf::NAME##Is, &MivSelf::NAME##Del>, \
+                          .keyInMember = true,                                                      \
+                          .receive = &::Pattern::AttrLog::receiveRefSet<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>, \
                           MIV_LOG_KEYED(NAME, KEY)},
 /// A value collection: copies of a value keyed by one of its fields; no member is an entity.
 #define MIV_LOG_ROW_Values(ID, NAME, VALUE, KEY)                                                     \
@@ -531,6 +542,10 @@ struct ParamTypes {
       .name = #NAME,                                                                                 \
       .kind = ::Pattern::AttrLog::LogKind::valueCollection,                                          \
       .variableLength = 1,                                                                           \
+      .keyInMember = true,                                                                           \
+      .writeValue = [](void const* v, ::Pattern::AttrLog::Out& o) {                                  \
+        ::Pattern::AttrLog::writeValue(o, *static_cast<VALUE const*>(v));                            \
+      },                                                                                             \
       .receive = &::Pattern::AttrLog::receiveValue<MivSelf, KEY, VALUE, &MivSelf::NAME##Is>,         \
       .del = [](::Miv::Entity& e, ::Pattern::AttrLog::Key const* k) -> ::Miv::Ptr<::Miv::Entity> {   \
         static_cast<MivSelf&>(e).NAME##Del(::Pattern::AttrLog::Codec<KEY>::of(*k));                  \
@@ -554,6 +569,8 @@ struct ParamTypes {
     static constexpr ::Pattern::AttrLog::TypeLog log{                                                          \
         std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::CtorArgs(::Pattern::AttrLog::logCtorArgs<X>()), SET,                                         \
         [](::Miv::NboAttrLog::FlowOut& r) -> ::Pattern::AttrLog::Level* {                                      \
+          /* A type that logs nothing has no level (nor, under a base with one, a record of its own). */       \
+          if (!::Pattern::AttrLog::logsAny(rows)) return nullptr;                                              \
           auto* own = dynamic_cast<X::MivNboAttrLogSa::FlowOut*>(&r);                                          \
           return own ? &own->mivLevel() : nullptr;                                                             \
         },                                                                                                     \

@@ -30,6 +30,7 @@ class Payload {
  public:
   explicit Payload(std::vector<U8> const& bytes) : b_(bytes) {}
   U8 u8() { return static_cast<U8>(take(1)); }
+  U16 u16() { return static_cast<U16>(take(2)); }
   U32 u32() { return static_cast<U32>(take(4)); }
   U64 u64() { return take(8); }
   double f64() {

@@ -25,8 +25,10 @@ Miv::Entity::NotifieeConst* ExtResetCauseBlock::MivNboAttrLogSa::mivLevelAdapter
 void ExtResetCauseBlock::MivNboAttrLogSa::onReasons(unsigned char key) {
   Pattern::AttrLog::onMember(*this, *mivLog(), ix::reasons, Pattern::AttrLog::Codec<unsigned char>::key(key));
 }
-void ExtResetCauseBlock::MivNboAttrLogSa::mivHandleReasonsSerializeSing(unsigned char key) {
-  Pattern::AttrLog::serializeMember(*this, *mivLog(), ix::reasons, Pattern::AttrLog::Codec<unsigned char>::key(key), nullptr);
+void ExtResetCauseBlock::MivNboAttrLogSa::mivHandleReasonsSerializeSing(unsigned char key, ReloadCause::ExtResetReason const& value,
+                                                                        bool deleted) {
+  Pattern::AttrLog::MemberValue const member{&value, deleted};
+  Pattern::AttrLog::serializeMember(*this, *mivLog(), ix::reasons, Pattern::AttrLog::Codec<unsigned char>::key(key), nullptr, &member);
 }
 bool ExtResetCauseBlock::MivNboAttrLogSa::mivHandleReasonsSerializeColl() { return Pattern::AttrLog::serializeColl(*this, *mivLog(), ix::reasons); }
 

@@ -5,7 +5,7 @@
 
 namespace Inventory {
 
-/// The stream adapter of an external reset-cause block: its reasons, each sent whole under its cause id.
+/// The stream adapter of an external reset-cause block: its reasons, each sent whole (it carries its cause id), a removal as the cause id.
 class ExtResetCauseBlock::MivNboAttrLogSa : public FpgaBlock::MivNboAttrLogSa {
  public:
   class MivNboAttrLogSaAdapter_;
@@ -24,8 +24,9 @@ class ExtResetCauseBlock::MivNboAttrLogSa : public FpgaBlock::MivNboAttrLogSa {
   virtual void onReasons(unsigned char key);
 
   // Member serialisers and whole-collection passes.
-  /// Sends the value stored under `key` now, or its deletion when none is, or records the key.
-  void mivHandleReasonsSerializeSing(unsigned char key);
+  /// Sends `value` under `key` now, or its deletion when `deleted`, or records the key as pending
+  /// (the drain then sends what the key holds at that time).
+  void mivHandleReasonsSerializeSing(unsigned char key, ReloadCause::ExtResetReason const& value, bool deleted);
   bool mivHandleReasonsSerializeColl();
 
   Miv::Ptr<FlowOut> flowOut() const;

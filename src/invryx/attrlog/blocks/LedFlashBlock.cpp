@@ -6,7 +6,7 @@
 namespace Inventory {
 
 MIV_LOG_TABLE(LedFlashBlock, INVRYX_LED_FLASH_BLOCK_ATTRIBUTES, &FpgaBlock::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
-MIV_STREAM_ADAPTER_COMMON(LedFlashBlock, FpgaBlock::MivNboAttrLogSa)
+MIV_STREAM_ADAPTER_FRAME(LedFlashBlock, FpgaBlock::MivNboAttrLogSa)
 
 LedFlashBlock::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<LedFlashBlock> const& entity, unsigned word,
                                             Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel)

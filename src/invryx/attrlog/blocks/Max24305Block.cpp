@@ -6,7 +6,7 @@
 namespace Inventory {
 
 MIV_LOG_TABLE(Max24305Block, INVRYX_MAX24305_BLOCK_ATTRIBUTES, &FpgaBlock::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
-MIV_STREAM_ADAPTER_COMMON(Max24305Block, FpgaBlock::MivNboAttrLogSa)
+MIV_STREAM_ADAPTER_FRAME(Max24305Block, FpgaBlock::MivNboAttrLogSa)
 
 Max24305Block::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<Max24305Block> const& entity, unsigned word,
                                             Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel)

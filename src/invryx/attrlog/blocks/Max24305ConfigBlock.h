@@ -56,7 +56,8 @@ class Max24305ConfigBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   void onSpiResetSupported() override;
 };
 
-class Max24305ConfigBlock::MivNboAttrLogSa::FlowOut : public Max24305Block::MivNboAttrLogSa::FlowOut {
+/// On the FPGA block's record, as the MAX24305 block has none of its own: 514 takes bit 0 of the second set.
+class Max24305ConfigBlock::MivNboAttrLogSa::FlowOut : public FpgaBlock::MivNboAttrLogSa::FlowOut {
  public:
   /// The type's own pending bits (values, references, single children) and has-synced bits (collections).
   class MivDirtyBitSet1 {

@@ -6,7 +6,7 @@
 namespace Inventory {
 
 MIV_LOG_TABLE(Max24305StatusBlock, INVRYX_MAX24305_STATUS_BLOCK_ATTRIBUTES, &Max24305Block::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
-MIV_STREAM_ADAPTER_COMMON(Max24305StatusBlock, Max24305Block::MivNboAttrLogSa)
+MIV_STREAM_ADAPTER_FRAME(Max24305StatusBlock, Max24305Block::MivNboAttrLogSa)
 
 Max24305StatusBlock::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<Max24305StatusBlock> const& entity, unsigned word,
                                             Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel)

@@ -6,7 +6,7 @@
 namespace Inventory {
 
 MIV_LOG_TABLE(PellowyBlock, INVRYX_PELLOWY_BLOCK_ATTRIBUTES, &FpgaBlock::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
-MIV_STREAM_ADAPTER_COMMON(PellowyBlock, FpgaBlock::MivNboAttrLogSa)
+MIV_STREAM_ADAPTER_FRAME(PellowyBlock, FpgaBlock::MivNboAttrLogSa)
 
 PellowyBlock::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<PellowyBlock> const& entity, unsigned word,
                                             Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel)

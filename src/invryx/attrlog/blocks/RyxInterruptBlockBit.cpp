@@ -6,7 +6,7 @@
 namespace Inventory {
 
 MIV_LOG_TABLE(RyxInterruptBlockBit, INVRYX_RYX_INTERRUPT_BLOCK_BIT_ATTRIBUTES, &IntCtrl::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
-MIV_STREAM_ADAPTER_COMMON(RyxInterruptBlockBit, IntCtrl::MivNboAttrLogSa)
+MIV_STREAM_ADAPTER_FRAME(RyxInterruptBlockBit, IntCtrl::MivNboAttrLogSa)
 
 RyxInterruptBlockBit::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<RyxInterruptBlockBit> const& entity, unsigned word,
                                             Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel)

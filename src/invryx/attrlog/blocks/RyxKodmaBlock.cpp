@@ -6,7 +6,7 @@
 namespace Inventory {
 
 MIV_LOG_TABLE(RyxKodmaBlock, INVRYX_RYX_KODMA_BLOCK_ATTRIBUTES, &FpgaBlock::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
-MIV_STREAM_ADAPTER_COMMON(RyxKodmaBlock, FpgaBlock::MivNboAttrLogSa)
+MIV_STREAM_ADAPTER_FRAME(RyxKodmaBlock, FpgaBlock::MivNboAttrLogSa)
 
 RyxKodmaBlock::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<RyxKodmaBlock> const& entity, unsigned word,
                                             Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel)

@@ -5,7 +5,7 @@
 
 namespace Inventory {
 
-/// The stream adapter of a transmit-enable block: its ports, each sent as its id and the port's entity id (the enable bit travels in creation records).
+/// The stream adapter of a transmit-enable block: its ports, each sent as the port's entity id, a removal as the port id (the enable bit travels in creation records).
 class TxEnableBlock::MivNboAttrLogSa : public FpgaBlock::MivNboAttrLogSa {
  public:
   class MivNboAttrLogSaAdapter_;

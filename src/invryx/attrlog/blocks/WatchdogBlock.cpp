@@ -6,7 +6,7 @@
 namespace Inventory {
 
 MIV_LOG_TABLE(WatchdogBlock, INVRYX_WATCHDOG_BLOCK_ATTRIBUTES, &FpgaBlock::MivNboAttrLogSa::mivLog, 1, AttrLogParams)
-MIV_STREAM_ADAPTER_COMMON(WatchdogBlock, FpgaBlock::MivNboAttrLogSa)
+MIV_STREAM_ADAPTER_FRAME(WatchdogBlock, FpgaBlock::MivNboAttrLogSa)
 
 WatchdogBlock::MivNboAttrLogSa::MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<WatchdogBlock> const& entity, unsigned word,
                                             Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel)

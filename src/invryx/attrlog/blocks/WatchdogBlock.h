@@ -9,7 +9,6 @@ namespace Inventory {
 class WatchdogBlock::MivNboAttrLogSa : public FpgaBlock::MivNboAttrLogSa {
  public:
   class MivNboAttrLogSaAdapter_;
-  class FlowOut;
 
   MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<WatchdogBlock> const& entity, unsigned word,
                   Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel);
@@ -20,10 +19,6 @@ class WatchdogBlock::MivNboAttrLogSa : public FpgaBlock::MivNboAttrLogSa {
   void hasNotificationActiveIs(bool active) override;
   void mivDoZombieReactors(bool mark) override;
 
-
-  Miv::Ptr<FlowOut> flowOut() const;
-  Miv::Ptr<Miv::NboAttrLog::FlowOut> flowOutIs(Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::ConnectDesc const& desc,
-                                               bool flag, Miv::AttributeId start) override;
   Miv::AttributeId handleAttrFlowOut(Miv::AttributeId resume) override;
   void freeResyncState(Miv::Ptr<Miv::NboAttrLog::FlowOut> const& record) override;
   void doNotification(Miv::AttributeId id, void* key) override;
@@ -50,28 +45,6 @@ class WatchdogBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<WatchdogBlock> const& entity,
                                                                      Miv::Ptr<WatchdogBlock::MivNboAttrLogSa> const& sa);
-};
-
-class WatchdogBlock::MivNboAttrLogSa::FlowOut : public FpgaBlock::MivNboAttrLogSa::FlowOut {
- public:
-  /// The type's own pending bits (values, references, single children) and has-synced bits (collections).
-  class MivDirtyBitSet1 {
-   public:
-    explicit MivDirtyBitSet1(Pattern::AttrLog::Level& level) : level_(level) {}
-    U32 word() const noexcept { return level_.word(); }
-
-   private:
-    Pattern::AttrLog::Level& level_;
-  };
-
-  FlowOut(Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::Ptr<Miv::Entity::MivNboAttrLogSa> const& sa,
-          Miv::ConnectDesc const& desc, bool flag, Miv::AttributeId start);
-  bool hasDirtyAttributes() const override;
-  MivDirtyBitSet1 mivDirtyBitSet1() { return MivDirtyBitSet1(level_); }
-  Pattern::AttrLog::Level& mivLevel() noexcept { return level_; }
-
- private:
-  Pattern::AttrLog::Level level_;
 };
 
 }  // namespace Inventory
