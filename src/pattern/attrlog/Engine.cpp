@@ -370,13 +370,16 @@ bool continueParked(Adapter& sa, Out& out, FlowOut& record) {
   return true;
 }
 
-/// Parks the rest of a text, from byte `sent`; the drain goes on with it. A record exists once
-/// asked for; were there none, the text would be cut, and its abort marker tells the peer.
+/// Parks the rest of a text, from byte `sent`; the drain goes on with it. Where no record can
+/// be had the text is cut: its abort marker makes the peer drop the pieces it holds, and the
+/// error passes on.
 void parkRest(Adapter& sa, Row const& row, Miv::String8 const& text, U32 sent) {
-  Ptr<FlowOut> record = ensureRecord(sa);
-  if (!record) {
+  Ptr<FlowOut> record;
+  try {
+    record = ensureRecord(sa);
+  } catch (...) {
     if (sent > 0) sa.sendTransactionMarker(row.id, SA::transactionAbort, 0);
-    Miv::throwInternalException("no flow-out record for the rest of text " + std::to_string(row.id));
+    throw;
   }
   record->attrIdIs(row.id);
   record->parkedTextIs(row.id, text, sent);
