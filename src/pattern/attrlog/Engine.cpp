@@ -884,10 +884,15 @@ AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, A
   return aid;
 }
 
+/// Moves to the batch's tail, where the child's entity id stands. A tail inside what the key and
+/// parameters already took would have the id read from their bytes: the batch is refused.
 void skipTo(In& in, std::size_t messageStart, U16 skip) {
   if (skip == 0) return;
   std::size_t const consumed = messageStart - in.remaining();
-  if (skip > consumed) in.nextBytes(skip - consumed);
+  if (skip < consumed)
+    throw Miv::AttrLogFormatException("batch tail at offset " + std::to_string(skip) + " lies within the " +
+                                      std::to_string(consumed) + " bytes already read");
+  in.nextBytes(skip - consumed);
 }
 
 EntityId peekEntityId(In& in) {
