@@ -202,17 +202,14 @@ bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   return now;
 }
 
-/// The same for a member: true to send now, having dropped its pending key.
+/// The same for a member: true to send now. Its pending key stays until its message is written.
 bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
   if (sa.flag(Flag::runtimeDecides)) {
     if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
     deferKey(sa, log, row, key, false);
     return false;
   }
-  if (sa.prepareImmediateTransmission(row.id, false) && buffer) {
-    if (Level* level = levelOf(sa, log)) level->keys(row).del(key);
-    return true;
-  }
+  if (sa.prepareImmediateTransmission(row.id, false) && buffer) return true;
   deferKey(sa, log, row, key, false);
   return false;
 }
@@ -563,6 +560,12 @@ void onMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key) {
   serializeMember(sa, log, ix, key, row.member(*e, key));
 }
 
+namespace {
+/// The member's message (or its announcement, or its deferral): true when written.
+bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
+                 MemberValue const* value, Gate const& g);
+}  // namespace
+
 bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
                      MemberValue const* value) {
   Row const& row = log.rows[ix];
@@ -576,6 +579,17 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
     return false;
   }
   if (!sendMemberNow(sa, log, row, key, g.buffer)) return false;
+  bool const wrote = writeMember(sa, log, ix, key, member, value, g);
+  if (wrote && !sa.flag(Flag::runtimeDecides))
+    if (Level* level = levelOf(sa, log)) level->keys(row).del(key);
+  return wrote;
+}
+
+namespace {
+
+bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
+                 MemberValue const* value, Gate const& g) {
+  Row const& row = log.rows[ix];
   Out& out = *g.out;
   if (row.kind == LogKind::ownedCollection) {
     if (member) {
@@ -612,6 +626,8 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
       },
       [&] { deferKey(sa, log, row, key, true); });
 }
+
+}  // namespace
 
 bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   Row const& row = log.rows[ix];
