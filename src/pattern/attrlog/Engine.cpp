@@ -202,17 +202,14 @@ bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   return now;
 }
 
-/// The same for a member: true to send now, having dropped its pending key.
+/// The same for a member: true to send now. Its pending key stays until its message is written.
 bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
   if (sa.flag(Flag::runtimeDecides)) {
     if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
     deferKey(sa, log, row, key, false);
     return false;
   }
-  if (sa.prepareImmediateTransmission(row.id, false) && buffer) {
-    if (Level* level = levelOf(sa, log)) level->keys(row).del(key);
-    return true;
-  }
+  if (sa.prepareImmediateTransmission(row.id, false) && buffer) return true;
   deferKey(sa, log, row, key, false);
   return false;
 }
@@ -370,13 +367,16 @@ bool continueParked(Adapter& sa, Out& out, FlowOut& record) {
   return true;
 }
 
-/// Parks the rest of a text, from byte `sent`; the drain goes on with it. A record exists once
-/// asked for; were there none, the text would be cut, and its abort marker tells the peer.
+/// Parks the rest of a text, from byte `sent`; the drain goes on with it. Where no record can
+/// be had the text is cut: its abort marker makes the peer drop the pieces it holds, and the
+/// error passes on.
 void parkRest(Adapter& sa, Row const& row, Miv::String8 const& text, U32 sent) {
-  Ptr<FlowOut> record = ensureRecord(sa);
-  if (!record) {
+  Ptr<FlowOut> record;
+  try {
+    record = ensureRecord(sa);
+  } catch (...) {
     if (sent > 0) sa.sendTransactionMarker(row.id, SA::transactionAbort, 0);
-    Miv::throwInternalException("no flow-out record for the rest of text " + std::to_string(row.id));
+    throw;
   }
   record->attrIdIs(row.id);
   record->parkedTextIs(row.id, text, sent);
@@ -560,6 +560,12 @@ void onMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key) {
   serializeMember(sa, log, ix, key, row.member(*e, key));
 }
 
+namespace {
+/// The member's message (or its announcement, or its deferral): true when written.
+bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
+                 MemberValue const* value, Gate const& g);
+}  // namespace
+
 bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
                      MemberValue const* value) {
   Row const& row = log.rows[ix];
@@ -573,6 +579,17 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
     return false;
   }
   if (!sendMemberNow(sa, log, row, key, g.buffer)) return false;
+  bool const wrote = writeMember(sa, log, ix, key, member, value, g);
+  if (wrote && !sa.flag(Flag::runtimeDecides))
+    if (Level* level = levelOf(sa, log)) level->keys(row).del(key);
+  return wrote;
+}
+
+namespace {
+
+bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
+                 MemberValue const* value, Gate const& g) {
+  Row const& row = log.rows[ix];
   Out& out = *g.out;
   if (row.kind == LogKind::ownedCollection) {
     if (member) {
@@ -609,6 +626,8 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
       },
       [&] { deferKey(sa, log, row, key, true); });
 }
+
+}  // namespace
 
 bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   Row const& row = log.rows[ix];
@@ -881,10 +900,15 @@ AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, A
   return aid;
 }
 
+/// Moves to the batch's tail, where the child's entity id stands. A tail inside what the key and
+/// parameters already took would have the id read from their bytes: the batch is refused.
 void skipTo(In& in, std::size_t messageStart, U16 skip) {
   if (skip == 0) return;
   std::size_t const consumed = messageStart - in.remaining();
-  if (skip > consumed) in.nextBytes(skip - consumed);
+  if (skip < consumed)
+    throw Miv::AttrLogFormatException("batch tail at offset " + std::to_string(skip) + " lies within the " +
+                                      std::to_string(consumed) + " bytes already read");
+  in.nextBytes(skip - consumed);
 }
 
 EntityId peekEntityId(In& in) {

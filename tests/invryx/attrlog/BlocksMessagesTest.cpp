@@ -641,6 +641,9 @@ TEST(BlocksMessagesTest, AReceivedMessageTheBlockCannotTakeIsRefusedWithNothingA
       {"nor has a value collection's", r.resets.ptr(), -144, Bytes().u16(8).u16(0).u32(386), notReceived(-144, "ExtResetCauseBlock")},
       {"a batch of a pin is not the controller block's to take", r.xcvr.ptr(), 144,
        Bytes().u16(8).u16(0).u32(388).u32(0).str("a").u64(0), notReceived(144, "RyxXcvrControllerBlock")},
+      {"a batch tail inside the child's parameters", r.programming.ptr(), 144,
+       Bytes().u16(8).u16(8).u32(386).u32(0).str("fpga9").str("image9.bit").u8(1).u64(330),
+       "batch tail at offset 8 lies within the 36 bytes already read"},
       {"a reason cut short", r.resets.ptr(), 386, Bytes().u8(5).str("button").u32(3),
        "attribute-log message ends early: a string needs 3 bytes, 0 left"},
   };
@@ -655,6 +658,7 @@ TEST(BlocksMessagesTest, AReceivedMessageTheBlockCannotTakeIsRefusedWithNothingA
   EXPECT_FALSE(r.xcvr->interruptBit());
   EXPECT_TRUE(r.xcvr->ryxProgrammableGpoPinsMap().empty());
   EXPECT_TRUE(r.resets->reasonsMap().empty());
+  EXPECT_FALSE(r.programming->fpgaToBeProgrammed("fpga9"));
   EXPECT_TRUE(r.link.out->written().empty());
 }
 

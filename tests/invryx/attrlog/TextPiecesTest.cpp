@@ -305,4 +305,37 @@ TEST(TextPiecesTest, ACutTextSendsItsAbortAndTheReaderDropsItsPieces) {
   }
 }
 
+/// A rail's adapter that can be given no flow-out record.
+struct RecordlessRailSa : RailSa {
+  using RailSa::RailSa;
+  Ptr<Miv::NboAttrLog::FlowOut> flowOutIs(Ptr<Miv::NboAttrLog::Out> const&, Miv::ConnectDesc const&, bool,
+                                          Miv::AttributeId) override {
+    return nullptr;
+  }
+};
+
+TEST(TextPiecesTest, ATextWhoseRestCannotBeParkedIsCutWithItsAbort) {
+  Link writer;
+  writer.out->maxMessageSizeIs(smallMessage);
+  Ptr<VoltageRailBlock> rail = new VoltageRailBlock("rail", 0xe0);
+  Ptr<RecordlessRailSa> sa = new RecordlessRailSa(Flag::enabled, rail, 1, writer.out, nullptr);
+  sa->hasNotificationActiveIs(true);
+  sa->doAssignEntityId();
+  U64 const before = writer.out->messages();
+  writer.out->roomFor(1);
+  rail->descriptionIs(Miv::String8(filled('d', 25)));
+  EXPECT_FALSE(sa->flowOut());
+  EXPECT_EQ(sa->mivHookErrors(), 1u) << "the lost rest is an error of the hook";
+  auto msgs = writer.out->written();
+  ASSERT_EQ(writer.out->messages() - before, 2u);
+  Msg const& piece = msgs[msgs.size() - 2];
+  Msg const& cut = msgs.back();
+  EXPECT_EQ(piece.h.attrId, description);
+  EXPECT_EQ(pieceOf(piece).offset, 0u);
+  ASSERT_TRUE(cut.isMarker());
+  EXPECT_EQ(cut.h.attrId, description);
+  EXPECT_EQ(cut.entity(), sa->entityId().value());
+  EXPECT_EQ(cut.markerType(), SA::transactionAbort);
+}
+
 }  // namespace
