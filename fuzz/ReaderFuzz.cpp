@@ -13,6 +13,7 @@
 
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/WireStreams.h>
+#include <process/BlocksDump.h>
 
 namespace {
 
@@ -30,6 +31,8 @@ std::size_t walk(Miv::NboAttrLog::Replica const& replica) {
     if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
     if (auto const* b = dynamic_cast<Inventory::SetClearGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
     if (auto const* b = dynamic_cast<Inventory::RegisterGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
+    if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) chars += r->description().str().size();
+    chars += InvRyxTest::blockDump(*e).size();
   }
   return chars;
 }

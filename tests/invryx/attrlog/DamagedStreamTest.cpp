@@ -11,25 +11,48 @@
 
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/WireStreams.h>
+#include <process/BlocksDump.h>
 
 namespace {
 
 using namespace InvRyxTest;
 namespace NA = Miv::NboAttrLog;
 
-/// The streams cut and damaged byte by byte: the user FPGA alone (children deleted after they
-/// were announced), and both trees with the handmade frames, which hold every other record kind.
-/// The holder alone is a part of the latter.
-std::vector<Recorded> damagedOnes() {
-  std::vector<Recorded> some;
-  for (auto const& r : recordedStreams())
-    if (r.name == "user-fpga" || r.name == "both-trees+handmade") some.push_back(r);
+/// A stream cut and damaged, and how densely: every byte, or (for a long stream, to keep the
+/// sanitizer build quick) every byte of the first frame of each kind and of each length field,
+/// and every `stride`th byte of the rest.
+struct Damaged {
+  Recorded r;
+  std::size_t stride = 1;
+};
+
+/// The streams cut and damaged: the user FPGA alone (children deleted after they were
+/// announced), both trees with the handmade frames, which hold every other record kind of the
+/// FPGA side, and the controller blocks (children made, removed and made again, a text in
+/// pieces). The holder alone is a part of the second.
+std::vector<Damaged> damagedOnes() {
+  std::vector<Damaged> some;
+  for (auto const& r : recordedStreams()) {
+    if (r.name == "user-fpga" || r.name == "both-trees+handmade") some.push_back({r, 1});
+    if (r.name == "controller-blocks") some.push_back({r, 8});
+  }
   return some;
 }
 
 U32 be32(Bytes const& s, std::size_t at) {
   auto const* b = reinterpret_cast<unsigned char const*>(s.data() + at);
   return (U32(b[0]) << 24) | (U32(b[1]) << 16) | (U32(b[2]) << 8) | b[3];
+}
+
+/// The first frame of each kind (record word and attribute id) of a stream.
+std::vector<bool> firstOfKinds(Bytes const& s, std::vector<Frame> const& frames) {
+  std::vector<bool> in(s.size(), false);
+  std::set<std::pair<U32, U32>> kinds;
+  for (Frame f : frames) {
+    std::size_t const h = f.begin + Miv::Wire::frameLengthSize;
+    if (kinds.insert({be32(s, h + 17), be32(s, h + 8)}).second) std::fill(in.begin() + f.begin, in.begin() + f.end, true);
+  }
+  return in;
 }
 
 /// Frames whole within the first `n` bytes.
@@ -46,12 +69,16 @@ bool libraryText(std::string const& text) {
   return false;
 }
 
-/// Reads every received top entity through its getters.
-void walk(NA::Replica const& replica) {
+/// Every received top entity read through its getters, in the order received.
+std::string walk(NA::Replica const& replica) {
+  std::string state;
   for (auto const& e : replica.entities()) {
-    if (auto const* f = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) dump(*f);
-    if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) dump(*b);
+    if (auto const* f = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) state += dump(*f);
+    if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) state += dump(*b);
+    if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) state += r->description().str() + "\n";
+    state += blockDump(*e);
   }
+  return state;
 }
 
 TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
@@ -64,11 +91,7 @@ TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
       EXPECT_TRUE(f.reader->isOpen());
       EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
       EXPECT_EQ(f.reader->messagesApplied(), framesOf(r.bytes).size());
-      std::string state;
-      for (auto const& e : f.replica->entities()) {
-        if (auto const* fpga = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) state += dump(*fpga);
-        if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) state += dump(*b);
-      }
+      std::string const state = walk(*f.replica);
       if (chunk == 0) whole = state;
       EXPECT_EQ(state, whole);
     }
@@ -77,10 +100,13 @@ TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
 
 TEST(DamagedStreamTest, AStreamCutAtAnyByteAppliesTheFramesItHoldsWhole) {
   std::size_t const before = liveDemuxers();
-  for (auto const& r : damagedOnes()) {
+  for (auto const& [r, stride] : damagedOnes()) {
     SCOPED_TRACE(r.name);
     std::vector<Frame> const frames = framesOf(r.bytes);
+    std::vector<bool> dense = firstOfKinds(r.bytes, frames);
+    for (Frame f : frames) std::fill_n(dense.begin() + f.begin, Miv::Wire::frameLengthSize, true);
     for (std::size_t n = 0; n <= r.bytes.size(); ++n) {
+      if (n % stride != 0 && n < r.bytes.size() && !dense[n]) continue;
       SCOPED_TRACE(n);
       // Every third cut is followed by the peer closing.
       Feeding how;
@@ -111,25 +137,20 @@ TEST(DamagedStreamTest, AStreamCutAtAnyByteAppliesTheFramesItHoldsWhole) {
 TEST(DamagedStreamTest, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
   std::size_t const before = liveDemuxers();
   std::size_t runs = 0, refusing = 0, closing = 0;
-  for (auto const& r : damagedOnes()) {
+  for (auto const& [r, stride] : damagedOnes()) {
     SCOPED_TRACE(r.name);
     std::vector<Frame> const frames = framesOf(r.bytes);
     std::vector<bool> lengthField(r.bytes.size(), false);
-    // Each byte is changed in one of three ways in turn; the greeting and the first frame of
-    // each kind (word and attribute id) in all three.
-    std::vector<bool> allWays(r.bytes.size(), false);
-    std::fill(allWays.begin(), allWays.begin() + Miv::Wire::greetingSize, true);
-    std::set<std::pair<U32, U32>> kinds;
-    for (Frame f : frames) {
-      for (std::size_t i = 0; i < Miv::Wire::frameLengthSize; ++i) lengthField[f.begin + i] = true;
-      std::size_t const h = f.begin + Miv::Wire::frameLengthSize;
-      if (kinds.insert({be32(r.bytes, h + 17), be32(r.bytes, h + 8)}).second)
-        std::fill(allWays.begin() + f.begin, allWays.begin() + f.end, true);
-    }
+    for (Frame f : frames) std::fill_n(lengthField.begin() + f.begin, Miv::Wire::frameLengthSize, true);
+    // Each byte is changed in one of three ways in turn; the greeting always in all three, and
+    // the first frame of each kind in all three when every byte is changed, else in one.
+    std::vector<bool> const firstOfKind = firstOfKinds(r.bytes, frames);
     unsigned char const ways[] = {0x01, 0x80, 0xff};
     for (std::size_t i = 0; i < r.bytes.size(); ++i) {
+      bool const allWays = i < Miv::Wire::greetingSize || (stride == 1 && firstOfKind[i]);
+      if (i % stride != 0 && !firstOfKind[i] && !lengthField[i] && i >= Miv::Wire::greetingSize) continue;
       for (unsigned char x : ways) {
-        if (!allWays[i] && x != ways[i % 3]) continue;
+        if (!allWays && x != ways[i % 3]) continue;
         SCOPED_TRACE(testing::Message() << "byte " << i << " ^ " << int(x));
         Bytes damaged = r.bytes;
         damaged[i] = static_cast<char>(damaged[i] ^ x);

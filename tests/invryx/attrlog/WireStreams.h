@@ -3,7 +3,8 @@
 //
 // A Tap is a writer whose peer end is read raw: what the writer's connection puts on the socket
 // is kept byte for byte, the greeting first. The recorded streams mount trees of the FPGA-side
-// types and change them, so that between them they hold every record kind the writer sends.
+// types and the controller blocks and change them, so that between them they hold every record
+// kind the writer sends.
 // feed() hands bytes to a new reader through a socketpair and the reader's own readStep, the
 // path every received byte takes.
 #include <fcntl.h>
@@ -18,6 +19,8 @@
 
 #include <invryx/InvRyx.h>
 #include <invryx/attrlog/Dump.h>
+#include <siblings/Inventory/Gpo.h>
+#include <siblings/Inventory/Port.h>
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/Out.h>
@@ -174,6 +177,93 @@ struct FpgaTrees {
   }
 };
 
+/// A reset reason of the reset-cause block.
+inline ReloadCause::ExtResetReason resetReason(U8 id, char const* name, U32 mask) {
+  ReloadCause::ExtResetReason r;
+  r.causeId = id;
+  r.name = name;
+  r.description = Miv::String8(std::string("reset by ") + name);
+  r.source = "cpld";
+  r.mask = mask;
+  return r;
+}
+
+/// The controller blocks that own children or carry long texts, as orphans, and the pins and
+/// ports they name: an interrupt block with bits, a reset-cause block with reasons, a transmit
+/// enable block with ports, a transceiver controller block with its controller and pins, an
+/// FPGA-programming block with FPGAs to program, a voltage rail and a temperature sensor.
+struct ControllerBlocks {
+  Miv::Ptr<Inventory::Gpo> pinA = new Inventory::Gpo("pinA");
+  Miv::Ptr<Inventory::Gpo> pinB = new Inventory::Gpo("pinB");
+  Miv::Ptr<Inventory::Port> p3 = new Inventory::Port("p3", Inventory::PortId(3));
+  Miv::Ptr<Inventory::Port> p7 = new Inventory::Port("p7", Inventory::PortId(7));
+  Miv::Ptr<Inventory::Port> p511 = new Inventory::Port("p511", Inventory::PortId(511));
+  Miv::Ptr<Inventory::RyxInterruptBlock> irq = new Inventory::RyxInterruptBlock("irq", 0x80);
+  Miv::Ptr<Inventory::ExtResetCauseBlock> resets = new Inventory::ExtResetCauseBlock("resets", 0x60);
+  Miv::Ptr<Inventory::TxEnableBlock> tx = new Inventory::TxEnableBlock("tx", 0x70, 2);
+  Miv::Ptr<Inventory::RyxXcvrControllerBlock> xcvr = new Inventory::RyxXcvrControllerBlock("xcvr", 0xb0);
+  Miv::Ptr<Inventory::RyxFpgaProgrammingBlock> programming = new Inventory::RyxFpgaProgrammingBlock("programming", 0xa0);
+  Miv::Ptr<Inventory::VoltageRailBlock> rail = new Inventory::VoltageRailBlock("rail", 0xe0);
+  Miv::Ptr<Inventory::RyxTempSensor> sensor = new Inventory::RyxTempSensor(Hardware::SensorId(9));
+
+  /// The blocks first, so that their references to the pins and ports go once those have ids.
+  std::vector<Miv::Ptr<Miv::Entity>> all() const {
+    return {irq, resets, tx, xcvr, programming, rail, sensor, pinA, pinB, p3, p7, p511};
+  }
+
+  ControllerBlocks() {
+    for (U32 b : {0u, 4u, 31u}) irq->bitIs(b);
+    for (auto const& r : {resetReason(1, "power", 0x1), resetReason(2, "watchdog", 0x2)}) resets->reasonsIs(r);
+    tx->portIs(p3);
+    tx->portIs(p7);
+    programming->fpgaToBeProgrammedIs("fpga0", "image0.bit", 1);
+    xcvr->interruptBitIs(irq->bit(4));
+    xcvr->resetIs(pinA);
+    xcvr->ryxProgrammableGpoPinsIs("a", pinA);
+    xcvr->ryxProgrammableGpoPinsIs("b", pinB);
+    xcvr->xcvrControllerIs("ctl");
+    rail->descriptionIs("core 0.9 V");
+    rail->voltageMarginValueIs(0x1234);
+    sensor->regOffsetIs(0x44);
+    sensor->descriptionIs("inlet air");
+    sensor->criticalThresholdIs(Units::Celsius(85.5));
+  }
+
+  /// Values changed, a text long enough for several pieces; members replaced; collections
+  /// emptied and a single child removed; then all of them filled again under their old keys.
+  void change() {
+    rail->descriptionIs(Miv::String8(std::string(150, 'v') + "|" + std::string(149, 'w')));
+    rail->voltageMarginValueIs(0xbeef);
+    sensor->regOffsetIs(0x48);
+    sensor->positionIs(static_cast<Hardware::TempSensorPosition>(77));  // a number that names no position
+    resets->reasonsDel(2);
+    resets->reasonsIs(resetReason(1, "power-cycle", 0x81));
+    tx->portDel(Inventory::PortId(3));
+    tx->portIs(p511);
+    irq->bitDel(0);
+    irq->bitIs(12);
+    programming->fpgaToBeProgrammedDel("fpga0");
+    programming->fpgaToBeProgrammedIs("fpga1", "image1.bit", 2);
+    xcvr->ryxProgrammableGpoPinsDel("a");
+    xcvr->ryxProgrammableGpoPinsIs("b", pinA);
+    xcvr->interruptBitIs(irq->bit(12));
+    irq->bitDel(4);
+    xcvr->xcvrControllerDel();
+    resets->reasonsDel(1);
+    tx->portDel(Inventory::PortId(7));
+    tx->portDel(Inventory::PortId(511));
+    programming->fpgaToBeProgrammedDel("fpga1");
+    xcvr->ryxProgrammableGpoPinsDel("b");
+    resets->reasonsIs(resetReason(2, "watchdog-again", 0x22));
+    tx->portIs(p3);
+    irq->bitIs(0);
+    xcvr->interruptBitIs(irq->bitIs(4));
+    programming->fpgaToBeProgrammedIs("fpga0", "image2.bit", 3);
+    xcvr->xcvrControllerIs("ctl");
+    xcvr->ryxProgrammableGpoPinsIs("a", pinB);
+  }
+};
+
 /// A recorded stream and what it is.
 struct Recorded {
   std::string name;
@@ -225,9 +315,13 @@ inline Recorded withHandmadeFrames(Recorded const& both) {
   return r;
 }
 
-/// The writer's bytes of three connections: a user FPGA alone, a GPO holder alone, and both
-/// trees (the FPGA's references point into the holder), each mounted, announced, changed; and
-/// the last with the handmade frames after it. The same trees give the same bytes every time.
+/// The largest message of the blocks' writer: a rail's longer description goes in pieces.
+inline constexpr U32 blocksMaxMessage = 160;
+
+/// The writer's bytes of four connections: a user FPGA alone, a GPO holder alone, and both
+/// trees (the FPGA's references point into the holder), each mounted, announced, changed; the
+/// last with the handmade frames after it; and the controller blocks, mounted, announced and
+/// changed under small messages. The same trees give the same bytes every time.
 inline std::vector<Recorded> recordedStreams() {
   std::vector<Recorded> streams;
   {
@@ -260,6 +354,16 @@ inline std::vector<Recorded> recordedStreams() {
     streams.push_back({"both-trees", tap.sent(), idsOf(tap, t)});
   }
   streams.push_back(withHandmadeFrames(streams.back()));
+  {
+    ControllerBlocks b;
+    Miv::ConnectionOptions small;
+    small.maxMessageSize = blocksMaxMessage;
+    Tap tap(small);
+    for (auto const& e : b.all()) tap.writer->mount(e);
+    tap.pump();
+    b.change();
+    streams.push_back({"controller-blocks", tap.sent()});
+  }
   return streams;
 }
 
