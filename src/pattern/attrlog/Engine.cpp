@@ -968,6 +968,17 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
   Ptr<Adapter> hold(&sa);
   Ptr<Entity> e = sa.mivEntity();
   if (!e) return;  // a weak adapter whose entity is gone
+  // Enumeration numbers that name no value are counted on the adapter's demultiplexer, also
+  // when the input was handed in without one.
+  Ptr<Miv::NboAttrLog::Demuxer> const counting = in->demuxer() ? nullptr : sa.streamDemuxer();
+  struct CountOn {
+    In& in;
+    bool set;
+    ~CountOn() {
+      if (set) in.demuxerIs(nullptr);
+    }
+  } countOn{*in, counting != nullptr};
+  if (counting) in->demuxerIs(counting.ptr());
   Adapter::IsActiveAnchor anchor;
   auto refuseReadOnly = [&](AttributeId id) {
     if (sa.flag(Flag::readOnlyProxy) && !sa.readOnlyRemoteOk(id) && !sa.convertedToWritable(false))

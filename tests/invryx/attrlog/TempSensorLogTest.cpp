@@ -124,6 +124,13 @@ TEST(TempSensorLogTest, APositionNumberThatNamesNoPositionIsCountedAndKeptAsItCa
   auto msgs = withId(link.out->written(), 270);
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(msgs[0].read().u32(), 77u);
+  // An input handed in without a demultiplexer is counted on the adapter's, and left without one.
+  Ptr<Miv::NboAttrLog::In> bare = new Miv::NboAttrLog::In;
+  bare->messageIs(b.v.data(), b.v.size());
+  sa->handleAttrDeserialization(270, 0, 4, bare);
+  EXPECT_EQ(link.demuxer->unknownEnums(), 3u);
+  EXPECT_EQ(bare->demuxer(), nullptr);
+  EXPECT_EQ(static_cast<U32>(sensor->position()), 77u);
   // A text with an input given: nothing is read, the local text goes out as a piece.
   link.out->take();
   sensor->groupNameIs("front");
