@@ -132,12 +132,21 @@ void Out::mivClear() noexcept {
   taken_ = closedEnd_ = 0;
 }
 
+namespace {
+
+/// Takes every entry for `sa` out of one of the drain's queues.
+template <class Queue>
+void dropFrom(Queue& q, StreamAdapter const* sa) noexcept {
+  q.erase(std::remove_if(q.begin(), q.end(), [sa](auto const& e) { return e.ptr() == sa; }), q.end());
+}
+
+}  // namespace
+
 void Out::flowOutScheduledIs(StreamAdapter* sa) {
   if (!sa) return;
   for (auto const& q : ready_)
     if (q.ptr() == sa) return;
-  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [sa](auto const& w) { return w.ptr() == sa; }),
-                 waiting_.end());
+  dropFrom(waiting_, sa);
   ready_.emplace_back(sa);
 }
 
@@ -150,10 +159,15 @@ void Out::park(Ptr<StreamAdapter> const& sa) {
 }
 
 void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
-  ready_.erase(std::remove_if(ready_.begin(), ready_.end(), [sa](auto const& q) { return q.ptr() == sa; }),
-               ready_.end());
-  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [sa](auto const& w) { return w.ptr() == sa; }),
-                 waiting_.end());
+  dropFrom(ready_, sa);
+  dropFrom(waiting_, sa);
+}
+
+void Out::wakeWaiting() {
+  if (!announced_) return;
+  announced_ = false;
+  for (auto& w : waiting_) ready_.push_back(std::move(w));
+  waiting_.clear();
 }
 
 void Out::drain() {
@@ -163,11 +177,7 @@ void Out::drain() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{draining_};
-  if (announced_) {
-    announced_ = false;
-    for (auto& w : waiting_) ready_.push_back(std::move(w));
-    waiting_.clear();
-  }
+  wakeWaiting();
   // One call per adapter in turn, while there is room. A round in which no adapter wrote a byte
   // ends the drain: what is left waits for the next one.
   std::size_t roundLeft = ready_.size();
@@ -204,11 +214,7 @@ void Out::drain() {
     } else {
       flowOutScheduledIs(sa.ptr());
     }
-    if (announced_) {
-      announced_ = false;
-      for (auto& w : waiting_) ready_.push_back(std::move(w));
-      waiting_.clear();
-    }
+    wakeWaiting();
   }
 }
 

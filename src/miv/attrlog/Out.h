@@ -139,6 +139,8 @@ class Out : public Connection::Out {
   };
 
   void compact();
+  /// Once an entity got its id, the adapters that waited for one go back to the ready queue.
+  void wakeWaiting();
   /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready.
   void park(Ptr<StreamAdapter> const& sa);
 

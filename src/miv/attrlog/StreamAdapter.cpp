@@ -242,8 +242,6 @@ void StreamAdapter::mivConnectionGone() noexcept {
   openTransactions_.clear();
 }
 
-Ptr<NboAttrLog::Out> StreamAdapter::mivGateOut() const { return out_; }
-
 bool StreamAdapter::mivTransactionOpen(AttributeId aid) const noexcept {
   return std::find(openTransactions_.begin(), openTransactions_.end(), aid) != openTransactions_.end();
 }

@@ -217,10 +217,6 @@ class StreamAdapter : public Entity::NotifieeConst {
   bool mivTransactionOpen(AttributeId aid) const noexcept;
   void mivTransactionOpenIs(AttributeId aid, bool open);
 
- protected:
-  /// The gate's first two tests and the output; null when the hook must return.
-  Ptr<NboAttrLog::Out> mivGateOut() const;
-
  private:
   Ptr<NboAttrLog::Out> out_;
   /// Counted: an adapter that the demultiplexer does not hold (one without an id, or one withdrawn)
