@@ -37,6 +37,12 @@ bool holds(Row const& r, Entity const& e, Key const& k) {
   return r.kind == LogKind::valueCollection ? r.entry(e, k) != nullptr : r.at(e, k) != nullptr;
 }
 
+/// The adapter of child or member `child` on `out` when it is of the row's member class, or null.
+Ptr<Adapter> ownAdapterOn(Row const& r, Entity& child, Ptr<Out const> const& out) {
+  Ptr<Adapter> ca = child.mivNboAttrLogSa(out);
+  return ca && r.memberLog && r.memberLog()->isOwnAdapter(*ca) ? ca : nullptr;
+}
+
 /// Clears the echo mark on every way out of a hook that got past the gate's first two tests.
 struct EchoCleared {
   Adapter& sa;
@@ -777,8 +783,8 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
   Ptr<Out> out = parent.nboAttrLogOut();
   if (!out || !row.memberLog) return nullptr;
   TypeLog const& cl = *row.memberLog();
-  Ptr<Adapter> ca = child.mivNboAttrLogSa(Ptr<Out const>(out));
-  if (ca && cl.isOwnAdapter(*ca)) {
+  Ptr<Adapter> ca = ownAdapterOn(row, child, Ptr<Out const>(out));
+  if (ca) {
     ca->notificationFlagsIs(bits);
     if (ca->flag(Flag::noCreationRecord)) return ca;
   } else {
@@ -796,10 +802,8 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
 
 Ptr<Adapter> childAdapterDel(Adapter& parent, TypeLog const& log, std::size_t ix, Entity* child) {
   if (!child) return nullptr;
-  Row const& row = log.rows[ix];
-  Ptr<Adapter> ca = child->mivNboAttrLogSa(Ptr<Out const>(parent.nboAttrLogOut()));
-  if (!ca || !row.memberLog || !row.memberLog()->isOwnAdapter(*ca)) return nullptr;
-  ca->doRemountSelf(nullptr);
+  Ptr<Adapter> ca = ownAdapterOn(log.rows[ix], *child, Ptr<Out const>(parent.nboAttrLogOut()));
+  if (ca) ca->doRemountSelf(nullptr);
   return ca;
 }
 
@@ -812,22 +816,16 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
   // The children are found on the output they were announced on.
   for (std::size_t i = 0; i < log.rows.size(); ++i) {
     Row const& r = log.rows[i];
+    std::vector<Ptr<Entity>> children;
     if (r.kind == LogKind::singleChild) {
-      Ptr<Entity> child = r.get(*e);
-      if (child) {
-        Ptr<Adapter> ca = child->mivNboAttrLogSa(Ptr<Out const>(old));
-        if (ca && r.memberLog()->isOwnAdapter(*ca)) ca->doRemountSelf(nullptr);
-      }
+      children.push_back(r.get(*e));
     } else if (r.kind == LogKind::ownedCollection) {
       std::vector<Key> keys;
       r.keys(*e, keys);
-      for (Key const& k : keys) {
-        Ptr<Entity> m = r.at(*e, k);
-        if (!m) continue;
-        Ptr<Adapter> ca = m->mivNboAttrLogSa(Ptr<Out const>(old));
-        if (ca && r.memberLog()->isOwnAdapter(*ca)) ca->doRemountSelf(nullptr);
-      }
+      for (Key const& k : keys) children.push_back(r.at(*e, k));
     }
+    for (Ptr<Entity> const& child : children)
+      if (Ptr<Adapter> ca = child ? ownAdapterOn(r, *child, Ptr<Out const>(old)) : nullptr) ca->doRemountSelf(nullptr);
   }
 }
 
@@ -1014,6 +1012,16 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     return;
   }
   std::size_t const ix = static_cast<std::size_t>(row - owner->rows.data());
+  if (deletion && isKeyed(*row)) {
+    // A member's deletion is its key: removed from the connection, or answered with the local state.
+    Key const key = row->key->read(*in);
+    if (fromConnection) {
+      row->del(*e, &key);
+    } else {
+      onMember(sa, *owner, ix, key);
+    }
+    return;
+  }
   switch (row->kind) {
     case LogKind::value:
       if (fromConnection) {
@@ -1052,15 +1060,6 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       return;
     case LogKind::referenceCollection:
     case LogKind::valueCollection: {
-      if (deletion) {
-        Key const key = row->key->read(*in);
-        if (fromConnection) {
-          row->del(*e, &key);
-        } else {
-          onMember(sa, *owner, ix, key);
-        }
-        return;
-      }
       row->receive(*e, *in, [&](Key const* key, FunctionRef<Ptr<Entity>()> make) {
         if (row->kind == LogKind::referenceCollection) channelMode(sa, Miv::MsgChannel::Mode::applied);
         if (!fromConnection) {
@@ -1081,15 +1080,6 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       return;
     }
     case LogKind::ownedCollection: {
-      if (deletion) {
-        Key const key = row->key->read(*in);
-        if (fromConnection) {
-          row->del(*e, &key);
-        } else {
-          onMember(sa, *owner, ix, key);
-        }
-        return;
-      }
       row->receive(*e, *in, [&](Key const* k, FunctionRef<Ptr<Entity>()> make) {
         Key const& key = *k;
         skipTo(*in, messageStart, skip);
@@ -1184,10 +1174,7 @@ void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTrans
   Ptr<Entity> e = sa.mivEntity();
   if (row && e && transacted(*row)) {
     Ptr<Out const> out(sa.nboAttrLogOut());
-    auto ownAdapter = [&](Entity& m) -> Ptr<Adapter> {
-      Ptr<Adapter> ca = m.mivNboAttrLogSa(out);
-      return ca && row->memberLog()->isOwnAdapter(*ca) ? ca : nullptr;
-    };
+    auto ownAdapter = [&](Entity& m) { return ownAdapterOn(*row, m, out); };
     if (type == SA::transactionBegin) sa.mivTransactionOpenIs(aid, true);
     bool const sweep = type == SA::transactionEnd && sa.mivTransactionOpen(aid);
     if (type == SA::transactionEnd) sa.mivTransactionOpenIs(aid, false);
