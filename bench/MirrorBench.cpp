@@ -9,40 +9,19 @@
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Out.h>
 
+#include "MirrorPair.h"
+
 #include <stdexcept>
 
 namespace {
 
-void require(bool ok, char const* failure) {
-  if (!ok) throw std::runtime_error(failure);
-}
+using InvRyxBench::Pair;
+using InvRyxBench::require;
 
 /// Counts the replica's notifications of the poll interval.
 struct PollCounter : Inventory::UserFpga::Notifiee {
   void onPollInterval() override { ++heard; }
   U64 heard = 0;
-};
-
-/// A writer and a reader joined by a socketpair, moved forward by hand.
-struct Pair {
-  Pair() {
-    int fds[2];
-    require(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0, "socketpair");
-    writer = new Miv::ByteConnection(fds[0], {});
-    writer->out()->sideIs(Miv::NboAttrLog::Out::Side::connecting);
-    reader = new Miv::ByteConnection(fds[1], {}, replica);
-    reader->out()->sideIs(Miv::NboAttrLog::Out::Side::accepting);
-  }
-  void pump() {
-    while (writer->wantsWrite() || !writer->out()->drained()) {
-      writer->writeStep();
-      reader->readStep();
-    }
-    reader->readStep();
-  }
-  Miv::Ptr<Miv::NboAttrLog::Replica> replica = new Miv::NboAttrLog::Replica;
-  Miv::Ptr<Miv::ByteConnection> writer;
-  Miv::Ptr<Miv::ByteConnection> reader;
 };
 
 /// Changes of a user FPGA's poll interval (a double), in batches of 256 between pumps.

@@ -12,6 +12,8 @@
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Out.h>
 
+#include "MirrorPair.h"
+
 #include <array>
 #include <random>
 #include <stdexcept>
@@ -20,15 +22,14 @@
 
 namespace {
 
+using InvRyxBench::Pair;
+using InvRyxBench::require;
+
 using Inventory::SatelliteAccess;
 
 constexpr U32 kBlocks = 10'000;
 constexpr U32 kRegisters = 3;  // pageReg, pageOffsetReg, mask
 constexpr U32 kUpdates = 1'000'000;
-
-void require(bool ok, char const* failure) {
-  if (!ok) throw std::runtime_error(failure);
-}
 
 struct Update {
   U32 block;  ///< 0 to kBlocks - 1
@@ -81,28 +82,6 @@ struct Heard : SatelliteAccess::Notifiee {
   void onPageOffsetReg() override { ++count; }
   void onMask() override { ++count; }
   U64& count;
-};
-
-/// A writer and a reader joined by a socketpair, moved forward by hand.
-struct Pair {
-  Pair() {
-    int fds[2];
-    require(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0, "socketpair");
-    writer = new Miv::ByteConnection(fds[0], {});
-    writer->out()->sideIs(Miv::NboAttrLog::Out::Side::connecting);
-    reader = new Miv::ByteConnection(fds[1], {}, replica);
-    reader->out()->sideIs(Miv::NboAttrLog::Out::Side::accepting);
-  }
-  void pump() {
-    while (writer->wantsWrite() || !writer->out()->drained()) {
-      writer->writeStep();
-      reader->readStep();
-    }
-    reader->readStep();
-  }
-  Miv::Ptr<Miv::NboAttrLog::Replica> replica = new Miv::NboAttrLog::Replica;
-  Miv::Ptr<Miv::ByteConnection> writer;
-  Miv::Ptr<Miv::ByteConnection> reader;
 };
 
 void update_stream(benchmark::State& state) {
