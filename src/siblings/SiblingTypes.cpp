@@ -15,6 +15,15 @@
 #include <siblings/Inventory/attrlog/Gpo.h>
 #include <siblings/Inventory/attrlog/IntCtrl.h>
 #include <siblings/Inventory/LocalBus.h>
+#include <siblings/Inventory/attrlog/ComponentBase.h>
+#include <siblings/Inventory/attrlog/LocalBus.h>
+#include <siblings/Inventory/attrlog/MdioAccelBlock.h>
+#include <siblings/Inventory/attrlog/PciComponent.h>
+#include <siblings/Inventory/attrlog/PciConnection.h>
+#include <siblings/Inventory/attrlog/PciFpga.h>
+#include <siblings/Inventory/attrlog/SmbusAccelBlock.h>
+#include <siblings/Inventory/attrlog/SmbusZorlaProxy.h>
+#include <siblings/Inventory/attrlog/SpiAccelBlock.h>
 #include <siblings/Inventory/Mdio.h>
 #include <siblings/Inventory/PciComponent.h>
 #include <siblings/Inventory/PciFpga.h>
@@ -67,18 +76,18 @@ SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
-SIBLING_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
-SIBLING_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
-SIBLING_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
-SIBLING_ENTITY(Inventory::PciFpga, "PciFpga", "Inventory::PciFpga", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
+SIBLING_LOGGED_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::PciFpga, "PciFpga", "Inventory::PciFpga", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::FpgaToBeProgrammed, "FpgaToBeProgrammed", "Inventory::FpgaToBeProgrammed", Miv::Entity)
-SIBLING_ENTITY(Inventory::LocalBus, "LocalBus", "Inventory::LocalBus", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::LocalBus, "LocalBus", "Inventory::LocalBus", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::XcvrController, "XcvrController", "Inventory::XcvrController", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::Port, "Port", "Inventory::Port", Miv::Entity)
-SIBLING_ENTITY(Inventory::Smbus::AccelBlock, "AccelBlock", "Inventory::Smbus::AccelBlock", Miv::Entity)
-SIBLING_ENTITY(Inventory::Smbus::ZorlaProxy, "ZorlaProxy", "Inventory::Smbus::ZorlaProxy", Miv::Entity)
-SIBLING_ENTITY(Inventory::Mdio::AccelBlock, "AccelBlock", "Inventory::Mdio::AccelBlock", Miv::Entity)
-SIBLING_ENTITY(Inventory::Spi::AccelBlock, "AccelBlock", "Inventory::Spi::AccelBlock", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::Smbus::AccelBlock, "AccelBlock", "Inventory::Smbus::AccelBlock", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::Smbus::ZorlaProxy, "ZorlaProxy", "Inventory::Smbus::ZorlaProxy", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::Mdio::AccelBlock, "AccelBlock", "Inventory::Mdio::AccelBlock", Miv::Entity)
+SIBLING_LOGGED_ENTITY(Inventory::Spi::AccelBlock, "AccelBlock", "Inventory::Spi::AccelBlock", Miv::Entity)
 
 // Keys and values.
 SIBLING_VALUE(Fru::SlotId, "SlotId", "Fru::SlotId")

@@ -30,6 +30,7 @@
 #include <invryx/attrlog/blocks/WatchdogBlock.h>
 #include <invryx/entities/fpga/UserFpga.h>
 #include <invryx/entities/fpga/UserFpgaError.h>
+#include <invryx/attrlog/root/PciRyx.h>
 #include <invryx/entities/root/PciRyx.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
@@ -96,6 +97,14 @@ class PciRyx::_Type : public Miv::MivType {
   /// A new controller named `name`, with no parent; the directory is not consulted.
   Miv::Ptr<Miv::Entity> newEntity(Miv::Name const& name, Miv::Dir* /*dir*/) const override {
     return Miv::Ptr<PciRyx>(new PciRyx(name));
+  }
+  /// A new controller of the name that an orphan record carries.
+  Miv::Ptr<Miv::Entity> newEntity(Miv::Ptr<Miv::NboAttrLog::In> const& in, U32, U32, Miv::PtrInterface*) const override {
+    return Pattern::AttrLog::newEntity(*PciRyx::MivNboAttrLogSa::mivLog(), in);
+  }
+  void childAttrLogIs(Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
+                      Miv::Ptr<Miv::NboAttrLog::Out> const& out) const override {
+    Pattern::AttrLog::childAttrLogIs(*PciRyx::MivNboAttrLogSa::mivLog(), attr, child, out, base());
   }
 
  private:

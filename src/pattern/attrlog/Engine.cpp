@@ -220,9 +220,9 @@ bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& k
   return false;
 }
 
-/// Writes a type's constructor parameters in declaration order (the name as a string).
-void writeParams(TypeLog const& log, Entity const& e, Out& out) {
-  for (CtorArg const& arg : log.ctorArgs) {
+/// Writes constructor parameters `args` of a type in declaration order (the name as a string).
+void writeParams(TypeLog const& log, CtorArgs const& args, Entity const& e, Out& out) {
+  for (CtorArg const& arg : args) {
     if (std::string_view(arg.name) == "name") {
       Miv::NboAttrLog::write(out, e.name());
       continue;
@@ -794,7 +794,7 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
   }
   EntityId const id = ca->entityId();
   message(*out, header(parent, row.id, 1, 0, Miv::Wire::Word::childCreation), [&](Out& o) {
-    writeParams(cl, child, o);
+    writeParams(cl, cl.childArgs, child, o);
     Miv::NboAttrLog::write(o, id);
   });
   return ca;
@@ -851,7 +851,7 @@ void serializeOrphan(Adapter& sa, TypeLog const& log) {
     for (Miv::MivType* t = log.type(); t && t != top; t = t->base())
       Miv::NboAttrLog::write(o, Miv::NboAttrLog::TypeId(Miv::String8(t->fullTypeName())));
     o.currentPayloadSectionIs(3);
-    writeParams(log, *e, o);
+    writeParams(log, log.ctorArgs, *e, o);
     o.currentPayloadSectionIs(4);
     Miv::NboAttrLog::write(o, sa.entityId());
   });

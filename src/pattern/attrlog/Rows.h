@@ -212,7 +212,11 @@ struct TypeLog {
   TypeLog const* (*base)();
   TypeLog const* baseLog() const { return base ? base() : nullptr; }
   Miv::MivType* (*type)();
+  /// The constructor parameters that its orphan records carry.
   CtorArgs ctorArgs;
+  /// Those that its creation records carry: what the owner's get-or-create takes (an SPI
+  /// accelerator's owner names it after its id, and so takes no name).
+  CtorArgs childArgs;
   /// 0: the type's record is directly on the runtime's (bits from 1); 1: on a base record.
   U8 set;
   /// This type's level of a record, or null for a record of another class.
@@ -241,9 +245,9 @@ class Level {
  public:
   Level(TypeLog const& log, Miv::AttributeId start);
   bool bit(U8 b) const noexcept { return (word_ >> b) & 1u; }
-  void bitIs(U8 b, bool v) noexcept { word_ = v ? (word_ | (1u << b)) : (word_ & ~(1u << b)); }
-  U32& word() noexcept { return word_; }
-  U32 word() const noexcept { return word_; }
+  void bitIs(U8 b, bool v) noexcept { word_ = v ? (word_ | (U64{1} << b)) : (word_ & ~(U64{1} << b)); }
+  /// Word `i` (0 or 1) of the bit set: bits 32i to 32i+31.
+  U32 word(unsigned i = 0) const noexcept { return static_cast<U32>(word_ >> (32 * i)); }
   /// The pending-key set of collection row `row`.
   KeySetBase& keys(Row const& row) const;
   template <class K>
@@ -252,15 +256,15 @@ class Level {
   }
   /// A collection's pass visited every member but some are still pending: its end marker waits.
   bool endOwed(U8 b) const noexcept { return (owed_ >> b) & 1u; }
-  void endOwedIs(U8 b, bool v) noexcept { owed_ = v ? (owed_ | (1u << b)) : (owed_ & ~(1u << b)); }
+  void endOwedIs(U8 b, bool v) noexcept { owed_ = v ? (owed_ | (U64{1} << b)) : (owed_ & ~(U64{1} << b)); }
   /// True when anything of the type's own is left: a pending bit, an unsynced collection, a key,
   /// an end marker owed.
   bool dirty() const noexcept;
 
  private:
   TypeLog const& log_;
-  U32 word_ = 0;
-  U32 owed_ = 0;
+  U64 word_ = 0;  // a type logs at most 64 attributes of its own
+  U64 owed_ = 0;
   std::vector<std::pair<Miv::AttributeId, std::unique_ptr<KeySetBase>>> sets_;
 };
 
@@ -567,7 +571,8 @@ struct ParamTypes {
     static constexpr ::Pattern::AttrLog::Row listed[] = {LIST(MIV_LOG_ROW)::Pattern::AttrLog::Row{}};          \
     static constexpr auto rows = ::Pattern::AttrLog::numbered(std::to_array(listed), SET);                     \
     static constexpr ::Pattern::AttrLog::TypeLog log{                                                          \
-        std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::CtorArgs(::Pattern::AttrLog::logCtorArgs<X>()), SET,                                         \
+        std::span<::Pattern::AttrLog::Row const>(rows.data(), rows.size() - 1), BASE_LOG, &X::_fwkType, ::Pattern::CtorArgs(::Pattern::AttrLog::logCtorArgs<X>()), \
+        ::Pattern::CtorArgs(X::mivCtorArgs), SET,                                         \
         [](::Miv::NboAttrLog::FlowOut& r) -> ::Pattern::AttrLog::Level* {                                      \
           /* A type that logs nothing has no level (nor, under a base with one, a record of its own). */       \
           if (!::Pattern::AttrLog::logsAny(rows)) return nullptr;                                              \

@@ -24,6 +24,7 @@ namespace Inventory {
 class ComponentBase : public Miv::Entity {
  public:
   MIV_ENTITY(ComponentBase);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_COMPONENT_BASE_ATTRIBUTES);
 

@@ -15,6 +15,7 @@ namespace Inventory {
 class PciComponent : public ComponentBase {
  public:
   MIV_ENTITY(PciComponent);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(ComponentBase, SIBLING_PCI_COMPONENT_ATTRIBUTES);
 

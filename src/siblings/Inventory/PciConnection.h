@@ -12,6 +12,7 @@ namespace Inventory {
 class PciConnection : public Miv::Entity {
  public:
   MIV_ENTITY(PciConnection);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_ATTRIBUTES(Miv::Entity, SIBLING_PCI_CONNECTION_ATTRIBUTES);
 

@@ -11,6 +11,7 @@ namespace Inventory {
 class PciFpga : public Miv::Entity {
  public:
   MIV_ENTITY(PciFpga);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(Miv::Entity, SIBLING_PCI_FPGA_ATTRIBUTES);
 

@@ -5,8 +5,10 @@
 namespace Inventory {
 
 Requirement RequirementInstance(U32 number) {
-  if (number > static_cast<U32>(Requirement::required)) Miv::throwRangeException("Requirement");
+  if (!mivNames(Requirement{}, number)) Miv::throwRangeException("Requirement");
   return static_cast<Requirement>(number);
 }
+
+bool mivNames(Requirement, U32 number) { return number <= static_cast<U32>(Requirement::required); }
 
 }  // namespace Inventory

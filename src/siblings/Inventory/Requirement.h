@@ -10,6 +10,8 @@ enum class Requirement : U32 { none = 0, optional = 1, required = 2 };
 
 /// Number to Requirement; any other number raises RangeException "Requirement".
 Requirement RequirementInstance(U32 number);
+/// Whether `number` names a Requirement.
+bool mivNames(Requirement, U32 number);
 
 /// The type object of Requirement.
 Miv::MivType* _fwkType_Requirement();

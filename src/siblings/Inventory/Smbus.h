@@ -18,6 +18,7 @@ namespace Inventory::Smbus {
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_ATTRIBUTES(Miv::Entity, SIBLING_SMBUS_ACCEL_BLOCK_ATTRIBUTES);
 
@@ -45,6 +46,7 @@ class AccelBlock : public Miv::Entity {
 class ZorlaProxy : public Miv::Entity {
  public:
   MIV_ENTITY(ZorlaProxy);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_ATTRIBUTES(Miv::Entity, SIBLING_SMBUS_ZORLA_PROXY_ATTRIBUTES);
 

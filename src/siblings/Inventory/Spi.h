@@ -15,6 +15,7 @@ namespace Inventory::Spi {
 class AccelBlock : public Miv::Entity {
  public:
   MIV_ENTITY(AccelBlock);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_ATTRIBUTES(Miv::Entity, SIBLING_SPI_ACCEL_BLOCK_ATTRIBUTES);
 

@@ -23,11 +23,16 @@ INVRYX_NMI_HANDLER_TYPE_VALUES(INVRYX_ENUMERATOR_NUMBER)
 
 }  // namespace
 
-NmiHandlerType NmiHandlerTypeInstance(unsigned int number) {
+bool mivNames(NmiHandlerType, U32 number) {
   for (Enumerator const& e : enumerators) {
-    if (static_cast<unsigned int>(e.value) == number) return e.value;
+    if (static_cast<U32>(e.value) == number) return true;
   }
-  Miv::throwRangeException("NmiHandlerType");
+  return false;
+}
+
+NmiHandlerType NmiHandlerTypeInstance(unsigned int number) {
+  if (!mivNames(NmiHandlerType{}, number)) Miv::throwRangeException("NmiHandlerType");
+  return static_cast<NmiHandlerType>(number);
 }
 
 NmiHandlerType NmiHandlerTypeInstance(Miv::String8 name) {

@@ -26,6 +26,8 @@ Miv::MivType* _fwkType_NmiHandlerType();
 
 /// Number to value; any number but 1 to 4 raises RangeException "NmiHandlerType".
 NmiHandlerType NmiHandlerTypeInstance(unsigned int number);
+/// Whether `number` names a value.
+bool mivNames(NmiHandlerType, U32 number);
 /// Name to value (exact, case-sensitive); any other text raises RangeException "NmiHandlerType".
 NmiHandlerType NmiHandlerTypeInstance(Miv::String8 name);
 

@@ -126,6 +126,7 @@ namespace Inventory {
 class PciRyx : public PciComponent {
  public:
   MIV_ENTITY(PciRyx);
+  MIV_STREAM_ADAPTED();
   /// The attribute list's ids and names, and the constructor's parameters, as the schema declares them.
   MIV_NAMED_ATTRIBUTES(PciComponent, INVRYX_PCI_RYX_ATTRIBUTES);
 

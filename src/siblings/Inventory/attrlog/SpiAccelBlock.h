@@ -1,0 +1,80 @@
+#pragma once
+#include <pattern/attrlog/Engine.h>
+#include <siblings/Inventory/Spi.h>
+
+namespace Inventory {
+
+/// The stream adapter of an SPI accelerator: it sends nothing of its own (its name, id and offset travel in orphan records).
+class Spi::AccelBlock::MivNboAttrLogSa : public Miv::Entity::MivNboAttrLogSa {
+ public:
+  class MivNboAttrLogSaAdapter_;
+  class FlowOut;
+
+  MivNboAttrLogSa(Miv_BitSet bits, Miv::Ptr<Spi::AccelBlock> const& entity, unsigned word,
+                  Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::PtrInterface* channel);
+  ~MivNboAttrLogSa() override;
+
+  Miv::Ptr<Spi::AccelBlock> notifier() const;
+  void notifierIs(Miv::Ptr<Miv::PtrInterface const> const& notifier) override;
+  void hasNotificationActiveIs(bool active) override;
+  void mivDoZombieReactors(bool mark) override;
+
+
+  Miv::Ptr<FlowOut> flowOut() const;
+  Miv::Ptr<Miv::NboAttrLog::FlowOut> flowOutIs(Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::ConnectDesc const& desc,
+                                               bool flag, Miv::AttributeId start) override;
+  Miv::AttributeId handleAttrFlowOut(Miv::AttributeId resume) override;
+  void freeResyncState(Miv::Ptr<Miv::NboAttrLog::FlowOut> const& record) override;
+  void doNotification(Miv::AttributeId id, void* key) override;
+  void mivInstantiateSerialize() override;
+  void doSerializeOrphan() override;
+  void doRemountSelf(Miv::Ptr<Miv::NboAttrLog::Out> const& out) override;
+  void handleAttrDeserialization(Miv::AttributeId aid, DeserializationOptions options, unsigned value,
+                                 Miv::Ptr<Miv::NboAttrLog::In> const& in) override;
+  void handleAttrTransaction(Miv::AttributeId aid, AttrTransactionType type, unsigned value) override;
+  void syncModeIs(SyncMode mode) override;
+
+  /// What an accelerator's orphan records carry: its name, which its constructor takes though its
+  /// list declares id and offset alone, then those.
+  static constexpr auto mivCtorArgs = Pattern::withName(Spi::AccelBlock::mivParameters);
+
+  /// The type's attribute-log table.
+  static Pattern::AttrLog::TypeLog const* mivLog();
+  /// This level's reactor adapter (unlinked once a derived level stands in the list).
+  Miv::Entity::NotifieeConst* mivLevelAdapter() const noexcept;
+
+ private:
+  Miv::Ptr<MivNboAttrLogSaAdapter_> mivAdapter_;
+};
+
+class Spi::AccelBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
+    : public Pattern::AttrLog::ReactorAdapter<Spi::AccelBlock::Notifiee, Spi::AccelBlock::MivNboAttrLogSa> {
+ public:
+  using ReactorAdapter::ReactorAdapter;
+  static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<Spi::AccelBlock> const& entity,
+                                                                     Miv::Ptr<Spi::AccelBlock::MivNboAttrLogSa> const& sa);
+};
+
+class Spi::AccelBlock::MivNboAttrLogSa::FlowOut : public Miv::NboAttrLog::FlowOut {
+ public:
+  /// The type's own pending bits (values, references, single children) and has-synced bits (collections).
+  class MivDirtyBitSet0 {
+   public:
+    explicit MivDirtyBitSet0(Pattern::AttrLog::Level& level) : level_(level) {}
+    U32 word(unsigned i = 0) const noexcept { return level_.word(i); }
+
+   private:
+    Pattern::AttrLog::Level& level_;
+  };
+
+  FlowOut(Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::Ptr<Miv::Entity::MivNboAttrLogSa> const& sa,
+          Miv::ConnectDesc const& desc, bool flag, Miv::AttributeId start);
+  bool hasDirtyAttributes() const override;
+  MivDirtyBitSet0 mivDirtyBitSet0() { return MivDirtyBitSet0(level_); }
+  Pattern::AttrLog::Level& mivLevel() noexcept { return level_; }
+
+ private:
+  Pattern::AttrLog::Level level_;
+};
+
+}  // namespace Inventory

@@ -1,0 +1,45 @@
+// The controller mirrored whole between a writer and a reader in this process.
+#include <gtest/gtest.h>
+
+#include "invryx/attrlog/MirrorFixture.h"
+
+namespace InvRyxTest {
+namespace {
+
+TEST(RootMirrorTest, Smoke) {
+  Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+  root->chipIdIs(7);
+  root->descriptionIs(Miv::String8("main controller"));
+  root->watchdogBlockIs(Miv::Name("wd"), 0x40, 3);
+  root->ledBlockIs(Miv::Name("led1"), 0x100, Units::Meters(1.5), Units::Meters(2));
+  root->tempSensorIs(Hardware::SensorId(3));
+  root->spiAccelBlockIs(Hardware::KobusAccelId(5), 0x80);
+  root->smbusZorlaProxyIs(Hardware::KobusAccelId(6));
+  root->mdioBusSpeedBitsIs(Units::Megahertz(2.5), 3);
+  Mirror m;
+  m.writer->mount(root);
+  m.pump();
+  ASSERT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  auto copy = m.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->chipId(), 7u);
+  EXPECT_EQ(copy->description().view(), "main controller");
+  ASSERT_TRUE(copy->watchdogBlock());
+  EXPECT_EQ(copy->watchdogBlock()->interruptBit(), 3u);
+  ASSERT_TRUE(copy->ledBlock(Miv::Name("led1")));
+  EXPECT_TRUE(copy->tempSensor(Hardware::SensorId(3)));
+  ASSERT_TRUE(copy->spiAccelBlock(Hardware::KobusAccelId(5)));
+  EXPECT_TRUE(copy->smbusZorlaProxy(Hardware::KobusAccelId(6)));
+  EXPECT_TRUE(copy->mdioBusSpeedBits(Units::Megahertz(2.5)));
+  root->ledBlockDel(Miv::Name("led1"));
+  root->romOffsetIs(99);
+  root->spiAccelBlockDel(Hardware::KobusAccelId(5));
+  m.pump();
+  ASSERT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  EXPECT_FALSE(copy->ledBlock(Miv::Name("led1")));
+  EXPECT_FALSE(copy->spiAccelBlock(Hardware::KobusAccelId(5)));
+  EXPECT_EQ(copy->romOffset(), 99u);
+}
+
+}  // namespace
+}  // namespace InvRyxTest
