@@ -141,4 +141,16 @@ constexpr KeyCodec keyCodecOf() {
 template <class K>
 inline constexpr KeyCodec keyCodec = keyCodecOf<K>();
 
+/// Whether two keys of a pending-key set or a bookmark name the same member: as the key type
+/// compares them, unless its codec says otherwise (a quantity that is not a number is one key,
+/// so that a set that took it can give it back).
+template <class K>
+bool sameKey(K const& a, K const& b) {
+  if constexpr (requires { Codec<K>::same(a, b); }) {
+    return Codec<K>::same(a, b);
+  } else {
+    return a == b;
+  }
+}
+
 }  // namespace Pattern::AttrLog

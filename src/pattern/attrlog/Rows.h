@@ -121,14 +121,14 @@ class KeySet final : public KeySetBase {
     return e;
   }
   void isTyped(K const& key, bool flag) {
-    if (Entry* e = map_.find(key)) {
+    if (Entry* e = find(key)) {
       e->flag = flag;
     } else {
       newEntry(key, flag);
     }
   }
   bool delTyped(K const& key) {
-    Entry* e = map_.find(key);
+    Entry* e = find(key);
     if (!e) return false;
     bool const flag = e->flag;
     map_.deleteMember(e);
@@ -142,6 +142,14 @@ class KeySet final : public KeySetBase {
     return flag;
   }
   Map& map() noexcept { return map_; }
+  /// The entry of `key`, compared as sameKey does.
+  Entry* find(K const& key) const {
+    for (Miv::PtrInterface* p = map_.core().chainHead(Miv::hashOf(key)); p; p = map_.core().chainNext(p)) {
+      Entry* e = static_cast<Entry*>(p);
+      if (sameKey(e->key, key)) return e;
+    }
+    return nullptr;
+  }
 
   void is(Key const& k, bool flag) override { isTyped(Codec<K>::of(k), flag); }
   bool del(Key const& k) override { return delTyped(Codec<K>::of(k)); }

@@ -193,4 +193,44 @@ TEST(RootCollectionsTest, EveryMemberArrivesOnceAndIsNeverSweptWhateverTheWindow
   }
 }
 
+// A bus speed is a key of a pending-key set like any other: one that is not a number is one key
+// (the speed itself equals nothing), -0.0 and 0.0 are one key, and so a set that took such a key
+// gives it back and the record can empty.
+TEST(RootCollectionsTest, APendingBusSpeedLeavesItsSetWhateverItsValue) {
+  double const nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double first, second;
+    bool same;
+  };
+  Case const cases[] = {{nan, nan, true}, {nan, -nan, true}, {0.0, -0.0, true}, {2.5, 2.5, true},
+                        {2.5, 2.25, false}, {nan, 0.0, false}};
+  Link link;
+  Ptr<PciRyx> root = new PciRyx(Miv::Name("ryx0"));
+  Ptr<RootSa> sa = link.mount<RootSa>(root);
+  for (Case const& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
+    Ptr<RootRecord> r = Miv::ptr_cast<RootRecord>(sa->flowOutIs(link.out, Miv::ConnectDesc(), false, 0x7fffffff));
+    ASSERT_TRUE(r);
+    r->mivIsMdioBusSpeedBitsDirtyIs(Megahertz(c.first), true);
+    r->mivIsMdioBusSpeedBitsDirtyIs(Megahertz(c.second), true);
+    EXPECT_TRUE(r->mivIsMdioBusSpeedBitsDirtyDel(Megahertz(c.first)));
+    EXPECT_EQ(r->mivIsMdioBusSpeedBitsDirtyDel(Megahertz(c.second)), !c.same);
+    EXPECT_FALSE(r->hasDirtyAttributes());
+  }
+
+  // A deferred change of a speed that is not a number goes out once, as its key's deletion (no
+  // member is found under it), and the record is done.
+  link.out->room = false;
+  sa->onMdioBusSpeedBits(Megahertz(nan));
+  sa->onMdioBusSpeedBits(Megahertz(nan));
+  ASSERT_TRUE(sa->flowOut());
+  link.out->room = true;
+  link.out->take();
+  link.out->drain();
+  auto msgs = withId(link.out->written(), -567);
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_TRUE(std::isnan(msgs[0].read().f64()));
+  EXPECT_FALSE(sa->flowOut()) << "nothing left pending";
+}
+
 }  // namespace

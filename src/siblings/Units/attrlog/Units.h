@@ -15,6 +15,10 @@ struct QuantityCodec {
   static constexpr std::string_view schemaName = Name;
   static Key key(Q const& v) { return {0, v.value(), {}}; }
   static Q of(Key const& k) { return Q(k.real); }
+  /// As keys, the values that are not a number are one (the quantity itself equals nothing).
+  static bool same(Q const& a, Q const& b) noexcept {
+    return a == b || (a.value() != a.value() && b.value() != b.value());
+  }
 };
 
 inline constexpr std::string_view metersName = "Units::Meters";
