@@ -307,26 +307,28 @@ EntityId idOn(Entity const* target, Out const& out) {
   return target ? target->entityId(Ptr<Out const>(&out), false, true, true) : EntityId();
 }
 
-/// Where a paused pass resumes in `keys`: at the bookmarked key when it is still there, else at
-/// the first key of a bucket at or after the bookmark's (nothing not yet visited is skipped).
-std::size_t resumeAt(Row const& row, Entity const& e, std::vector<Key> const& keys, Key const& mark) {
+/// The bookmark of a paused pass: the key of the member to send next, tagged with its
+/// collection, and the key of the member handled just before it, if any.
+struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
+  KeyBookmark(AttributeId c, Key k, std::optional<Key> before) : Bookmark(c), key(std::move(k)), after(std::move(before)) {}
+  Key key;
+  std::optional<Key> after;
+};
+
+/// Where a paused pass resumes in `keys` (the collection's keys in its iteration order, which is
+/// that of the keys' reversed hashes): at the bookmarked key when it is still there; else right
+/// after the member handled before it when that one is; else at the first key whose reversed
+/// hash is not below the bookmarked key's (members of that very hash may go again).
+std::size_t resumeAt(Row const& row, std::vector<Key> const& keys, KeyBookmark const& mark) {
+  auto const at = [&](Key const& k) { return std::find(keys.begin(), keys.end(), k); };
+  if (auto it = at(mark.key); it != keys.end()) return static_cast<std::size_t>(it - keys.begin());
+  if (mark.after)
+    if (auto it = at(*mark.after); it != keys.end()) return static_cast<std::size_t>(it - keys.begin()) + 1;
+  U32 const from = Miv::bitReverse(row.key->hash(mark.key));
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keys[i] == mark) return i;
-  U32 const buckets = row.buckets(e);
-  U8 log2 = 0;
-  while ((U32(1) << log2) < buckets) ++log2;
-  auto bucketOf = [&](Key const& k) { return log2 == 0 ? 0u : Miv::bitReverse(row.key->hash(k)) >> (32 - log2); };
-  U32 const from = bucketOf(mark);
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (bucketOf(keys[i]) >= from) return i;
+    if (Miv::bitReverse(row.key->hash(keys[i])) >= from) return i;
   return keys.size();
 }
-
-/// The bookmark of a paused pass: a key, tagged with its collection.
-struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
-  KeyBookmark(AttributeId c, Key k) : Bookmark(c), key(std::move(k)) {}
-  Key key;
-};
 
 /// The pending keys of a synced collection, sent in the set's order while there is room. A key
 /// leaves the set only when its message was written.
@@ -656,8 +658,10 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     std::size_t i = 0;
     std::unique_ptr<Miv::NboAttrLog::Bookmark> mark = record->bookmarkDeq();
     auto* own = dynamic_cast<KeyBookmark*>(mark.get());
+    std::optional<Key> handled;  // the key of the member the walk handled last
     if (own && own->collection == row.id) {
-      i = resumeAt(row, *e, keys, own->key);
+      i = resumeAt(row, keys, *own);
+      handled = own->after;
     } else {
       // No bookmark of this collection (another's is freed, and that one starts over later).
       sa.sendTransactionMarker(row.id, SA::transactionBegin, 0);
@@ -672,9 +676,14 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         record->blockedIs(true);
       } else if (wrote) {
         level->keys(row).del(keys[i]);
+      } else {
+        // Deferred for room, its key pending: the pass resumes at this member.
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i], std::move(handled)));
+        return false;
       }
+      handled = keys[i];
       if (!sa.continueFlowOut() && i + 1 < keys.size()) {
-        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1]));
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1], std::move(handled)));
         return false;
       }
     }

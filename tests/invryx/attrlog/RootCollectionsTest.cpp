@@ -233,4 +233,262 @@ TEST(RootCollectionsTest, APendingBusSpeedLeavesItsSetWhateverItsValue) {
   EXPECT_FALSE(sa->flowOut()) << "nothing left pending";
 }
 
+U64 idOn(Link& link, Miv::Entity& e) {
+  Ptr<Miv::Entity::MivNboAttrLogSa> sa = e.mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out));
+  return sa ? sa->entityId().value() : 0;
+}
+
+using Read = std::function<std::string(Payload&)>;
+Read const readName = [](Payload& p) { return p.str(); };
+Read const readU8 = [](Payload& p) { return std::to_string(p.u8()); };
+Read const readU32 = [](Payload& p) { return std::to_string(p.u32()); };
+Read const readF64 = [](Payload& p) { return text(Megahertz(p.f64())); };
+
+/// One member of each of the controller's collections: how it is added and removed, and how its
+/// key reads back from a message.
+struct CollectionCase {
+  Miv::AttributeId id;
+  std::function<void()> add, del;
+  Read key;
+  std::string want;
+  Miv::Entity* target;  ///< a reference collection's target, else null
+};
+
+/// A controller on `link` with a GPO and an interrupt bit known on the output, for the references.
+struct RootOnLink {
+  explicit RootOnLink(Link& l) : link(l) {
+    sa = link.mount<RootSa>(root);
+    gpo = root->registerGpoBlockIs("rg", 0x30)->bitIs(4);
+    bit = root->interruptBlockIs("irq", 0x10)->bitIs(5);
+    link.mount<Miv::Entity::MivNboAttrLogSa>(gpo);
+    link.mount<Miv::Entity::MivNboAttrLogSa>(bit);
+  }
+  std::vector<CollectionCase> cases() {
+    PciRyx* r = root.ptr();
+    return {
+        {544, [=] { r->interruptBlockIs("i", 1); }, [=] { r->interruptBlockDel("i"); }, readName, "i", nullptr},
+        {545, [=] { r->setClearGpoBlockIs("sc", 1); }, [=] { r->setClearGpoBlockDel("sc"); }, readName, "sc", nullptr},
+        {546, [=] { r->registerGpoBlockIs("r", 1); }, [=] { r->registerGpoBlockDel("r"); }, readName, "r", nullptr},
+        {550, [=, this] { r->cardPresentGpoIs(Fru::SlotId(70000), gpo); }, [=] { r->cardPresentGpoDel(Fru::SlotId(70000)); }, readU32, "70000", gpo.ptr()},
+        {551, [=, this] { r->cardPresentInterruptIs(Fru::SlotId(0), bit); }, [=] { r->cardPresentInterruptDel(Fru::SlotId(0)); }, readU32, "0", bit.ptr()},
+        {552, [=, this] { r->psuPresentGpoIs(255, gpo); }, [=] { r->psuPresentGpoDel(255); }, readU8, "255", gpo.ptr()},
+        {553, [=, this] { r->psuPresentInterruptIs(0, bit); }, [=] { r->psuPresentInterruptDel(0); }, readU8, "0", bit.ptr()},
+        {556, [=] { r->ryxXcvrControllerIs("x", 1); }, [=] { r->ryxXcvrControllerDel("x"); }, readName, "x", nullptr},
+        {558, [=] { r->voltageRailBlockIs("v", 1); }, [=] { r->voltageRailBlockDel("v"); }, readName, "v", nullptr},
+        {559, [=] { r->phyTxEnableBlockIs("tx", 1, 2); }, [=] { r->phyTxEnableBlockDel("tx"); }, readName, "tx", nullptr},
+        {560, [=] { r->fpgaProgrammingBlockIs("p", 1); }, [=] { r->fpgaProgrammingBlockDel("p"); }, readName, "p", nullptr},
+        {561, [=] { r->userFpgaIs("u"); }, [=] { r->userFpgaDel("u"); }, readName, "u", nullptr},
+        {562, [=] { r->ledFlashRateBlockIs("f", 1, 2); }, [=] { r->ledFlashRateBlockDel("f"); }, readName, "f", nullptr},
+        {563, [=] { r->ledBlockIs("", 1, Meters(1), Meters(2)); }, [=] { r->ledBlockDel(""); }, readName, "", nullptr},
+        {564, [=] { r->tempSensorIs(SensorId(3)); }, [=] { r->tempSensorDel(SensorId(3)); }, readU8, "3", nullptr},
+        {565, [=] { r->smbusAccelBlockIs(KobusAccelId(0x7f), 1); }, [=] { r->smbusAccelBlockDel(KobusAccelId(0x7f)); }, readU8, "127", nullptr},
+        {566, [=] { r->smbusZorlaProxyIs(KobusAccelId(6)); }, [=] { r->smbusZorlaProxyDel(KobusAccelId(6)); }, readU8, "6", nullptr},
+        {567, [=] { r->mdioBusSpeedBitsIs(Megahertz(2.5), 3); }, [=] { r->mdioBusSpeedBitsDel(Megahertz(2.5)); }, readF64, "2.5", nullptr},
+        {568, [=] { r->mdioAccelBlockIs(KobusAccelId(8), 1, Megahertz(1)); }, [=] { r->mdioAccelBlockDel(KobusAccelId(8)); }, readU8, "8", nullptr},
+        {569, [=] { r->spiAccelBlockIs(KobusAccelId(0), 1); }, [=] { r->spiAccelBlockDel(KobusAccelId(0)); }, readU8, "0", nullptr},
+        {570, [=] { r->localBusIs("lb"); }, [=] { r->localBusDel("lb"); }, readName, "lb", nullptr},
+        {571, [=] { r->kodmaBlockIs("k", 1, 2, 3); }, [=] { r->kodmaBlockDel("k"); }, readName, "k", nullptr},
+        {572, [=] { r->satelliteAccessIs("s"); }, [=] { r->satelliteAccessDel("s"); }, readName, "s", nullptr},
+    };
+  }
+  U64 self() const { return sa->entityId().value(); }
+
+  Link& link;
+  Ptr<PciRyx> root = new PciRyx(Miv::Name("ryx0"));
+  Ptr<RootSa> sa;
+  Ptr<Inventory::RegisterGpo> gpo;
+  Ptr<Inventory::RyxInterruptBlockBit> bit;
+};
+
+/// Checks a member's message: its header and its key (and a reference's target id) in order.
+void expectMember(Msg const& m, RootOnLink& r, CollectionCase const& c) {
+  EXPECT_EQ(m.entity(), r.self());
+  EXPECT_EQ(m.h.attrId, c.id);
+  EXPECT_EQ(m.h.variableLength, 1);
+  EXPECT_EQ(m.h.fixedLength, 0u);
+  EXPECT_EQ(m.h.word, c.target ? Miv::Wire::Word::change : Miv::Wire::Word::childCreation);
+  Payload p = m.read();
+  EXPECT_EQ(c.key(p), c.want);
+  if (c.target) {
+    EXPECT_EQ(p.u64(), idOn(r.link, *c.target));
+    EXPECT_TRUE(p.done());
+  }
+}
+
+/// Checks a removal: the negated id and the key alone.
+void expectRemoval(Msg const& m, RootOnLink& r, CollectionCase const& c) {
+  EXPECT_EQ(m.entity(), r.self());
+  EXPECT_EQ(m.h.attrId, -c.id);
+  EXPECT_EQ(m.h.variableLength, 1);
+  EXPECT_EQ(m.h.fixedLength, 0u);
+  EXPECT_EQ(m.h.word, Miv::Wire::Word::change);
+  EXPECT_EQ(m.h.last, 0);
+  Payload p = m.read();
+  EXPECT_EQ(c.key(p), c.want);
+  EXPECT_TRUE(p.done()) << "the key alone";
+}
+
+// A member added travels as its creation record (an entry of a reference collection as its key
+// and its target's entity id), its removal as the negated id and the key alone, each key with its
+// own writer.
+TEST(RootCollectionsTest, EachCollectionsMemberTravelsAsItsRecordAndItsRemovalAsItsKeyAlone) {
+  Link link;
+  RootOnLink r(link);
+  for (CollectionCase const& c : r.cases()) {
+    SCOPED_TRACE(c.id);
+    link.out->take();
+    c.add();
+    auto added = withId(link.out->written(), c.id);
+    ASSERT_EQ(added.size(), 1u);
+    expectMember(added[0], r, c);
+    link.out->take();
+    c.del();
+    auto msgs = link.out->written();
+    ASSERT_EQ(msgs.size(), 1u);
+    expectRemoval(msgs[0], r, c);
+  }
+  EXPECT_FALSE(r.sa->flowOut()) << "nothing was deferred";
+
+  // An entry that names another entity has the form of an addition.
+  Ptr<Inventory::RegisterGpo> other = r.root->registerGpoBlock("rg")->bitIs(6);
+  link.mount<Miv::Entity::MivNboAttrLogSa>(other);
+  r.root->cardPresentGpoIs(Fru::SlotId(1), r.gpo);
+  link.out->take();
+  r.root->cardPresentGpoIs(Fru::SlotId(1), other);
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].h.attrId, 550);
+  Payload p = msgs[0].read();
+  EXPECT_EQ(p.u32(), 1u);
+  EXPECT_EQ(p.u64(), idOn(link, *other));
+}
+
+// A member that the output cannot take now waits as its key; the drain sends what the key holds
+// then: the member's record, or its removal once it is gone, found through the controller's own
+// lookup (for the node-held members, the member the node holds).
+TEST(RootCollectionsTest, APendingKeyIsSentAsWhatItHoldsWhenTheDrainComes) {
+  Link link;
+  RootOnLink r(link);
+  for (CollectionCase const& c : r.cases()) {
+    SCOPED_TRACE(c.id);
+    for (bool removed : {false, true}) {
+      link.out->take();
+      link.out->room = false;
+      c.add();
+      if (removed) c.del();
+      EXPECT_TRUE(link.out->written().empty());
+      ASSERT_TRUE(r.sa->flowOut());
+      EXPECT_TRUE(r.sa->flowOut()->hasDirtyAttributes());
+      link.out->room = true;
+      link.out->drain();
+      std::vector<Msg> mine;
+      for (Msg const& m : link.out->written())
+        if (m.entity() == r.self()) mine.push_back(m);
+      ASSERT_EQ(mine.size(), 1u);
+      if (removed) {
+        expectRemoval(mine[0], r, c);
+      } else {
+        expectMember(mine[0], r, c);
+      }
+      EXPECT_FALSE(r.sa->flowOut()) << "the key left its set";
+    }
+    link.out->take();
+    c.del();
+  }
+}
+
+/// The key texts of a map in its iteration order.
+template <class Map>
+std::vector<std::string> order(Map const& map) {
+  std::vector<std::string> keys;
+  for (auto it = map.iteratorConst(); it; ++it) keys.push_back(text(it->mivKey()));
+  return keys;
+}
+
+// A pass that the output stops resumes at its bookmark with no second begin, and each member
+// goes once, in the walk's order: a member the output could not take is where the pass resumes,
+// and when the bookmarked member has gone meanwhile the pass goes on with the member after it,
+// sending none of those before it again (bus speeds of one integer part share their hash). So
+// for every kind of key, node-held members and references.
+TEST(RootCollectionsTest, APausedPassResumesAfterItsBookmarkAndSendsEachMemberOnce) {
+  struct Case {
+    Miv::AttributeId id;
+    std::function<void(RootOnLink&)> fill;
+    std::function<std::vector<std::string>(PciRyx const&)> order;
+    std::function<void(PciRyx&, std::string const&)> del;
+    Read key;
+  };
+  unsigned const n = 40;
+  Case const cases[] = {
+      {563,
+       [&](RootOnLink& r) {
+         for (unsigned i = 0; i < n; ++i) r.root->ledBlockIs(Miv::Name("led" + std::to_string(i)), i, Meters(0), Meters(0));
+       },
+       [](PciRyx const& r) { return order(r.ledBlocks()); },
+       [](PciRyx& r, std::string const& k) { r.ledBlockDel(Miv::Name(k)); }, readName},
+      {569,
+       [&](RootOnLink& r) {
+         for (unsigned i = 0; i < n; ++i) r.root->spiAccelBlockIs(KobusAccelId(i * 3), i);
+       },
+       [](PciRyx const& r) { return order(r.spiAccelBlocks()); },
+       [](PciRyx& r, std::string const& k) { r.spiAccelBlockDel(KobusAccelId(std::stoi(k))); }, readU8},
+      {567,
+       [&](RootOnLink& r) {
+         for (unsigned i = 0; i < n; ++i) r.root->mdioBusSpeedBitsIs(Megahertz(0.25 * i), static_cast<U8>(i));
+       },
+       [](PciRyx const& r) { return order(r.mdioBusSpeedBitsEntries()); },
+       [](PciRyx& r, std::string const& k) { r.mdioBusSpeedBitsDel(Megahertz(std::stod(k))); }, readF64},
+      {550,
+       [&](RootOnLink& r) {
+         for (unsigned i = 0; i < n; ++i) r.root->cardPresentGpoIs(Fru::SlotId(i * 7), r.gpo);
+       },
+       [](PciRyx const& r) { return order(r.cardPresentGpos()); },
+       [](PciRyx& r, std::string const& k) { r.cardPresentGpoDel(Fru::SlotId(std::stoul(k))); }, readU32},
+  };
+  for (Case const& c : cases) {
+    for (unsigned stop : {1u, 5u, 13u}) {
+      for (bool removeNext : {false, true}) {
+        SCOPED_TRACE(std::to_string(c.id) + " stop " + std::to_string(stop) + (removeNext ? " removed" : ""));
+        Link link;
+        RootOnLink r(link);
+        c.fill(r);
+        std::vector<std::string> const walk = c.order(*r.root);
+        ASSERT_EQ(walk.size(), n);
+        r.sa->mivFlowOutIs(r.sa->flowOutIs(link.out, Miv::ConnectDesc(), false, c.id));
+        link.out->take();
+        link.out->roomFor(1 + stop);  // the begin marker, then `stop` members
+        EXPECT_EQ(r.sa->handleAttrFlowOut(c.id), c.id) << "paused at its own id";
+        std::vector<std::string> removed;
+        if (removeNext) {
+          removed.push_back(walk[stop]);
+          c.del(*r.root, walk[stop]);  // the bookmarked member
+        }
+        // The first call finds no room: the member it reaches is deferred, and bookmarked.
+        for (int calls = 0; r.sa->handleAttrFlowOut(c.id) == c.id; ++calls) {
+          ASSERT_LT(calls, 100);
+          link.out->roomFor(3);
+        }
+        std::vector<std::string> sent, gone;
+        std::vector<U8> markers;
+        for (Msg const& m : link.out->written()) {
+          if (m.h.attrId != c.id && m.h.attrId != -c.id) continue;
+          if (m.isMarker()) {
+            markers.push_back(m.markerType());
+            continue;
+          }
+          Payload p = m.read();
+          (m.h.attrId > 0 ? sent : gone).push_back(c.key(p));
+        }
+        std::vector<std::string> want;
+        for (std::string const& k : walk)
+          if (removed.empty() || k != removed[0]) want.push_back(k);
+        EXPECT_EQ(sent, want) << "each member once, in the walk's order";
+        EXPECT_EQ(gone, removed);
+        EXPECT_EQ(markers, (std::vector<U8>{SA::transactionBegin, SA::transactionEnd}));
+        EXPECT_EQ(r.sa->flowOut()->bookmark(), nullptr);
+      }
+    }
+  }
+}
+
 }  // namespace
