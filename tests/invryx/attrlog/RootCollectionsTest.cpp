@@ -491,4 +491,47 @@ TEST(RootCollectionsTest, APausedPassResumesAfterItsBookmarkAndSendsEachMemberOn
   }
 }
 
+// A pass run without a flow-out record (as the first full announcement may run it) hands every
+// member to its serialiser and returns true: no marker, no bookmark. A record that a deferral
+// makes on the way changes nothing of that walk; the members deferred wait as keys, and the drain
+// sends them as single changes.
+TEST(RootCollectionsTest, APassBegunWithoutARecordWalksEveryMemberEvenWhenOneIsMadeOnTheWay) {
+  struct Case {
+    Miv::AttributeId id;
+    std::function<void(RootOnLink&)> fill;
+    std::function<bool(RootSa&)> pass;
+  };
+  Case const cases[] = {
+      {563, [](RootOnLink& r) { for (unsigned i = 0; i < 6; ++i) r.root->ledBlockIs(Miv::Name("l" + std::to_string(i)), i, Meters(0), Meters(0)); },
+       [](RootSa& sa) { return sa.mivHandleLedBlockSerializeColl(); }},
+      {569, [](RootOnLink& r) { for (unsigned i = 0; i < 6; ++i) r.root->spiAccelBlockIs(KobusAccelId(i), i); },
+       [](RootSa& sa) { return sa.mivHandleSpiAccelBlockSerializeColl(); }},
+      {552, [](RootOnLink& r) { for (unsigned i = 0; i < 6; ++i) r.root->psuPresentGpoIs(static_cast<U8>(i), r.gpo); },
+       [](RootSa& sa) { return sa.mivHandlePsuPresentGpoSerializeColl(); }},
+  };
+  for (U32 mode : {0u, U32(Flag::runtimeDecides)}) {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(std::to_string(c.id) + (mode ? " the runtime decides" : ""));
+      Link link;
+      RootOnLink r(link);
+      c.fill(r);
+      r.sa->flagsSet(mode);
+      ASSERT_FALSE(r.sa->flowOut());
+      link.out->take();
+      link.out->roomFor(2);
+      EXPECT_TRUE(c.pass(*r.sa));
+      ASSERT_TRUE(r.sa->flowOut()) << "made by the first deferral";
+      EXPECT_EQ(r.sa->flowOut()->bookmark(), nullptr);
+      EXPECT_EQ(withId(link.out->written(), c.id).size(), 2u);
+      link.out->roomUntil = ~U64(0);
+      link.out->drain();
+      std::size_t markers = 0, members = 0;
+      for (Msg const& m : withId(link.out->written(), c.id)) (m.isMarker() ? markers : members) += 1;
+      EXPECT_EQ(markers, 0u);
+      EXPECT_EQ(members, 6u) << "each member once";
+      EXPECT_FALSE(r.sa->flowOut());
+    }
+  }
+}
+
 }  // namespace
