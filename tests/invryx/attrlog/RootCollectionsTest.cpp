@@ -534,4 +534,85 @@ TEST(RootCollectionsTest, APassBegunWithoutARecordWalksEveryMemberEvenWhenOneIsM
   }
 }
 
+/// What a reader that held `before` holds of collection `id` after the messages `msgs`, as its
+/// transactions apply them: a begin marks every member, a member received is kept (and loses its
+/// mark), a removal removes, an end removes what is still marked.
+std::set<std::string> replay(std::vector<std::string> const& before, std::vector<Msg> const& msgs,
+                             Miv::AttributeId id, Read const& key) {
+  std::map<std::string, bool> held;  // key -> marked
+  for (std::string const& k : before) held[k] = false;
+  for (Msg const& m : msgs) {
+    if (m.h.attrId != id && m.h.attrId != -id) continue;
+    if (m.isMarker()) {
+      if (m.markerType() == SA::transactionBegin)
+        for (auto& [k, marked] : held) marked = true;
+      if (m.markerType() == SA::transactionEnd)
+        std::erase_if(held, [](auto const& kv) { return kv.second; });
+      continue;
+    }
+    Payload p = m.read();
+    std::string const k = key(p);
+    if (m.h.attrId > 0) {
+      held[k] = false;
+    } else {
+      held.erase(k);
+    }
+  }
+  std::set<std::string> keys;
+  for (auto const& kv : held) keys.insert(kv.first);
+  return keys;
+}
+
+// Members removed and added while a pass walks them (here from inside the output, after each
+// message it closes) break neither the walk nor its pending keys: a reader that held the
+// collection as it was (one that connects again) and applies what was written holds what the
+// writer holds, with members in nodes as with members of their own.
+TEST(RootCollectionsTest, ACollectionChangedWhileItsPassWalksItEndsAsTheWriterHoldsIt) {
+  struct Case {
+    Miv::AttributeId id;
+    std::function<void(PciRyx&, unsigned)> add;
+    std::function<void(PciRyx&, std::string const&)> del;
+    std::function<std::vector<std::string>(PciRyx const&)> order;
+    Read key;
+  };
+  Case const cases[] = {
+      {563, [](PciRyx& r, unsigned i) { r.ledBlockIs(Miv::Name("l" + std::to_string(i)), i, Meters(0), Meters(0)); },
+       [](PciRyx& r, std::string const& k) { r.ledBlockDel(Miv::Name(k)); },
+       [](PciRyx const& r) { return order(r.ledBlocks()); }, readName},
+      {569, [](PciRyx& r, unsigned i) { r.spiAccelBlockIs(KobusAccelId(i), i); },
+       [](PciRyx& r, std::string const& k) { r.spiAccelBlockDel(KobusAccelId(std::stoi(k))); },
+       [](PciRyx const& r) { return order(r.spiAccelBlocks()); }, readU8},
+  };
+  for (Case const& c : cases) {
+    for (unsigned every : {1u, 2u, 5u}) {
+      SCOPED_TRACE(std::to_string(c.id) + " every " + std::to_string(every));
+      Link link;
+      RootOnLink r(link);
+      for (unsigned i = 0; i < 20; ++i) c.add(*r.root, i);
+      std::vector<std::string> const before = c.order(*r.root);
+      r.sa->mivFlowOutIs(r.sa->flowOutIs(link.out, Miv::ConnectDesc(), false, c.id));
+      link.out->take();
+      unsigned closed = 0, next = 100;
+      bool busy = false;
+      link.out->onClosed = [&] {
+        if (busy || ++closed % every != 0 || next > 160) return;
+        busy = true;  // the changes' own messages change nothing more
+        std::vector<std::string> now = c.order(*r.root);
+        if (!now.empty()) c.del(*r.root, now[(closed * 7) % now.size()]);
+        c.add(*r.root, next++);
+        busy = false;
+      };
+      for (int calls = 0; r.sa->handleAttrFlowOut(c.id) == c.id; ++calls) {
+        ASSERT_LT(calls, 1000);
+        link.out->roomFor(4);
+      }
+      link.out->onClosed = nullptr;
+      link.out->roomUntil = ~U64(0);
+      link.out->drain();
+      std::vector<std::string> const want = c.order(*r.root);
+      EXPECT_EQ(replay(before, link.out->written(), c.id, c.key), std::set<std::string>(want.begin(), want.end()));
+    }
+  }
+}
+
 }  // namespace
