@@ -41,5 +41,30 @@ TEST(RootMirrorTest, Smoke) {
   EXPECT_EQ(copy->romOffset(), 99u);
 }
 
+TEST(RootMirrorTest, ChangesOfTheInheritedAttributesTravelAfterTheFirstAnnouncement) {
+  // The bases' texts, values and single child, changed once the controller is mounted.
+  Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+  root->connectionIs(2);
+  Mirror m;
+  m.writer->mount(root);
+  m.pump();
+  auto copy = m.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(copy);
+  root->descriptionIs(Miv::String8("changed"));
+  root->uNumIs(9);
+  root->pciIdIs(Inventory::PciId{1, 2, 3, 4});
+  root->connectionIs(5);
+  m.pump();
+  ASSERT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  EXPECT_EQ(copy->description().view(), "changed");
+  EXPECT_EQ(copy->uNum(), 9u);
+  EXPECT_EQ(copy->pciId(), (Inventory::PciId{1, 2, 3, 4}));
+  ASSERT_TRUE(copy->connection());
+  EXPECT_EQ(copy->connection()->link(), 5u);
+  root->connectionDel();
+  m.pump();
+  EXPECT_FALSE(copy->connection());
+}
+
 }  // namespace
 }  // namespace InvRyxTest
