@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include <invryx/attrlog/Dump.h>
+#include <invryx/attrlog/RootDump.h>
 #include <invryx/attrlog/WireStreams.h>
 #include <process/BlocksDump.h>
 
@@ -32,6 +33,7 @@ std::size_t walk(Miv::NboAttrLog::Replica const& replica) {
     if (auto const* b = dynamic_cast<Inventory::SetClearGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
     if (auto const* b = dynamic_cast<Inventory::RegisterGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
     if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) chars += r->description().str().size();
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) chars += InvRyxTest::rootDump(*c).size();
     chars += InvRyxTest::blockDump(*e).size();
   }
   return chars;
