@@ -5,8 +5,8 @@
 // Whatever the bytes, the reader must not crash or leak (AddressSanitizer, UndefinedBehavior-
 // Sanitizer and LeakSanitizer watch), must end closed with a reason, must have named the error
 // of every message it refused, must hold no stream adapter once closed, and must leave entities
-// that can be walked through their getters. The seeds in fuzz/corpus are real writer streams
-// (fuzz/MakeCorpus.cpp writes them).
+// that can be walked through their getters, a controller's children all its own. The seeds in
+// fuzz/corpus are real writer streams (fuzz/MakeCorpus.cpp writes them).
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -33,7 +33,10 @@ std::size_t walk(Miv::NboAttrLog::Replica const& replica) {
     if (auto const* b = dynamic_cast<Inventory::SetClearGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
     if (auto const* b = dynamic_cast<Inventory::RegisterGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
     if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) chars += r->description().str().size();
-    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) chars += InvRyxTest::rootDump(*c).size();
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) {
+      chars += InvRyxTest::rootDump(*c).size();
+      if (InvRyxTest::strayParts(*c) != 0) fault("a child of the controller has another parent");
+    }
     chars += InvRyxTest::blockDump(*e).size();
   }
   return chars;

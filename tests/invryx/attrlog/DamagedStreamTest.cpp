@@ -79,7 +79,10 @@ std::string walk(NA::Replica const& replica) {
     if (auto const* f = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) state += dump(*f);
     if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) state += dump(*b);
     if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) state += r->description().str() + "\n";
-    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) state += rootDump(*c);
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) {
+      state += rootDump(*c);
+      EXPECT_EQ(strayParts(*c), 0u);
+    }
     state += blockDump(*e);
   }
   return state;

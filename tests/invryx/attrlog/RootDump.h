@@ -43,6 +43,63 @@ inline std::string rootPart(Miv::Entity const& e) {
   return s;
 }
 
+/// Calls `f(what, child)` for each single child of a controller (null when it has none) and each
+/// member of its collections (a node that holds none as null), in attribute order.
+template <class F>
+void forEachPart(Inventory::PciRyx const& r, F const& f) {
+  f("connection", r.connection().ptr());
+  f("writeProtectBlock", r.writeProtectBlock().ptr());
+  f("redundancyBlock", r.redundancyBlock().ptr());
+  f("systemResetBlock", r.systemResetBlock().ptr());
+  f("resetCauseBlock", r.resetCauseBlock().ptr());
+  f("scratchBlock", r.scratchBlock().ptr());
+  f("testFeaturesBlock", r.testFeaturesBlock().ptr());
+  f("voniErrorBlock", r.voniErrorBlock().ptr());
+  f("microBlazeBlock", r.microBlazeBlock().ptr());
+  f("extResetCauseBlock", r.extResetCauseBlock().ptr());
+  f("watchdogBlock", r.watchdogBlock().ptr());
+  f("microblazeBlock", r.microblazeBlock().ptr());
+  f("modeControlBlock", r.modeControlBlock().ptr());
+  f("ptpTimeSyncBlock", r.ptpTimeSyncBlock().ptr());
+  f("pellowyBlock", r.pellowyBlock().ptr());
+  f("max24305ConfigBlock", r.max24305ConfigBlock().ptr());
+  f("max24305StatusBlock", r.max24305StatusBlock().ptr());
+  auto members = [&](char const* what, auto const& map) {
+    for (auto it = map.iteratorConst(); it; ++it) f(what, static_cast<Miv::Entity const*>(&*it));
+  };
+  auto held = [&](char const* what, auto const& map) {
+    for (auto it = map.iteratorConst(); it; ++it) f(what, static_cast<Miv::Entity const*>(it->fwkPtr()));
+  };
+  members("interruptBlock", r.interruptBlocks());
+  members("setClearGpoBlock", r.setClearGpoBlocks());
+  members("registerGpoBlock", r.registerGpoBlocks());
+  members("ryxXcvrController", r.ryxXcvrControllers());
+  members("voltageRailBlock", r.voltageRailBlocks());
+  members("phyTxEnableBlock", r.phyTxEnableBlocks());
+  members("fpgaProgrammingBlock", r.fpgaProgrammingBlocks());
+  members("userFpga", r.userFpgas());
+  members("ledFlashRateBlock", r.ledFlashRateBlocks());
+  members("ledBlock", r.ledBlocks());
+  members("tempSensor", r.tempSensors());
+  members("smbusAccelBlock", r.smbusAccelBlocks());
+  held("smbusZorlaProxy", r.smbusZorlaProxies());
+  members("mdioBusSpeedBits", r.mdioBusSpeedBitsEntries());
+  members("mdioAccelBlock", r.mdioAccelBlocks());
+  held("spiAccelBlock", r.spiAccelBlocks());
+  members("localBus", r.localBuses());
+  members("kodmaBlock", r.kodmaBlocks());
+  members("satelliteAccess", r.satelliteAccesses());
+}
+
+/// The children and members of a controller whose parent is not the controller.
+inline std::size_t strayParts(Inventory::PciRyx const& r) {
+  std::size_t stray = 0;
+  forEachPart(r, [&](char const*, Miv::Entity const* e) {
+    if (e && e->parent().ptr() != &r) ++stray;
+  });
+  return stray;
+}
+
 /// Every getter of a controller, one line or block each, members sorted.
 inline std::string rootDump(Inventory::PciRyx const& r) {
   using blocks::where;
@@ -83,53 +140,16 @@ inline std::string rootDump(Inventory::PciRyx const& r) {
   refs("cardPresentInterrupt", r.cardPresentInterrupts());
   refs("psuPresentGpo", r.psuPresentGpos());
   refs("psuPresentInterrupt", r.psuPresentInterrupts());
-  auto child = [&](char const* what, Miv::Entity const* e) { o << " " << what << " " << (e ? rootPart(*e) : "none\n"); };
-  child("connection", r.connection().ptr());
-  child("writeProtectBlock", r.writeProtectBlock().ptr());
-  child("redundancyBlock", r.redundancyBlock().ptr());
-  child("systemResetBlock", r.systemResetBlock().ptr());
-  child("resetCauseBlock", r.resetCauseBlock().ptr());
-  child("scratchBlock", r.scratchBlock().ptr());
-  child("testFeaturesBlock", r.testFeaturesBlock().ptr());
-  child("voniErrorBlock", r.voniErrorBlock().ptr());
-  child("microBlazeBlock", r.microBlazeBlock().ptr());
-  child("extResetCauseBlock", r.extResetCauseBlock().ptr());
-  child("watchdogBlock", r.watchdogBlock().ptr());
-  child("microblazeBlock", r.microblazeBlock().ptr());
-  child("modeControlBlock", r.modeControlBlock().ptr());
-  child("ptpTimeSyncBlock", r.ptpTimeSyncBlock().ptr());
-  child("pellowyBlock", r.pellowyBlock().ptr());
-  child("max24305ConfigBlock", r.max24305ConfigBlock().ptr());
-  child("max24305StatusBlock", r.max24305StatusBlock().ptr());
-  // Members as their texts, sorted; the node-held ones through their nodes.
-  auto members = [&](char const* what, auto const& map) {
-    for (auto const& l : sortedLines(map, [](auto const& m) { return rootPart(m); })) o << " " << what << " " << l;
-  };
-  auto held = [&](char const* what, auto const& map) {
-    for (auto const& l : sortedLines(map, [](auto const& n) {
-           return std::to_string(n.mivKey().value()) + " " + (n.fwkPtr() ? rootPart(*n.fwkPtr()) : "empty\n");
-         }))
-      o << " " << what << " " << l;
-  };
-  members("interruptBlock", r.interruptBlocks());
-  members("setClearGpoBlock", r.setClearGpoBlocks());
-  members("registerGpoBlock", r.registerGpoBlocks());
-  members("ryxXcvrController", r.ryxXcvrControllers());
-  members("voltageRailBlock", r.voltageRailBlocks());
-  members("phyTxEnableBlock", r.phyTxEnableBlocks());
-  members("fpgaProgrammingBlock", r.fpgaProgrammingBlocks());
-  members("userFpga", r.userFpgas());
-  members("ledFlashRateBlock", r.ledFlashRateBlocks());
-  members("ledBlock", r.ledBlocks());
-  members("tempSensor", r.tempSensors());
-  members("smbusAccelBlock", r.smbusAccelBlocks());
-  held("smbusZorlaProxy", r.smbusZorlaProxies());
-  members("mdioBusSpeedBits", r.mdioBusSpeedBitsEntries());
-  members("mdioAccelBlock", r.mdioAccelBlocks());
-  held("spiAccelBlock", r.spiAccelBlocks());
-  members("localBus", r.localBuses());
-  members("kodmaBlock", r.kodmaBlocks());
-  members("satelliteAccess", r.satelliteAccesses());
+  // Single children and members in attribute order, the members of each collection sorted.
+  std::vector<std::pair<std::string, std::vector<std::string>>> parts;
+  forEachPart(r, [&](char const* what, Miv::Entity const* e) {
+    if (parts.empty() || parts.back().first != what) parts.emplace_back(what, std::vector<std::string>());
+    parts.back().second.push_back(e ? rootPart(*e) : "none\n");
+  });
+  for (auto& [what, texts] : parts) {
+    std::sort(texts.begin(), texts.end());
+    for (auto const& t : texts) o << " " << what << " " << t;
+  }
   return o.str();
 }
 
