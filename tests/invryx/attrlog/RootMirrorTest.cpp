@@ -1,6 +1,8 @@
 // The controller mirrored whole between a writer and a reader in this process.
 #include <gtest/gtest.h>
 
+#include <ControllerDump.h>
+
 #include "invryx/attrlog/MirrorFixture.h"
 
 namespace InvRyxTest {
@@ -31,6 +33,7 @@ TEST(RootMirrorTest, Smoke) {
   ASSERT_TRUE(copy->spiAccelBlock(Hardware::KobusAccelId(5)));
   EXPECT_TRUE(copy->smbusZorlaProxy(Hardware::KobusAccelId(6)));
   EXPECT_TRUE(copy->mdioBusSpeedBits(Units::Megahertz(2.5)));
+  EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
   root->ledBlockDel(Miv::Name("led1"));
   root->romOffsetIs(99);
   root->spiAccelBlockDel(Hardware::KobusAccelId(5));
@@ -39,6 +42,7 @@ TEST(RootMirrorTest, Smoke) {
   EXPECT_FALSE(copy->ledBlock(Miv::Name("led1")));
   EXPECT_FALSE(copy->spiAccelBlock(Hardware::KobusAccelId(5)));
   EXPECT_EQ(copy->romOffset(), 99u);
+  EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
 }
 
 TEST(RootMirrorTest, ChangesOfTheInheritedAttributesTravelAfterTheFirstAnnouncement) {
