@@ -10,10 +10,8 @@
 #include <sstream>
 
 #include <invryx/attrlog/Dump.h>
-#include <invryx/attrlog/RootDump.h>
 #include <invryx/attrlog/WireStreams.h>
 #include <invryx/attrlog/root/PciRyx.h>
-#include <process/BlocksDump.h>
 
 namespace {
 
@@ -72,18 +70,13 @@ bool libraryText(std::string const& text) {
   return false;
 }
 
-/// Every received top entity read through its getters, in the order received.
+/// Every received top entity read through its getters (the canonical dump of it), in the order
+/// received; a controller's children and members are all its own.
 std::string walk(NA::Replica const& replica) {
   std::string state;
   for (auto const& e : replica.entities()) {
-    if (auto const* f = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) state += dump(*f);
-    if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) state += dump(*b);
-    if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) state += r->description().str() + "\n";
-    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) {
-      state += rootDump(*c);
-      EXPECT_EQ(strayParts(*c), 0u);
-    }
-    state += blockDump(*e);
+    state += InvRyxDump::dump(*e);
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) EXPECT_EQ(strayParts(*c), 0u);
   }
   return state;
 }
@@ -216,7 +209,7 @@ TEST(DamagedStreamTest, TheRootsStreamGivesTheReaderTheWritersController) {
   Fed f = feed(writers);
   ASSERT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
   ASSERT_TRUE(rootOf(f));
-  EXPECT_EQ(rootDump(*rootOf(f)), rootDump(*t.root));
+  EXPECT_EQ(InvRyxDump::dump(*rootOf(f)), InvRyxDump::dump(*t.root));
 
   Bytes const handmade = stream("controller-root+handmade");
   std::size_t beforeSweep = 0;

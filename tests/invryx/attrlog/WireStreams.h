@@ -19,7 +19,6 @@
 
 #include <invryx/InvRyx.h>
 #include <invryx/attrlog/Dump.h>
-#include <invryx/attrlog/RootDump.h>
 #include <siblings/Inventory/Gpo.h>
 #include <siblings/Inventory/PciFpga.h>
 #include <siblings/Inventory/Port.h>
@@ -754,7 +753,9 @@ struct MountedRoot {
     for (auto const& e : tree.all()) tap.writer->mount(e);
     tap.sent();
   }
-  std::string state() const { return rootDump(*tree.root) + blockDump(*tree.pciFpga) + blockDump(*tree.port); }
+  std::string state() const {
+    return InvRyxDump::dump(*tree.root) + InvRyxDump::dump(*tree.pciFpga) + InvRyxDump::dump(*tree.port);
+  }
 };
 
 /// The demultiplexers alive in the process: each connection has one while it lives.
