@@ -18,10 +18,14 @@ Ptr<View> wrapBool(bool v, bool isConst) {
   return Miv::Builtin<bool>::_fwkType()->genericIf(static_cast<void const*>(&v), isConst);
 }
 
-/// The entity that the view serves; a view of none is refused with the type's type error.
+/// The entity that the view serves; a view of none is refused with the type error naming the
+/// view's type (the most derived one, whichever level's table asks).
 Entity& entityOf(GenericIfEntity const& view, TypeTable const& t) {
   Entity* e = view.mivEntity();
-  if (!e) GenericIf::throwTypeException(t.shortName);
+  if (!e) {
+    Miv::MivType const* type = view.type();
+    GenericIf::throwTypeException(type ? type->mivName().c_str() : t.shortName);
+  }
   return *e;
 }
 
