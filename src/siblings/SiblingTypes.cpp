@@ -1,6 +1,7 @@
 // Type objects of the sibling libraries' types. Each is recorded under its full name and gets
 // its attributes (its base's, then its own) when it is made, without declaring them to the
 // introspection registry.
+#include <pattern/genericif/Macros.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
 #include <siblings/Fru/Gpo.h>
@@ -55,6 +56,11 @@ void noRegistration() {}
                          SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))))
 #define SIBLING_VALUE(X, Short, Full) \
   MIV_TYPE_OBJECT_DESCRIBED(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})))
+/// The same for a value type with generic wrappers: its type object wraps a value given by
+/// address or by its text form.
+#define SIBLING_WRAPPED_VALUE(X, Short, Full)                                                                \
+  MIV_TYPE_OBJECT_WITH(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})), \
+                       MIV_GENERIC_WRAPPED_VALUE_FACTORIES(X))
 /// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`.
 #define SIBLING_ENUM(NS, E)                                                                               \
   namespace NS {                                                                                          \
@@ -98,8 +104,8 @@ SIBLING_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
 SIBLING_VALUE(Inventory::PortId, "PortId", "Inventory::PortId")
 SIBLING_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason")
 SIBLING_VALUE(Units::Celsius, "Celsius", "Units::Celsius")
-SIBLING_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz")
-SIBLING_VALUE(Units::Meters, "Meters", "Units::Meters")
+SIBLING_WRAPPED_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz")
+SIBLING_WRAPPED_VALUE(Units::Meters, "Meters", "Units::Meters")
 
 // Enumerations.
 SIBLING_ENUM(Hardware, TempSensorPosition)

@@ -20,7 +20,8 @@
 
 namespace Miv {
 
-/// The text form of a plain value, whatever its integer width.
+/// The text form of a plain value, whatever its integer width; of a value type, its valueToStrep,
+/// else its number (an enumeration) or its own mivStrep.
 template <class T>
 String8 strepOf(T const& v) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -31,8 +32,12 @@ String8 strepOf(T const& v) {
     return valueToStrep(static_cast<long long>(v));
   } else if constexpr (std::is_floating_point_v<T>) {
     return valueToStrep(static_cast<double>(v));
-  } else {
+  } else if constexpr (requires { valueToStrep(v); }) {
     return valueToStrep(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    return valueToStrep(static_cast<unsigned long long>(v));
+  } else {
+    return v.mivStrep();
   }
 }
 
