@@ -40,6 +40,19 @@
 
 namespace {
 void noRegistration() {}
+
+/// The type object of an enumeration.
+class EnumType : public Miv::MivType {
+ public:
+  explicit EnumType(Miv::Name name) : Miv::MivType(std::move(name), nullptr, nullptr, {}) {}
+};
+/// The same for an enumeration whose values have generic wrappers.
+template <class E>
+class WrappedEnumType : public EnumType {
+ public:
+  using EnumType::EnumType;
+  MIV_GENERIC_WRAPPED_VALUE_FACTORIES(E)
+};
 }  // namespace
 
 #define SIBLING_DESCRIBE(DECL)                  \
@@ -61,19 +74,22 @@ void noRegistration() {}
 #define SIBLING_WRAPPED_VALUE(X, Short, Full)                                                                \
   MIV_TYPE_OBJECT_WITH(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})), \
                        MIV_GENERIC_WRAPPED_VALUE_FACTORIES(X))
-/// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`.
-#define SIBLING_ENUM(NS, E)                                                                               \
+/// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`, of class `TYPE`.
+#define SIBLING_ENUM_OF(NS, E, TYPE)                                                                      \
   namespace NS {                                                                                          \
   namespace {                                                                                             \
   Miv::MivType* E##TypeSlot = nullptr;                                                                    \
   }                                                                                                       \
   Miv::MivType* _fwkType_##E() {                                                                          \
     static constexpr Pattern::TypeObjectSpec spec{                                                        \
-        &E##TypeSlot, &noRegistration, [] { return new Miv::MivType(Miv::Name(#E), nullptr, nullptr, {}); }, \
+        &E##TypeSlot, &noRegistration, [] { return static_cast<Miv::MivType*>(new TYPE(Miv::Name(#E))); }, \
         false, SIBLING_DESCRIBE(::Pattern::Schema::value<E>(#NS "::" #E, {}))};                           \
     return Pattern::typeObject(spec);                                                                     \
   }                                                                                                       \
   }
+#define SIBLING_ENUM(NS, E) SIBLING_ENUM_OF(NS, E, EnumType)
+/// The same for an enumeration with generic wrappers.
+#define SIBLING_WRAPPED_ENUM(NS, E) SIBLING_ENUM_OF(NS, E, WrappedEnumType<NS::E>)
 
 // Entities.
 SIBLING_ENTITY(Fru::Gpo, "Gpo", "Fru::Gpo", Miv::Entity)
@@ -96,11 +112,11 @@ SIBLING_LOGGED_ENTITY(Inventory::Mdio::AccelBlock, "AccelBlock", "Inventory::Mdi
 SIBLING_LOGGED_ENTITY(Inventory::Spi::AccelBlock, "AccelBlock", "Inventory::Spi::AccelBlock", Miv::Entity)
 
 // Keys and values.
-SIBLING_VALUE(Fru::SlotId, "SlotId", "Fru::SlotId")
-SIBLING_VALUE(Hardware::KobusAccelId, "KobusAccelId", "Hardware::KobusAccelId")
-SIBLING_VALUE(Hardware::SensorId, "SensorId", "Hardware::SensorId")
-SIBLING_VALUE(Inventory::PciAddress, "PciAddress", "Inventory::PciAddress")
-SIBLING_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
+SIBLING_WRAPPED_VALUE(Fru::SlotId, "SlotId", "Fru::SlotId")
+SIBLING_WRAPPED_VALUE(Hardware::KobusAccelId, "KobusAccelId", "Hardware::KobusAccelId")
+SIBLING_WRAPPED_VALUE(Hardware::SensorId, "SensorId", "Hardware::SensorId")
+SIBLING_WRAPPED_VALUE(Inventory::PciAddress, "PciAddress", "Inventory::PciAddress")
+SIBLING_WRAPPED_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
 SIBLING_VALUE(Inventory::PortId, "PortId", "Inventory::PortId")
 SIBLING_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason")
 SIBLING_VALUE(Units::Celsius, "Celsius", "Units::Celsius")
@@ -110,4 +126,4 @@ SIBLING_WRAPPED_VALUE(Units::Meters, "Meters", "Units::Meters")
 // Enumerations.
 SIBLING_ENUM(Hardware, TempSensorPosition)
 SIBLING_ENUM(Inventory, ActiveType)
-SIBLING_ENUM(Inventory, Requirement)
+SIBLING_WRAPPED_ENUM(Inventory, Requirement)
