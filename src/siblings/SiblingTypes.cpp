@@ -35,6 +35,8 @@
 #include <siblings/Inventory/Spi.h>
 #include <siblings/Inventory/attrlog/TempSensor.h>
 #include <siblings/Inventory/attrlog/XcvrController.h>
+#include <siblings/Inventory/genericif/ComponentBase.h>
+#include <siblings/Inventory/genericif/PciComponent.h>
 #include <siblings/ReloadCause/ExtResetReason.h>
 #include <siblings/Units/Units.h>
 
@@ -67,6 +69,11 @@ class WrappedEnumType : public EnumType {
 #define SIBLING_LOGGED_ENTITY(X, Short, Full, Base)                                   \
   MIV_TYPE_OBJECT_LOGGED(X, Short, Base::_fwkType(), noRegistration,                   \
                          SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))))
+/// The same for a sibling entity type with generic-interface views of its own.
+#define SIBLING_VIEWED_ENTITY(X, Short, Full, Base)                                           \
+  MIV_TYPE_OBJECT_LOGGED_WITH(X, Short, Base::_fwkType(), noRegistration,                     \
+                              SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))), \
+                              MIV_GENERIC_IF_FACTORIES(X))
 #define SIBLING_VALUE(X, Short, Full) \
   MIV_TYPE_OBJECT_DESCRIBED(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})))
 /// The same for a value type with generic wrappers: its type object wraps a value given by
@@ -98,8 +105,8 @@ SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
+SIBLING_VIEWED_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
 SIBLING_LOGGED_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::PciFpga, "PciFpga", "Inventory::PciFpga", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::FpgaToBeProgrammed, "FpgaToBeProgrammed", "Inventory::FpgaToBeProgrammed", Miv::Entity)

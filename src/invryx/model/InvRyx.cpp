@@ -34,6 +34,7 @@
 #include <invryx/entities/root/PciRyx.h>
 #include <invryx/genericif/blocks/LedCapability.h>
 #include <invryx/genericif/blocks/NmiHandlerType.h>
+#include <invryx/genericif/root/PciRyx.h>
 #include <pattern/genericif/Macros.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
@@ -113,6 +114,11 @@ class PciRyx::_Type : public Miv::MivType {
   void childAttrLogIs(Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
                       Miv::Ptr<Miv::NboAttrLog::Out> const& out) const override {
     Pattern::AttrLog::childAttrLogIs(*PciRyx::MivNboAttrLogSa::mivLog(), attr, child, out, base());
+  }
+  MIV_GENERIC_IF_FACTORIES(Inventory::PciRyx)
+  /// A new controller from an argument list holding its name: its view, writable whatever `isConst` says.
+  Miv::Ptr<Miv::GenericIf> genericIf(Miv::GenericIf const* arguments, bool /*isConst*/) const override {
+    return PciRyx::GenericIf_::genericIfListConstructor(arguments);
   }
 
  private:
