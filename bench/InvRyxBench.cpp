@@ -6,6 +6,8 @@
 
 #include <invryx/InvRyx.h>
 
+#include "AllocationCount.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -19,34 +21,8 @@
 
 namespace {
 
-/// Counts the allocations made while it lives; one at a time.
-class AllocationCount {
- public:
-  AllocationCount() noexcept {
-    calls_ = 0;
-    bytes_ = 0;
-    active_ = true;
-  }
-  AllocationCount(AllocationCount const&) = delete;
-  AllocationCount& operator=(AllocationCount const&) = delete;
-  ~AllocationCount() { active_ = false; }
-
-  static void record(std::size_t size) noexcept {
-    if (!active_) return;
-    ++calls_;
-    bytes_ += size;
-  }
-  U64 calls() const noexcept { return calls_; }
-  U64 bytes() const noexcept { return bytes_; }
-
- private:
-  static inline bool active_ = false;
-  static inline U64 calls_ = 0;
-  static inline U64 bytes_ = 0;
-};
-
 void* allocate(std::size_t size) {
-  AllocationCount::record(size);
+  Bench::AllocationCount::record(size);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -136,7 +112,7 @@ void keyed_create(benchmark::State& state) {
     root = nullptr;
     root = Inventory::pciRyxFactory("controller");
     state.ResumeTiming();
-    AllocationCount count;
+    Bench::AllocationCount count;
     for (U32 i = 0; i < kChildren; ++i) ledIs(*root, names[i], i);
     calls += count.calls();
     bytes += count.bytes();

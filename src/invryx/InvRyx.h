@@ -39,3 +39,4 @@
 #include <invryx/genericif/blocks/NmiHandlerType.h>
 #include <invryx/genericif/fpga/FpgaBlock.h>
 #include <invryx/genericif/fpga/SetClearGpoBlock.h>
+#include <invryx/genericif/root/PciRyx.h>

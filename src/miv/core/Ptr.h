@@ -138,8 +138,21 @@ class PtrInterface {
   PtrInterface& operator=(PtrInterface const&) noexcept { return *this; }
   virtual ~PtrInterface() = default;
 
-  void mivRefBitsSet(U32 bits) noexcept { word_.fetch_or(bits, std::memory_order_relaxed); }
-  void mivRefBitsClear(U32 bits) noexcept { word_.fetch_and(~bits, std::memory_order_relaxed); }
+  // The flags share the word with the count, and so its switch: atomic only when counts are.
+  void mivRefBitsSet(U32 bits) noexcept {
+    if (VFPtrInterface::enableThreadSafePointers) [[unlikely]] {
+      word_.fetch_or(bits, std::memory_order_relaxed);
+    } else {
+      word_.store(word_.load(std::memory_order_relaxed) | bits, std::memory_order_relaxed);
+    }
+  }
+  void mivRefBitsClear(U32 bits) noexcept {
+    if (VFPtrInterface::enableThreadSafePointers) [[unlikely]] {
+      word_.fetch_and(~bits, std::memory_order_relaxed);
+    } else {
+      word_.store(word_.load(std::memory_order_relaxed) & ~bits, std::memory_order_relaxed);
+    }
+  }
   void mivRefBitIs(U32 bit, bool on) noexcept { on ? mivRefBitsSet(bit) : mivRefBitsClear(bit); }
   bool mivRefBit(U32 bit) const noexcept { return (word_.load(std::memory_order_relaxed) & bit) != 0; }
 

@@ -60,16 +60,21 @@ T strepToPlain(StringN const& text) {
 /// The runtime's bool type object, for the equality's result.
 MivType* boolTypeObject();
 
+/// The memory of value wrappers, which a generic read makes and drops for every value: each
+/// thread keeps a few blocks of each small size that its wrappers gave back, for the next ones.
+void* wrapperBlock(std::size_t size);
+void wrapperBlockFree(void* block, std::size_t size) noexcept;
+
 /// The wrapper of a value of type T whose type object is Self::_fwkType().
 template <class T, class Self>
 class ValueIf : public GenericIf {
  public:
   using Value = T;
 
-  ValueIf(T value, bool isConst) : GenericIf(isConst), value_(std::move(value)) {
-    miv_bitSetIs(initialBitSet);
-    isRegisteredNotifieeIs(true);
-  }
+  static void* operator new(std::size_t size) { return wrapperBlock(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { wrapperBlockFree(block, size); }
+
+  ValueIf(T value, bool isConst) : GenericIf(isConst), value_(std::move(value)) { isRegisteredNotifieeIs(true); }
 
   T const& value() const noexcept { return value_; }
   /// Replaces the held value; no check, no report.
@@ -119,6 +124,15 @@ class NameGenericIf : public ValueIf<Name, NameGenericIf> {
   static Name parse(StringN const& text) { return Name(strepToValue<String8>(text)); }
 };
 
+/// Switches a new wrapper's notification on, as every factory does: nothing to do, and no call
+/// made, for a wrapper class that keeps the runtime's switch, made with notification on.
+template <class W>
+void switchedOn(W& wrapper) {
+  if constexpr (!std::is_same_v<decltype(&W::hasNotificationActiveIs), void (GenericIf::*)(bool)>) {
+    wrapper.hasNotificationActiveIs(true);
+  }
+}
+
 /// The type object of a value type whose wrapper is W: it wraps a value given by address or by
 /// its text form.
 template <class W>
@@ -128,8 +142,8 @@ class ValueType : public MivType {
   using MivType::genericIf;
   Ptr<GenericIf> genericIf(void const* value, bool isConst) const override {
     using V = typename W::Value;
-    Ptr<GenericIf> w = new W(value ? *static_cast<V const*>(value) : V(), isConst);
-    w->hasNotificationActiveIs(true);
+    Ptr<W> w = new W(value ? *static_cast<V const*>(value) : V(), isConst);
+    switchedOn(*w);
     return w;
   }
   Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const override {

@@ -1,11 +1,84 @@
 #include <miv/genericif/GenericIf.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include <miv/genericif/Builtin.h>
 
 namespace Miv {
+
+// The memory of value wrappers.
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool keepBlocks = false;  // every block freed at once, so that a use after it is caught
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool keepBlocks = false;
+#else
+constexpr bool keepBlocks = true;
+#endif
+#else
+constexpr bool keepBlocks = true;
+#endif
+
+/// The blocks one thread keeps: per size class of 16 bytes up to 256, at most 64.
+class BlockCache {
+ public:
+  static constexpr std::size_t grain = 16;
+  static constexpr std::size_t classes = 17;
+  static constexpr U32 kept = 64;
+
+  ~BlockCache() {
+    alive_ = false;
+    for (Free*& head : heads_) {
+      while (Free* b = head) {
+        head = b->next;
+        ::operator delete(b);
+      }
+    }
+  }
+  void* take(std::size_t c) noexcept {
+    Free* b = heads_[c];
+    if (!b) return nullptr;
+    heads_[c] = b->next;
+    --counts_[c];
+    return b;
+  }
+  bool give(void* block, std::size_t c) noexcept {
+    if (!alive_ || counts_[c] == kept) return false;
+    heads_[c] = new (block) Free{heads_[c]};
+    ++counts_[c];
+    return true;
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+  Free* heads_[classes] = {};
+  U32 counts_[classes] = {};
+  bool alive_ = true;
+};
+
+// Reached without a call to the thread's block of a dynamically loaded library's variables.
+[[gnu::tls_model("initial-exec")]] thread_local BlockCache blockCache;
+
+}  // namespace
+
+void* wrapperBlock(std::size_t size) {
+  std::size_t const c = (size + BlockCache::grain - 1) / BlockCache::grain;
+  if (!keepBlocks || c >= BlockCache::classes) return ::operator new(size);
+  if (void* b = blockCache.take(c)) return b;
+  return ::operator new(c * BlockCache::grain);
+}
+
+void wrapperBlockFree(void* block, std::size_t size) noexcept {
+  std::size_t const c = (size + BlockCache::grain - 1) / BlockCache::grain;
+  if (!keepBlocks || c >= BlockCache::classes || !blockCache.give(block, c)) ::operator delete(block);
+}
 
 // Errors.
 
@@ -26,12 +99,6 @@ void GenericIf::Observer::onNotificationException(GenericIf const&, AttributeId)
 
 // The view.
 
-GenericIf::GenericIf(bool isConst) noexcept : isConst_(isConst) {
-  mivNotificationActiveIs(true);
-  miv_bitSetIs(initialBitSet);
-}
-
-GenericIf::~GenericIf() = default;
 
 void GenericIf::hasNotificationActiveIs(bool active) { switchReactor(*this, active); }
 

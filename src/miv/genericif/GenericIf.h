@@ -131,8 +131,12 @@ class GenericIf : public PtrInterface::NotifieeConst {
     virtual void onNotificationException(GenericIf const& view, AttributeId id);
   };
 
-  explicit GenericIf(bool isConst) noexcept;
-  ~GenericIf() override;
+  // Inline: a value wrapper is one of these, made and dropped for every generic read.
+  explicit GenericIf(bool isConst) noexcept : isConst_(isConst) {
+    mivNotificationActiveIs(true);
+    miv_bitSetIs(initialBitSet);
+  }
+  ~GenericIf() override = default;
 
   /// True for a read-only view.
   bool isConst() const noexcept { return isConst_; }

@@ -106,8 +106,8 @@ namespace Pattern::GenericIf {
 template <class W>
 Ptr<View> wrapValue(void const* value, bool isConst) {
   using V = typename W::Value;
-  Ptr<View> w = new W(value ? *static_cast<V const*>(value) : V(), isConst);
-  w->hasNotificationActiveIs(true);
+  Ptr<W> w = new W(value ? *static_cast<V const*>(value) : V(), isConst);
+  Miv::switchedOn(*w);
   return w;
 }
 

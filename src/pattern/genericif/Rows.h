@@ -28,11 +28,20 @@ constexpr char const* shortName(char const* qualified) noexcept {
   return last;
 }
 
+/// True for the runtime's plain value types, whose wrapper is Miv::Builtin<T>.
+template <class T>
+inline constexpr bool isBuiltin = std::is_same_v<T, bool> || std::is_same_v<T, unsigned char> ||
+                                  std::is_same_v<T, unsigned short> || std::is_same_v<T, unsigned int> ||
+                                  std::is_same_v<T, double> || std::is_same_v<T, Miv::String8>;
+
 /// A value wrapped with its type's type object; an entity (a Ptr) as the view of its own type,
 /// read-only for a pointer to a const entity.
 template <class V>
 Ptr<View> wrap(V const& v, bool isConst) {
-  if constexpr (requires { v.ptr(); }) {
+  if constexpr (isBuiltin<V>) {
+    // What the type object of a plain value makes, made here: a read costs no call to find it.
+    return Ptr<View>(new Miv::Builtin<V>(v, isConst));
+  } else if constexpr (requires { v.ptr(); }) {
     using T = std::remove_pointer_t<decltype(v.ptr())>;
     if constexpr (std::is_const_v<T>) {
       return Ptr<View>(const_cast<View*>(Miv::MivType::genericIf(static_cast<Miv::PtrInterface const*>(v.ptr())).ptr()));

@@ -2,6 +2,9 @@
 // iterations, and the deferral check of a bare view.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include <miv/genericif/Builtin.h>
 #include <miv/genericif/GenericIf.h>
 
@@ -24,6 +27,33 @@ TEST(GenericIfRuntime, BuiltinWrappersHoldACopyAndKnowOnlyTheirType) {
   EXPECT_THROW(Miv::Builtin<U8>::_fwkType()->genericIf(Miv::String8("256"), false), Miv::RangeException);
   Miv::Name const n("led1");
   EXPECT_EQ(Miv::Name::_fwkType()->genericIf(static_cast<void const*>(&n), false)->strRep().str(), "'led1'");
+}
+
+TEST(GenericIfRuntime, WrappersOfManySizesAndThreadsKeepTheirValues) {
+  // Their memory is reused from what wrappers gave back, per thread: many alive at once, dropped
+  // in another order or on another thread, never share a block.
+  auto check = [](int round) {
+    std::vector<Ptr<GenericIf>> alive;
+    for (U32 i = 0; i < 300; ++i) {
+      U32 const v = i * 7 + round;
+      alive.push_back(Miv::Builtin<U32>::_fwkType()->genericIf(static_cast<void const*>(&v), false));
+      double const d = i;
+      alive.push_back(Miv::Builtin<double>::_fwkType()->genericIf(static_cast<void const*>(&d), false));
+      if (i % 3 == 0) alive.erase(alive.begin() + static_cast<long>(i / 2));
+    }
+    for (Ptr<GenericIf> const& w : alive) {
+      if (w->type() != Miv::Builtin<U32>::_fwkType()) continue;
+      U32 const v = *static_cast<U32 const*>(w->voidPtrIs(Miv::Builtin<U32>::_fwkType()));
+      EXPECT_EQ((v - static_cast<U32>(round)) % 7, 0u);
+    }
+    return alive;
+  };
+  std::vector<Ptr<GenericIf>> made = check(0);
+  std::thread([&] {
+    made.clear();  // given back on this thread, whose blocks go when it ends
+    check(1);
+  }).join();
+  check(2);
 }
 
 /// Members keyed by number, hashed to themselves.
