@@ -374,7 +374,22 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciRyx> const& entity,
                                                                      Miv::Ptr<PciRyx::MivNboAttrLogSa> const& sa);
-  // Forwarders to the stream adapter's hooks.
+  // Forwarders to the stream adapter's hooks, its bases' first: the base levels' own reactor
+  // adapters stand unregistered.
+  void onDescription() override;
+  void onModelName() override;
+  void onVendorType() override;
+  void onHardwareRev() override;
+  void onFirmwareRev() override;
+  void onSerialNum() override;
+  void onMfgName() override;
+  void onMfgDate() override;
+  void onApi() override;
+  void onRequirement() override;
+  void onUNum() override;
+  void onAddress() override;
+  void onPciId() override;
+  void onConnection() override;
   void onPciFpga() override;
   void onRomOffset() override;
   void onRevisionRegister() override;
