@@ -24,12 +24,24 @@ namespace InvRyxTest {
 
 class Recorder {
  public:
+  /// A line, and which entity object heard it: a number per reactor made, so that an entity made
+  /// again under the same name (or at the same address) is told apart.
+  struct Heard {
+    std::string line;
+    U64 entity;
+  };
+
   /// Watches `e` (and, through its callbacks, what appears below it). Watching twice is harmless.
   void watch(Miv::Entity const* e);
   /// The lines heard since the last call.
-  std::vector<std::string> take() { return std::exchange(heard_, {}); }
-  void hit(Miv::Entity const* e, std::string const& what, std::string const& state) {
-    heard_.push_back(InvRyxDump::place(e) + " " + what + ": " + state);
+  std::vector<std::string> take() {
+    std::vector<std::string> lines;
+    for (auto& h : std::exchange(heard_, {})) lines.push_back(std::move(h.line));
+    return lines;
+  }
+  std::vector<Heard> takeHeard() { return std::exchange(heard_, {}); }
+  void hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state) {
+    heard_.push_back({InvRyxDump::place(e) + " " + what + ": " + state, entity});
   }
 
   /// What a line names: the entity, the attribute and the key, without the state.
@@ -40,7 +52,8 @@ class Recorder {
   bool attach(Miv::Entity const* e);
 
   std::map<Miv::Entity const*, Miv::Ptr<Miv::Entity::NotifieeConst>> reactors_;
-  std::vector<std::string> heard_;
+  std::vector<Heard> heard_;
+  U64 made_ = 0;
 };
 
 namespace recorder {
@@ -52,35 +65,36 @@ using KeyArg = std::conditional_t<std::is_same_v<K, Units::Megahertz>, K const&,
 /// The reactors hold their entity weakly: a removed member dies as it would without them.
 template <class E>
 struct Reactor : E::NotifieeConst {
-  explicit Reactor(Recorder& r) : rec(r) {}
+  Reactor(Recorder& r, U64 serial) : rec(r), serial(serial) {}
   Recorder& rec;
+  U64 serial;
+  void hit(std::string const& what, std::string const& state) { rec.hit(this->notifier().ptr(), serial, what, state); }
 
   template <class V>
   void value(char const* attr, V const& v) {
-    rec.hit(this->notifier().ptr(), attr, InvRyxDump::value(v));
+    hit(attr, InvRyxDump::value(v));
   }
   template <class T>
   void reference(char const* attr, Miv::Ptr<T> const& target) {
-    rec.hit(this->notifier().ptr(), attr, "-> " + InvRyxDump::place(target.ptr()));
+    hit(attr, "-> " + InvRyxDump::place(target.ptr()));
   }
   template <class T>
   void child(char const* attr, Miv::Ptr<T> const& c) {
-    rec.hit(this->notifier().ptr(), attr, c ? std::string("made ") + InvRyxDump::place(c.ptr()) : "none");
+    hit(attr, c ? std::string("made ") + InvRyxDump::place(c.ptr()) : "none");
     rec.watch(c.ptr());
   }
   template <class K, class T>
   void member(char const* attr, K const& k, Miv::Ptr<T> const& m) {
-    rec.hit(this->notifier().ptr(), std::string(attr) + "[" + InvRyxDump::value(k) + "]", m ? "present" : "gone");
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", m ? "present" : "gone");
     rec.watch(m.ptr());
   }
   template <class K, class T>
   void entry(char const* attr, K const& k, Miv::Ptr<T> const& target) {
-    rec.hit(this->notifier().ptr(), std::string(attr) + "[" + InvRyxDump::value(k) + "]",
-            "-> " + InvRyxDump::place(target.ptr()));
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", "-> " + InvRyxDump::place(target.ptr()));
   }
   template <class K, class V>
   void valueEntry(char const* attr, K const& k, V const& v) {
-    rec.hit(this->notifier().ptr(), std::string(attr) + "[" + InvRyxDump::value(k) + "]", InvRyxDump::value(v));
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", InvRyxDump::value(v));
   }
 };
 
@@ -152,7 +166,7 @@ bool Recorder::attach(Miv::Entity const* e) {
   auto& slot = reactors_[e];
   // A reactor whose entity died leaves its slot to whatever is made at the same address.
   if (slot && slot->mivNotifier() == e) return true;
-  Miv::Ptr<R> r = new R(*this);
+  Miv::Ptr<R> r = new R(*this, ++made_);
   r->isWeakReferenceIs(true);
   r->notifierIs(Miv::Ptr<Miv::PtrInterface const>(e));
   r->isRegisteredNotifieeIs(true);
