@@ -330,12 +330,10 @@ struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
 
 /// The pending keys of a synced collection, sent in the set's order while there is room. A key
 /// leaves the set only when its message was written.
-bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record, Level& level, bool& onlyWaiting) {
+bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record, Level& level) {
   Row const& row = log.rows[ix];
-  onlyWaiting = false;
   Ptr<Entity> e = sa.mivEntity();
   if (!e) return true;
-  std::size_t waiting = 0;
   for (Key const& key : level.keys(row).keys()) {
     if (!sa.continueFlowOut()) return false;
     Ptr<Entity> member = row.member(*e, key);
@@ -344,13 +342,11 @@ bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record,
       // Waits for an entity id; the other keys go on.
       record.mivDataBitsIs(record.mivDataBits() & ~FlowOut::DataBit::putOff);
       record.blockedIs(true);
-      ++waiting;
       continue;
     }
     if (wrote) level.keys(row).del(key);
     if (!wrote && !record.blocked()) return false;
   }
-  onlyWaiting = level.keys(row).keys().size() == waiting;
   return level.keys(row).empty() || record.blocked();
 }
 
@@ -687,13 +683,12 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     level->bitIs(row.bit, true);
     level->endOwedIs(row.bit, true);
   }
-  bool onlyWaiting = false;
-  bool const done = drainKeys(sa, log, ix, *record, *level, onlyWaiting);
-  // The end marker goes out once no member of the pass is pending for room: the peer sweeps at
-  // the end what the pass did not carry, so a member deferred then would be deleted there and
-  // made anew when it arrives. A member that waits for its target's entity id does not hold the
-  // end back (it may wait for ever); it arrives as a single change once its target is announced.
-  if (level->endOwed(row.bit) && (level->keys(row).empty() || onlyWaiting)) {
+  bool const done = drainKeys(sa, log, ix, *record, *level);
+  // The end marker goes out once no member of the pass is pending: the peer sweeps at the end
+  // what the pass did not carry, so a member deferred then, for room or for its target's entity
+  // id, would be deleted there and made anew when it arrives (on a reconnection, an entry the
+  // peer holds unchanged would come and go).
+  if (level->endOwed(row.bit) && level->keys(row).empty()) {
     level->endOwedIs(row.bit, false);
     sa.sendTransactionMarker(row.id, SA::transactionEnd, 0);
   }

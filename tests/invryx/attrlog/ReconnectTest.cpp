@@ -1,9 +1,11 @@
 // A reader that connects again with the replica it kept: the writer's first announcement on
 // the new connection must leave every member that is still there in place, whatever the send
 // window, and sweep only what is gone.
+#include <ControllerDump.h>
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/MirrorFixture.h>
 #include <miv/attrlog/StreamAdapter.h>
+#include <process/Recorder.h>
 
 namespace {
 
@@ -91,6 +93,40 @@ TEST(ReconnectTest, AnAdapterKeptAfterItsConnectionIsReleasedStillFindsWhatItUse
   EXPECT_FALSE(fpga->mivNboAttrLogSaDel(Miv::Ptr<Miv::NboAttrLog::Out const>(out)))
       << "the output no longer leads to a demultiplexer";
   kept->doRemountSelf(nullptr);
+}
+
+TEST(ReconnectTest, AnEntryWhoseTargetIsAnnouncedLaterIsNeitherDeletedNorMadeAgain) {
+  // On the new connection the controller's map entries name targets that have no id yet when
+  // their pass runs: an output bit of one of its own blocks (announced after the pass), and a pin
+  // mounted after the controller. The pass's end, and live mode, wait for them: the entries the
+  // reader kept stay in place, and its reactors hear nothing.
+  for (U32 window : {64u * 1024, 1u}) {
+    SCOPED_TRACE(window);
+    Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+    Miv::Ptr<Inventory::Gpo> pin = new Inventory::Gpo(Miv::Name("pin"));
+    auto bit = root->registerGpoBlockIs(Miv::Name("rg"), 0)->bitIs(3);
+    root->cardPresentGpoIs(Fru::SlotId(1), bit);
+    root->psuPresentGpoIs(2, bit);
+    root->ryxXcvrControllerIs(Miv::Name("x"), 0)->ryxProgrammableGpoPinsIs(Miv::String8("p"), pin);
+    Miv::ConnectionOptions options;
+    options.window = window;
+    Miv::Ptr<Miv::NboAttrLog::Replica> kept;
+    InvRyxTest::Recorder heard;
+    for (int connection = 0; connection < 3; ++connection) {
+      SCOPED_TRACE(connection);
+      Mirror m(options, {}, kept);
+      kept = m.replica;
+      m.replica->onArrivalIs([&](Miv::Ptr<Miv::Entity> const& e) { heard.watch(e.ptr()); });
+      m.writer->mount(root);
+      m.writer->mount(pin);
+      m.pump();
+      auto copy = m.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+      ASSERT_TRUE(copy);
+      EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
+      auto const lines = heard.take();
+      if (connection > 0) EXPECT_EQ(lines, std::vector<std::string>{});
+    }
+  }
 }
 
 }  // namespace
