@@ -915,6 +915,25 @@ EntityId peekEntityId(In& in) {
 /// entity's notification, where an error only counts against the hook, so the record is checked
 /// here: an id that names no entity is refused before anything is made, and a record whose child
 /// did not take its id (the id is bound to another entity on this connection) after.
+/// Whether member `m` would be announced with the parameters that bytes [from, to) of the
+/// input carry.
+bool sameParams(Row const& row, Entity const& m, In& in, std::size_t from, std::size_t to) {
+  if (!row.memberLog) return true;
+  TypeLog const& cl = *row.memberLog();
+  Ptr<Out> scratch = new Out();
+  message(*scratch, MsgHeader(), [&](Out& o) { writeParams(cl, cl.childArgs, m, o); });
+  std::string_view const framed = scratch->queuedBytes();
+  std::size_t const before = 4 + Miv::Wire::headerSize + 1;
+  if (framed.size() < before + 1) return true;
+  std::string_view const mine = framed.substr(before, framed.size() - before - 1);
+  if (mine.size() != to - from) return false;
+  std::size_t const back = in.position();
+  in.positionIs(from);
+  Miv::String8 const theirs = in.nextChars(to - from);
+  in.positionIs(back);
+  return theirs.view() == mine;
+}
+
 void refuseNoEntity(EntityId id) {
   if (id.isNull() || id == EntityId::of(Miv::Wire::orphanRecordId))
     throw Miv::AttrLogFormatException("entity id " + std::to_string(id.value()) + " names no entity");
@@ -1075,8 +1094,10 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       return;
     }
     case LogKind::ownedCollection: {
+      std::size_t const paramsAt = in->position();
       row->receive(*e, *in, [&](Key const* k, FunctionRef<Ptr<Entity>()> make) {
         Key const& key = *k;
+        std::size_t const paramsEnd = in->position();
         skipTo(*in, messageStart, skip);
         Miv::Expect expect(Miv::Expect::nameInUse);
         if (!fromConnection) {
@@ -1096,6 +1117,10 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
             Ptr<Entity> current = row->member(*e, key);
             if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer())
               d->checkEphemeralEntityDeletion(current.ptr(), peekEntityId(*in), true);
+            // A get-or-create that compares nothing (the node-held members) keeps a member made
+            // with other parameters, which the peer replaced meanwhile: it is made again.
+            if (current && skip == 0 && !sameParams(*row, *current, *in, paramsAt, paramsEnd))
+              throw Miv::NameInUseException("entity " + current->name().str() + " was made again by the peer");
             onMember(sa, *owner, ix, key);
           }
         } catch (Miv::NameInUseException const&) {

@@ -129,4 +129,38 @@ TEST(ReconnectTest, AnEntryWhoseTargetIsAnnouncedLaterIsNeitherDeletedNorMadeAga
   }
 }
 
+TEST(ReconnectTest, AMemberMadeAgainWithOtherParametersIsMadeAgainOnTheReader) {
+  // The node-held SPI accelerators' get-or-create returns a present member whatever its offset.
+  // Made again with another offset while the reader was away (or while the window was full, so
+  // that only the key travels), the member arrives as one creation record: the reader makes it
+  // again rather than keep the old one.
+  for (U32 window : {64u * 1024, 1u}) {
+    SCOPED_TRACE(window);
+    Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+    Hardware::KobusAccelId const id(2);
+    root->spiAccelBlockIs(id, 16);
+    Miv::ConnectionOptions options;
+    options.window = window;
+    Mirror first(options);
+    first.writer->mount(root);
+    first.pump();
+    auto copy = first.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+    ASSERT_TRUE(copy);
+    first.writer->out()->windowIs(0);  // no room: the change is only a pending key
+    root->spiAccelBlockDel(id);
+    root->spiAccelBlockIs(id, 4);
+    first.writer->out()->windowIs(window);
+    first.pump();
+    EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root)) << "coalesced";
+    Miv::Ptr<Miv::NboAttrLog::Replica> kept = first.replica;
+    root->spiAccelBlockDel(id);
+    root->spiAccelBlockIs(id, 8);
+    Mirror again(options, {}, kept);
+    again.writer->mount(root);
+    again.pump();
+    EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root)) << "after a reconnection";
+    EXPECT_EQ(again.reader->messagesRefused(), 0u) << again.reader->lastError();
+  }
+}
+
 }  // namespace
