@@ -40,11 +40,11 @@
 //
 // 300 seeds run by default, in ten tests of 30 so that ctest runs them side by side;
 // INVRYX_CONVERGENCE_SEEDS runs others: a count ("5000": seeds 1 to 5000) or a range
-// ("700-720"). A failure names its seed, the step and what the step did.
+// ("700-720"). A failure names its seed, the step and what the step did;
+// INVRYX_CONVERGENCE_VERBOSE=1 also prints every step of a seed as it runs.
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -786,6 +786,7 @@ struct HeardCheck {
 
   void expect(std::vector<Recorder::Heard> const& writer, std::vector<std::string> const& reader, bool exact,
               std::function<bool(std::string const&)> const& allowed) {
+    // `allowed` is asked with a whole line the reader heard.
     std::vector<std::string> w;
     for (auto const& h : writer) w.push_back(h.line);
     bool const failedBefore = ::testing::Test::HasFailure();
@@ -820,13 +821,14 @@ struct HeardCheck {
       lastR[Recorder::key(l)] = l;
     }
     for (auto const& [k, n] : countR) {
-      if (allowed(k)) continue;
+      if (allowed(lastR[k])) continue;
       EXPECT_TRUE(countW.count(k)) << "the reader heard what the writer did not change: " << lastR[k];
       EXPECT_LE(n, countW[k]) << "the reader heard more often than the writer changed: " << lastR[k];
     }
     for (auto const& [k, now] : state) {
       auto const was = before.find(k);
       if (was == before.end() || was->second.first != now.first || was->second.second == now.second) continue;
+      if (allowed(now.second)) continue;  // on an entity that left the tree, say
       auto const heard = lastR.find(k);
       if (heard == lastR.end()) {
         ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.second;
@@ -836,6 +838,24 @@ struct HeardCheck {
     }
   }
 };
+
+/// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
+std::string difference(std::string const& reader, std::string const& writer) {
+  auto const r = lines(reader), w = lines(writer);
+  std::multiset<std::string> rs(r.begin(), r.end()), ws(w.begin(), w.end());
+  std::string out;
+  for (auto const& l : r)
+    if (!ws.count(l)) out += "- " + l + "\n";
+  for (auto const& l : w)
+    if (!rs.count(l)) out += "+ " + l + "\n";
+  if (!out.empty()) return out;
+  std::size_t i = 0;
+  while (i < r.size() && i < w.size() && r[i] == w[i]) ++i;
+  out = "the same lines in another order, from line " + std::to_string(i) + ":\n";
+  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < r.size(); ++j) out += "- " + r[j] + "\n";
+  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < w.size(); ++j) out += "+ " + w[j] + "\n";
+  return out;
+}
 
 /// The options a seed draws for its connection.
 struct Draw {
@@ -946,24 +966,19 @@ struct SeedRun {
     }
     Report r = writer.quietPoint(reader);
     std::string const mine = InvRyxDump::dump(*world.root);
-    if (std::getenv("INVRYX_CONVERGENCE_VERBOSE")) {
-      static int n = 0;
-      ++n;
-      std::ofstream("/tmp/conv-w-" + std::to_string(n)) << mine;
-      std::ofstream("/tmp/conv-r-" + std::to_string(n)) << r.controller;
-      std::fprintf(stderr, "quiet %d after: %s\n", n, world.did.c_str());
-    }
-    EXPECT_EQ(lines(r.controller), lines(expected ? *expected : mine)) << "the replica differs";
+    std::string const& want = expected ? *expected : mine;
+    EXPECT_TRUE(r.controller == want) << "the replica differs:\n" << difference(r.controller, want);
     EXPECT_EQ(lines(r.blocks), lines(blocksDump(world.tops())));
     EXPECT_EQ(r.refused, 0u) << r.lastError;
     EXPECT_EQ(r.sent, readerSent) << "the reader sent what its own changes did not";
     EXPECT_EQ(writer.conn->messagesApplied(), 0u) << "a reader's message reached the writer's trees";
     EXPECT_EQ(writer.conn->messagesRefused(), refusedByWriter) << writer.conn->lastError();
     auto const replaced = std::exchange(world.replaced, {});
-    heard.expect(writer.recorder.takeHeard(), r.heardInOrder, exact, [&](std::string const& k) {
+    heard.expect(writer.recorder.takeHeard(), r.heardInOrder, exact, [&](std::string const& line) {
+      std::string const k = Recorder::key(line);
       for (auto const& p : replaced)
         if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
-      return allowed(k);
+      return allowed(line);
     });
     lastHeard = r.heardInOrder;
     reportedController = r.controller;
@@ -1125,6 +1140,7 @@ Local SeedRun::drawLocal() {
         auto const k = g.pick(spis);
         return {"local ctl memberDel spiAccelBlock " + std::to_string(k.value()),
                 root + " spiAccelBlock[" + InvRyxDump::value(k) + "]", "", [k](World& w) {
+                  w.leaving(w.root->spiAccelBlock(k).ptr());
                   U32 const offset = w.root->spiAccelBlock(k)->offset();
                   w.root->spiAccelBlockDel(k);
                   w.root->spiAccelBlockIs(k, offset + 4);
@@ -1139,12 +1155,14 @@ Local SeedRun::drawLocal() {
         return {"local ctl childDel watchdogBlock", root + " watchdogBlock",
                 InvRyxDump::quoted(full.view()).substr(0, full.size() + 1), [](World& w) {
                   auto const old = w.root->watchdogBlock();
+                  w.leaving(old.ptr());
                   w.root->watchdogBlockIs(Name(old->name().str() + "x"), old->offset(), old->interruptBit());
                   return true;
                 }};
       }
       if (auto c = r.connection())
         return {"local ctl childDel connection", root + " connection", "", [](World& w) {
+                  w.leaving(w.root->connection().ptr());
                   w.root->connectionIs(w.root->connection()->link() + 1);
                   return true;
                 }};
@@ -1218,9 +1236,14 @@ bool SeedRun::localChange() {
     EXPECT_TRUE(connect());
   }
   exact = false;
-  auto const allowed = [&](std::string const& k) {
-    return k == local.key || (!local.subtree.empty() && (k.rfind(local.subtree + "'", 0) == 0 ||
-                                                         k.rfind(local.subtree + "/", 0) == 0));
+  // The diverged attribute, what the removed entity held, and references to it (the reader's
+  // pointed at its removed entity, and now name the one made again).
+  auto const allowed = [&](std::string const& line) {
+    std::string const k = Recorder::key(line);
+    if (k == local.key || local.subtree.empty()) return k == local.key;
+    return k.rfind(local.subtree + "'", 0) == 0 || k.rfind(local.subtree + "/", 0) == 0 ||
+           line.find("-> " + local.subtree + "'") != std::string::npos ||
+           line.find("-> " + local.subtree + "/") != std::string::npos;
   };
   if (!quiet(nullptr, allowed)) return false;
   EXPECT_TRUE(std::any_of(lastHeard.begin(), lastHeard.end(),
@@ -1254,7 +1277,7 @@ bool run(U32 seed) {
 
 class ProcessConvergenceTest : public ::testing::TestWithParam<U32> {};
 
-TEST_P(ProcessConvergenceTest, DISABLED_ReaderConvergesUnderRandomSchedules) {
+TEST_P(ProcessConvergenceTest, ReaderConvergesUnderRandomSchedules) {
   auto const [first, last] = seeds(GetParam(), 10);
   for (U32 seed = first; seed <= last; ++seed)
     if (!run(seed)) return;
