@@ -177,11 +177,14 @@ class World {
     if (rng.chance(15)) return nullptr;
     return rng.pick(v);
   }
+  /// A target for an LED's object: any entity but the controller and the LEDs, whose counted
+  /// references would make a cycle that nothing frees.
   Ptr<Miv::Entity> anyEntity() {
-    auto v = all<Miv::Entity>();
+    std::vector<Ptr<Miv::Entity>> v;
+    for (auto const& e : all<Miv::Entity>())
+      if (!dynamic_cast<LedBlock*>(e.ptr())) v.push_back(e);
     auto t = tops();
     v.insert(v.end(), t.begin(), t.end());
-    v.push_back(root);
     if (rng.chance(15)) return nullptr;
     return rng.pick(v);
   }
@@ -195,6 +198,10 @@ class World {
   void leaving(Miv::Entity const* e) {
     std::string const place = InvRyxDump::place(e);
     replaced.insert(place.substr(0, place.rfind('\'')));
+    // Its reactors may also hear it as the removed entity, which has only its own name: its
+    // members removed as it dies, where the writer removed them before.
+    std::string const alone = InvRyxDump::quoted(e->name().view());
+    replaced.insert(alone.substr(0, alone.size() - 1));
     unlinkInto(e);
   }
 
@@ -873,14 +880,23 @@ struct Draw {
   U32 steps = 0;
 };
 
+/// One reader process serves the seeds of a test one after the other, each with a new replica.
+struct Shard {
+  Shard() : path(dir.path + "/attrlog"), reader(path) {}
+  TempDir dir;
+  std::string path;
+  ReaderProcess reader;
+};
+
 struct SeedRun {
-  explicit SeedRun(U32 seed)
+  SeedRun(U32 seed, Shard& shard)
       : seed(seed),
         draw(seed),
-        path(dir.path + "/attrlog"),
+        path(shard.path),
         world(seed * 2654435761u + 1, draw.maxMessage ? 3 * draw.maxMessage : 300),
         writer(path),
-        reader(path) {
+        reader(shard.reader) {
+    reader.expectOk("reset");
     window = windowDraw(draw.rng);
     writer.mountTrees = false;
     writer.mounts = world.tops();
@@ -1019,13 +1035,12 @@ struct SeedRun {
     if (stalled && g.chance(50)) resume();
   }
 
-  TempDir dir;
   U32 seed;
   Draw draw;
   std::string path;
   World world;
   Writer writer;
-  ReaderProcess reader;
+  ReaderProcess& reader;
   Miv::ConnectionOptions options;
   U32 window = 0;
   bool connected = false;
@@ -1253,8 +1268,8 @@ bool SeedRun::localChange() {
 }
 
 /// Runs one seed; false once it failed (the failure names the seed and the step).
-bool run(U32 seed) {
-  SeedRun s(seed);
+bool run(U32 seed, Shard& shard) {
+  SeedRun s(seed, shard);
   SCOPED_TRACE(s.describe());
   s.world.build();
   s.world.did = "the controller built, then the first connection";
@@ -1271,7 +1286,6 @@ bool run(U32 seed) {
       if (s.world.rng.chance(30) && !s.localChange()) return false;
     }
   }
-  EXPECT_EQ(s.reader.finish(), 0) << "the reader process failed";
   return !::testing::Test::HasFailure();
 }
 
@@ -1279,8 +1293,10 @@ class ProcessConvergenceTest : public ::testing::TestWithParam<U32> {};
 
 TEST_P(ProcessConvergenceTest, ReaderConvergesUnderRandomSchedules) {
   auto const [first, last] = seeds(GetParam(), 10);
+  Shard shard;
   for (U32 seed = first; seed <= last; ++seed)
-    if (!run(seed)) return;
+    if (!run(seed, shard)) break;
+  EXPECT_EQ(shard.reader.finish(), 0) << "the reader process failed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ProcessConvergenceTest, ::testing::Range(0u, 10u));

@@ -99,27 +99,40 @@ struct Reactor : E::NotifieeConst {
 };
 
 // One callback per row of an attribute list, by the row's kind; rows that are not logged
-// (parameters, constants, local references) have none.
+// (parameters, constants, local references) have none. While an entity dies its members'
+// removals are still told, but the entity is no longer of its type: those are not recorded.
 #define INVRYX_REC_ROW(id, kind, name, Name, Value, Key) INVRYX_REC_##kind(name, Name, Key)
 #define INVRYX_REC_Parameter(name, Name, Key)
 #define INVRYX_REC_Constant(name, Name, Key)
 #define INVRYX_REC_LocalRef(name, Name, Key)
 #define INVRYX_REC_VirtualLocalRef(name, Name, Key)
 #define INVRYX_REC_Value(name, Name, Key) \
-  void on##Name() override { this->value(#name, this->notifier()->name()); }
+  void on##Name() override {              \
+    if (auto n = this->notifier()) this->value(#name, n->name()); \
+  }
 #define INVRYX_REC_Text(name, Name, Key) INVRYX_REC_Value(name, Name, Key)
 #define INVRYX_REC_Reference(name, Name, Key) \
-  void on##Name() override { this->reference(#name, this->notifier()->name()); }
+  void on##Name() override {                  \
+    if (auto n = this->notifier()) this->reference(#name, n->name()); \
+  }
 #define INVRYX_REC_Child(name, Name, Key) \
-  void on##Name() override { this->child(#name, this->notifier()->name()); }
+  void on##Name() override {              \
+    if (auto n = this->notifier()) this->child(#name, n->name()); \
+  }
 #define INVRYX_REC_Collection(name, Name, Key) \
-  void on##Name(KeyArg<Key> k) override { this->member(#name, k, this->notifier()->name(k)); }
+  void on##Name(KeyArg<Key> k) override {      \
+    if (auto n = this->notifier()) this->member(#name, k, n->name(k)); \
+  }
 #define INVRYX_REC_NodeCollection(name, Name, Key) INVRYX_REC_Collection(name, Name, Key)
 #define INVRYX_REC_RefMap(name, Name, Key) \
-  void on##Name(KeyArg<Key> k) override { this->entry(#name, k, this->notifier()->name(k)); }
+  void on##Name(KeyArg<Key> k) override {  \
+    if (auto n = this->notifier()) this->entry(#name, k, n->name(k)); \
+  }
 #define INVRYX_REC_RefSet(name, Name, Key) INVRYX_REC_RefMap(name, Name, Key)
 #define INVRYX_REC_Values(name, Name, Key) \
-  void on##Name(KeyArg<Key> k) override { this->valueEntry(#name, k, this->notifier()->name(k)); }
+  void on##Name(KeyArg<Key> k) override {  \
+    if (auto n = this->notifier()) this->valueEntry(#name, k, n->name(k)); \
+  }
 
 /// The reactor of type X: the callbacks of the lists given, its bases' first.
 #define INVRYX_REC_REACTOR(Struct, X, ...)     \

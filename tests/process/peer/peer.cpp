@@ -8,6 +8,7 @@
 //   connect WINDOW WRITABLE PEER-NAME [MAX-MESSAGE]
 //                                      connects (again) with the same replica: "ok" or "error ..."
 //   drop                               closes the connection: "ok"
+//   reset                              closes it and starts again with an empty replica: "ok"
 //   stall                              stops reading and writing the connection: "ok"
 //   resume                             serves it again: "ok"
 //   quiet N                            waits until the sentinel "quiet" says N, then reports:
@@ -46,10 +47,19 @@ using InvRyxTest::Control;
 
 class Peer {
  public:
-  Peer(int controlFd, std::string path) : control_(controlFd), path_(std::move(path)) {
+  Peer(int controlFd, std::string path) : control_(controlFd), path_(std::move(path)) { reset(); }
+
+  void reset() {
+    if (conn_) conn_->close("reset");
+    conn_ = nullptr;
+    recorder_ = InvRyxTest::Recorder();  // the reactors go before the entities they watch
+    replica_ = new Miv::NboAttrLog::Replica;
     replica_->onArrivalIs([this](Miv::Ptr<Miv::Entity> const& e) {
       if (e->name() != Miv::Name("quiet")) recorder_.watch(e.ptr());
     });
+    quietWanted_ = -1;
+    stalled_ = false;
+    carried_.clear();
   }
 
   int run() {
@@ -114,6 +124,9 @@ class Peer {
     } else if (verb == "drop") {
       if (conn_) conn_->close("dropped");
       conn_ = nullptr;
+      control_.sendReply({"ok"});
+    } else if (verb == "reset") {
+      reset();
       control_.sendReply({"ok"});
     } else if (verb == "stall" || verb == "resume") {
       stalled_ = verb == "stall";
@@ -314,7 +327,7 @@ class Peer {
 
   Control control_;
   std::string path_;
-  Miv::Ptr<Miv::NboAttrLog::Replica> replica_ = new Miv::NboAttrLog::Replica;
+  Miv::Ptr<Miv::NboAttrLog::Replica> replica_;
   Miv::Ptr<Miv::ByteConnection> conn_;
   InvRyxTest::Recorder recorder_;
   double quietWanted_ = -1;
