@@ -71,4 +71,63 @@ TEST(RootAdapterTest, TheAdapterOfAnOutputIsFoundPastAdaptersOfOtherOutputs) {
   EXPECT_EQ(listed(*root), 0u);
 }
 
+/// A reactor that keeps every entry of the controller's list it meets, as a snapshot would.
+struct Keeper : PciRyx::NotifieeConst {
+  void onCardPresentGpo(Fru::SlotId) override {
+    for (auto const* r = notifier()->mivReactors().head; r; r = r->mivNext())
+      if (r != this) kept.emplace_back(const_cast<Miv::Entity::NotifieeConst*>(r));
+  }
+  Ptr<PciRyx const> notifier() const { return Miv::ptr_cast<PciRyx const>(Ptr<Miv::Entity const>(mivNotifier())); }
+  std::vector<Ptr<Miv::Entity::NotifieeConst>> kept;
+};
+
+TEST(RootAdapterTest, AConstructionThatFailsLeavesNoReactorAdapterPointingAtIt) {
+  // Made while a received change is applied, the adapter ends its collection transactions: the
+  // marked reference entries are swept, which a reactor hears, and then an allocation fails.
+  Pattern::AttrLog::TypeLog const& log = *RootSa::mivLog();
+  Pattern::AttrLog::Row const& cardPresentGpo = log.rows[Pattern::AttrLog::rowOf(log, 550)];
+  unsigned long failures = 0, afterTheSweep = 0;
+  for (unsigned long k = 1;; ++k) {
+    ASSERT_LT(k, 2000u);
+    Link link;
+    Ptr<PciRyx> root = new PciRyx("ryx0");
+    Ptr<Inventory::RegisterGpo> gpo = new Inventory::RegisterGpo(1);
+    for (U32 slot : {1u, 2u}) root->cardPresentGpoIs(Fru::SlotId(slot), gpo);
+    root->psuPresentGpoIs(3, gpo);
+    root->psuPresentInterruptIs(4, new Inventory::RyxInterruptBlockBit(2));
+    cardPresentGpo.entry(*root, Pattern::AttrLog::Codec<Fru::SlotId>::key(Fru::SlotId(1)))->mivMarkedForDeletionIs(true);
+    Ptr<Keeper> keeper = new Keeper;
+    keeper->notifierIs(root);
+    keeper->isRegisteredNotifieeIs(true);
+    Ptr<SaBase> sa;
+    bool threw = false;
+    TestAlloc::failAt(k);
+    try {
+      sa = root->mivNboAttrLogSaIs(Flag::enabled | Flag::applyingReceivedChange, 1, link.out, nullptr);
+    } catch (std::bad_alloc const&) {
+      threw = true;
+    }
+    bool const failed = TestAlloc::failed();
+    TestAlloc::failAt(0);
+    if (!failed) {
+      ASSERT_TRUE(sa);
+      EXPECT_FALSE(root->cardPresentGpo(Fru::SlotId(1))) << "the marked entry was swept";
+      EXPECT_TRUE(root->cardPresentGpo(Fru::SlotId(2)));
+      break;
+    }
+    if (!threw) continue;  // a reactor's allocation failed, which its delivery caught
+    ++failures;
+    SCOPED_TRACE(k);
+    afterTheSweep += !keeper->kept.empty();
+    for (auto const& r : keeper->kept) EXPECT_EQ(r->mivRawReactor(), nullptr) << "a kept reactor adapter is detached";
+    if (listed(*root) != 1u) {
+      ADD_FAILURE() << "a reactor adapter of the failed adapter is still in the list";
+      break;
+    }
+    root->chipIdIs(static_cast<U32>(k));  // reaches the keeper alone
+  }
+  EXPECT_GT(failures, 0u);
+  EXPECT_GT(afterTheSweep, 0u) << "some failures came after the reactor kept the adapter's entry";
+}
+
 }  // namespace
