@@ -261,7 +261,7 @@ Ptr<Adapter> announce(Adapter& sa, TypeLog const& log, std::size_t ix, Entity& c
   for (int attempt = 1;; ++attempt) {
     Miv::Expect expect(Miv::Expect::recordSend);
     try {
-      return childAdapterIs(sa, log, ix, childFlags(sa), child, 1, sa.msgChannel());
+      return childAdapterIs(sa, log, ix, childFlags(sa), &child, 1, sa.msgChannel());
     } catch (Miv::AttrLogRecordException const&) {
       if (Ptr<Out> out = sa.nboAttrLogOut()) out->messageAbandon();
       if (attempt >= maxRecordAttempts) throw;
@@ -777,13 +777,19 @@ void doNotification(Adapter& sa, TypeLog const& log, AttributeId id, void const*
   }
 }
 
-Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix, U32 bits, Entity& child, U32 word,
+Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix, U32 bits, Entity* given, U32 word,
                             Miv::PtrInterface* channel) {
   Row const& row = log.rows[ix];
   Ptr<Out> out = parent.nboAttrLogOut();
-  if (!out || !row.memberLog) return nullptr;
+  if (!given || !out || !row.memberLog) return nullptr;
+  Entity& child = *given;
   TypeLog const& cl = *row.memberLog();
-  Ptr<Adapter> ca = ownAdapterOn(row, child, Ptr<Out const>(out));
+  Ptr<Out const> const on(out);
+  Ptr<Adapter> ca = child.mivNboAttrLogSa(on);
+  if (ca && !cl.isOwnAdapter(*ca)) {
+    child.mivNboAttrLogSaDel(on);
+    ca = nullptr;
+  }
   if (ca) {
     ca->notificationFlagsIs(bits);
     if (ca->flag(Flag::noCreationRecord)) return ca;
@@ -1246,7 +1252,7 @@ bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterf
     Ptr<Adapter> psa = parent->mivNboAttrLogSa(Ptr<Out const>(out));
     if (!psa || !log.isOwnAdapter(*psa)) return true;
     U32 const bits = SA::notificationBitMask() & ~Flag::childOfAttrLog & psa->flags();
-    childAdapterIs(*psa, log, i, bits, *c, 1, psa->msgChannel());
+    childAdapterIs(*psa, log, i, bits, c, 1, psa->msgChannel());
     return true;
   }
   return false;

@@ -172,8 +172,11 @@ Miv::AttributeId drain(Adapter& sa, TypeLog const& log, Miv::AttributeId resume,
 /// Replays the notification of `id` (with the typed key that `key` points to).
 void doNotification(Adapter& sa, TypeLog const& log, Miv::AttributeId id, void const* key);
 /// The child adapter of child attribute `row`: the child's adapter on the parent's output, made
-/// (and given its id and a whole first record) or reused, then the child-creation record.
-Miv::Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t row, U32 bits, Entity& child,
+/// (and given its id and a whole first record) or reused, then the child-creation record. An
+/// adapter of another class that the child has there is withdrawn first, so that one adapter
+/// serves the child on each output. Null, with nothing written, for a null child or a parent
+/// without an output.
+Miv::Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t row, U32 bits, Entity* child,
                                  U32 word, Miv::PtrInterface* channel);
 /// Detaches the child's adapter on the parent's output (remounted on no output); it or null.
 Miv::Ptr<Adapter> childAdapterDel(Adapter& parent, TypeLog const& log, std::size_t row, Entity* child);

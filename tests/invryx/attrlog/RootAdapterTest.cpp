@@ -130,4 +130,66 @@ TEST(RootAdapterTest, AConstructionThatFailsLeavesNoReactorAdapterPointingAtIt) 
   EXPECT_GT(afterTheSweep, 0u) << "some failures came after the reactor kept the adapter's entry";
 }
 
+Ptr<SaBase> adapterOn(Link const& link, Miv::Entity& e) { return e.mivNboAttrLogSa(OutConst(link.out)); }
+
+TEST(RootAdapterTest, AChildAdapterOfAnotherClassIsWithdrawnBeforeTheChildIsAnnounced) {
+  Link link;
+  Ptr<PciRyx> root = new PciRyx("ryx0");
+  Ptr<Inventory::LedBlock> led = root->ledBlockIs("led", 0x40, Units::Meters(1), Units::Meters(2));
+  // An adapter of the LED's base class on the same output, known to the demultiplexer.
+  Ptr<SaBase> other = new Inventory::FpgaBlock::MivNboAttrLogSa(Flag::enabled, led, 1, link.out, nullptr);
+  other->hasNotificationActiveIs(true);
+  other->doAssignEntityId();
+  Miv::EntityId const otherId = other->entityId();
+  ASSERT_EQ(adapterOn(link, *led), other);
+  Ptr<RootSa> sa = link.mount<RootSa>(root);
+  link.out->take();
+  sa->onLedBlock("led");
+  Ptr<SaBase> own = adapterOn(link, *led);
+  ASSERT_TRUE(Miv::ptr_cast<Inventory::LedBlock::MivNboAttrLogSa>(own));
+  EXPECT_FALSE(link.demuxer->reactor(otherId)) << "the other adapter left the demultiplexer";
+  auto msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].h.attrId, 563);
+  std::vector<U8> const tail(msgs[0].payload.end() - 8, msgs[0].payload.end());
+  EXPECT_EQ(Payload(tail).u64(), own->entityId().value());
+  // Once nobody holds the other one, a change of the LED goes out once, through its own adapter.
+  other = nullptr;
+  link.out->take();
+  led->capabilityIs(Inventory::LedCapability(true, 8));
+  msgs = link.out->written();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].entity(), own->entityId().value());
+}
+
+TEST(RootAdapterTest, ChildAdapterOperationsRefuseANullChildAndAnAdapterWithoutOutput) {
+  Link link;
+  Ptr<PciRyx> root = new PciRyx("ryx0");
+  Ptr<RootSa> sa = link.mount<RootSa>(root);
+  link.out->take();
+  EXPECT_FALSE(sa->watchdogBlockNboAttrLogAdapterIs(Flag::enabled, nullptr, 1, link.out, nullptr));
+  EXPECT_FALSE(sa->ledBlockNboAttrLogAdapterIs(Flag::enabled, nullptr, 1, link.out, nullptr));
+  EXPECT_FALSE(sa->spiAccelBlockNboAttrLogAdapterIs(Flag::enabled, nullptr, 1, link.out, nullptr));
+  EXPECT_FALSE(sa->watchdogBlockNboAttrLogAdapterDel(nullptr));
+  EXPECT_FALSE(sa->ledBlockNboAttrLogAdapterDel(nullptr));
+  EXPECT_TRUE(link.out->written().empty());
+  EXPECT_FALSE(sa->ledBlockNboAttrLogAdapter(Ptr<Inventory::LedBlock const>()));
+
+  Ptr<Inventory::WatchdogBlock> wd = root->watchdogBlockIs("wd", 0x40, 3);
+  Ptr<Inventory::LedBlock> led = root->ledBlockIs("led", 0x40, Units::Meters(1), Units::Meters(2));
+  EXPECT_FALSE(sa->ledBlockNboAttrLogAdapter(Ptr<Inventory::LedBlock const>(led))) << "null even while it has one";
+  sa->doRemountSelf(nullptr);
+  EXPECT_FALSE(adapterOn(link, *wd)) << "the remount took the children's adapters off too";
+  EXPECT_FALSE(adapterOn(link, *led));
+  link.out->take();
+  EXPECT_FALSE(sa->watchdogBlockNboAttrLogAdapterIs(Flag::enabled, wd, 1, link.out, nullptr));
+  root->chipIdIs(9);
+  root->watchdogBlockDel();
+  root->ledBlockDel("led");
+  sa->mivInstantiateSerialize();
+  sa->doSerializeOrphan();
+  EXPECT_EQ(sa->handleAttrFlowOut(0), 0);
+  EXPECT_TRUE(link.out->written().empty()) << "without an output nothing is written";
+}
+
 }  // namespace
