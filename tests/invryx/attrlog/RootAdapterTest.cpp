@@ -192,4 +192,198 @@ TEST(RootAdapterTest, ChildAdapterOperationsRefuseANullChildAndAnAdapterWithoutO
   EXPECT_TRUE(link.out->written().empty()) << "without an output nothing is written";
 }
 
+TEST(RootAdapterTest, TheAdaptersOfChildrenThatGoLeaveTheDemultiplexer) {
+  using Hardware::KobusAccelId;
+  struct Case {
+    char const* what;
+    Miv::Entity* (*make)(PciRyx&);
+    void (*remove)(PciRyx&);
+  };
+  Case const cases[] = {
+      {"single child cleared", [](PciRyx& r) -> Miv::Entity* { return r.watchdogBlockIs("wd", 1, 2).ptr(); },
+       [](PciRyx& r) { r.watchdogBlockDel(); }},
+      {"single child replaced", [](PciRyx& r) -> Miv::Entity* { return r.watchdogBlockIs("wd", 1, 2).ptr(); },
+       [](PciRyx& r) { r.watchdogBlockIs("wd2", 1, 2); }},
+      {"member by name", [](PciRyx& r) -> Miv::Entity* { return r.ledBlockIs("led", 1, Units::Meters(1), Units::Meters(2)).ptr(); },
+       [](PciRyx& r) { r.ledBlockDel("led"); }},
+      {"member by sensor id", [](PciRyx& r) -> Miv::Entity* { return r.tempSensorIs(Hardware::SensorId(3)).ptr(); },
+       [](PciRyx& r) { r.tempSensorDel(Hardware::SensorId(3)); }},
+      {"member by bus speed", [](PciRyx& r) -> Miv::Entity* { return r.mdioBusSpeedBitsIs(Units::Megahertz(2.5), 1).ptr(); },
+       [](PciRyx& r) { r.mdioBusSpeedBitsDel(Units::Megahertz(2.5)); }},
+      {"member held in a node", [](PciRyx& r) -> Miv::Entity* { return r.spiAccelBlockIs(KobusAccelId(5), 0x80).ptr(); },
+       [](PciRyx& r) { r.spiAccelBlockDel(KobusAccelId(5)); }},
+      {"proxy held in a node", [](PciRyx& r) -> Miv::Entity* { return r.smbusZorlaProxyIs(KobusAccelId(6)).ptr(); },
+       [](PciRyx& r) { r.smbusZorlaProxyDel(KobusAccelId(6)); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Link link;
+    Ptr<PciRyx> root = new PciRyx("ryx0");
+    link.mount<RootSa>(root);
+    Ptr<Miv::Entity> child = c.make(*root);
+    Ptr<SaBase> ca = adapterOn(link, *child);
+    ASSERT_TRUE(ca);
+    Miv::EntityId const id = ca->entityId();
+    ASSERT_TRUE(link.demuxer->reactor(id));
+    ca = nullptr;
+    c.remove(*root);
+    EXPECT_FALSE(link.demuxer->reactor(id));
+    EXPECT_FALSE(adapterOn(link, *child));
+    EXPECT_EQ(child->references(), 1u) << "nothing of the attribute log keeps it";
+  }
+}
+
+TEST(RootAdapterTest, AReadOnlyMountRefusesALocalChangeNamingItsAttribute) {
+  struct Case {
+    char const* attribute;
+    void (*hook)(RootSa&);
+  };
+  Case const cases[] = {
+      {"Inventory::PciRyx.chipId", [](RootSa& sa) { sa.onChipId(); }},
+      {"Inventory::PciRyx.nmiHandlerType", [](RootSa& sa) { sa.onNmiHandlerType(); }},
+      {"Inventory::PciRyx.pciFpga", [](RootSa& sa) { sa.onPciFpga(); }},
+      {"Inventory::PciRyx.chassisPowerGoodGpo", [](RootSa& sa) { sa.onChassisPowerGoodGpo(); }},
+      {"Inventory::PciRyx.microBlazeBlock", [](RootSa& sa) { sa.onMicroBlazeBlock(); }},
+      {"Inventory::PciRyx.microblazeBlock", [](RootSa& sa) { sa.onMicroblazeBlock(); }},
+      {"Inventory::PciRyx.max24305StatusBlock", [](RootSa& sa) { sa.onMax24305StatusBlock(); }},
+      {"Inventory::PciRyx.ledBlock", [](RootSa& sa) { sa.onLedBlock("led"); }},
+      {"Inventory::PciRyx.psuPresentInterrupt", [](RootSa& sa) { sa.onPsuPresentInterrupt(2); }},
+      {"Inventory::PciRyx.satelliteAccess", [](RootSa& sa) { sa.onSatelliteAccess("s"); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.attribute);
+    Link link(false);
+    Ptr<PciRyx> root = new PciRyx("ryx0");
+    Ptr<RootSa> sa = link.mount<RootSa>(root, Flag::enabled | Flag::readOnlyCheck);
+    link.out->take();
+    try {
+      c.hook(*sa);
+      ADD_FAILURE() << "sent on a read-only mount";
+    } catch (Miv::ReadOnlyException const& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("read-only attribute ") + c.attribute);
+    }
+    EXPECT_TRUE(link.out->written().empty());
+    EXPECT_FALSE(link.out->messageOpen());
+    EXPECT_FALSE(sa->flag(Flag::applyingReceivedChange));
+    EXPECT_FALSE(sa->flowOut()) << "nothing recorded either";
+  }
+}
+
+TEST(RootAdapterTest, AReplayByNumberRunsTheHookOfThatAttributeAndNothingForOtherNumbers) {
+  Link link;
+  Ptr<PciRyx> root = new PciRyx("ryx0");
+  root->chipIdIs(7);
+  root->descriptionIs(Miv::String8("main"));
+  root->ledBlockIs("led", 1, Units::Meters(1), Units::Meters(2));
+  root->mdioBusSpeedBitsIs(Units::Megahertz(2.5), 1);
+  Ptr<RootSa> sa = link.mount<RootSa>(root);
+  Miv::Name led("led");
+  Units::Megahertz speed(2.5);
+  Units::Megahertz gone(4);
+  Hardware::KobusAccelId spi(5);
+  struct Case {
+    Miv::AttributeId id;
+    void* key;
+    std::vector<Miv::AttributeId> sent;
+  };
+  Case const cases[] = {
+      {520, nullptr, {520}},
+      {258, nullptr, {258}},
+      {547, nullptr, {-547}},
+      {563, &led, {563}},
+      {-563, &led, {563}},
+      {567, &speed, {567}},
+      {567, &gone, {-567}},
+      {-569, &spi, {-569}},
+      {563, nullptr, {}},  // a collection without its key
+      {-515, nullptr, {}},
+      {577, nullptr, {}},
+      {0, nullptr, {}},
+      {389, nullptr, {}},
+      {std::numeric_limits<Miv::AttributeId>::min(), &led, {}},
+      {std::numeric_limits<Miv::AttributeId>::max(), nullptr, {}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.id);
+    link.out->take();
+    sa->doNotification(c.id, c.key);
+    std::vector<Miv::AttributeId> ids;
+    for (Msg const& m : link.out->written()) ids.push_back(m.h.attrId);
+    EXPECT_EQ(ids, c.sent);
+  }
+}
+
+TEST(RootAdapterTest, TheTypeObjectAnnouncesAChildByItsAttributesExactName) {
+  Miv::MivType const* type = PciRyx::_fwkType();
+  Link link;
+  Ptr<PciRyx> root = new PciRyx("ryx0");
+  Ptr<RootSa> sa = link.mount<RootSa>(root);
+  Ptr<Miv::Entity> led = root->ledBlockIs("led", 1, Units::Meters(1), Units::Meters(2));
+  Ptr<Miv::Entity> fpgaBlock = root->microBlazeBlockIs("mB", 1);
+  Ptr<Miv::Entity> mb = root->microblazeBlockIs("mb", 1, 2, 3);
+  auto announce = [&](char const* name, Ptr<Miv::Entity> const& child) {
+    link.out->take();
+    type->childAttrLogIs(Ptr<Miv::MivAttr const>(type->attributeScope().attr(Miv::Name(name))), Ptr<Miv::PtrInterface>(child.ptr()), link.out);
+    std::vector<Miv::AttributeId> ids;
+    for (Msg const& m : link.out->written()) ids.push_back(m.h.attrId);
+    return ids;
+  };
+  Ptr<SaBase> ledSa = adapterOn(link, *led);
+  EXPECT_EQ(announce("ledBlock", led), std::vector<Miv::AttributeId>{563});
+  EXPECT_EQ(adapterOn(link, *led), ledSa) << "the child's adapter is reused";
+  EXPECT_EQ(announce("microBlazeBlock", fpgaBlock), std::vector<Miv::AttributeId>{539});
+  EXPECT_EQ(announce("microblazeBlock", mb), std::vector<Miv::AttributeId>{548});
+  EXPECT_TRUE(announce("microblazeBlock", fpgaBlock).empty()) << "a child the attribute does not hold";
+  EXPECT_TRUE(announce("cardPresentGpo", led).empty());
+  EXPECT_TRUE(announce("romOffset", led).empty());
+  // No gate: a mute for a sync-mode change or the echo mark does not stop it.
+  sa->flagsSet(Flag::inSyncModeChange | Flag::applyingReceivedChange);
+  EXPECT_EQ(announce("ledBlock", led), std::vector<Miv::AttributeId>{563});
+  sa->flagsClear(Flag::inSyncModeChange | Flag::applyingReceivedChange);
+}
+
+TEST(RootAdapterTest, AReceivedSingleChildTakesThePeersIdOrIsRefused) {
+  struct Case {
+    U64 id;
+    char const* error;  ///< the start of the refusal's text; empty: taken
+    bool made;
+  };
+  // The controller has id 5 from the peer, its LED block "led" id 9.
+  for (Case c : {Case{0x101, "", true}, Case{0, "entity id 0 names no entity", false},
+                 Case{5, "entity id 5 is not taken by", true}, Case{9, "entity id 9 is not taken by", true}}) {
+    SCOPED_TRACE(c.id);
+    Link link;
+    Ptr<PciRyx> root = new PciRyx("ryx0");
+    Ptr<RootSa> sa = link.adopt<RootSa>(root, 5);
+    link.receive(5, 563, Bytes().str("led").u32(0x40).f64(1).f64(2).u64(9), Miv::Wire::Word::childCreation);
+    ASSERT_TRUE(root->ledBlock("led"));
+    link.out->take();
+    std::string error;
+    try {
+      link.receive(5, 547, Bytes().str("wd").u32(0x40).u32(3).u64(c.id), Miv::Wire::Word::childCreation);
+    } catch (Miv::Exception const& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << error;
+    EXPECT_EQ(*c.error == 0, error.empty()) << error;
+    ASSERT_EQ(bool(root->watchdogBlock()), c.made);
+    EXPECT_TRUE(link.out->written().empty()) << "nothing goes back";
+    EXPECT_FALSE(sa->flag(Flag::applyingReceivedChange));
+    EXPECT_EQ(link.demuxer->reactor(Miv::EntityId::of(9)).ptr(), adapterOn(link, *root->ledBlock("led")).ptr())
+        << "the id still names the entity that had it";
+    if (*c.error) continue;
+    Ptr<SaBase> wd = adapterOn(link, *root->watchdogBlock());
+    ASSERT_TRUE(wd);
+    EXPECT_EQ(wd->entityId().value(), c.id);
+    EXPECT_TRUE(wd->hasUnifiedEntityId());
+    // Received again within a transaction of its attribute: kept, and its mark cleared.
+    link.marker(5, 547, Miv::StreamAdapter::transactionBegin);
+    EXPECT_TRUE(wd->flag(Flag::transactionMark));
+    link.receive(5, 547, Bytes().str("wd").u32(0x40).u32(3).u64(c.id), Miv::Wire::Word::childCreation);
+    EXPECT_EQ(adapterOn(link, *root->watchdogBlock()), wd);
+    EXPECT_FALSE(wd->flag(Flag::transactionMark));
+    EXPECT_FALSE(sa->flag(Flag::applyingReceivedChange));
+  }
+}
+
 }  // namespace
