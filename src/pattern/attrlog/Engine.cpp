@@ -819,7 +819,8 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
   base(out);
   Ptr<Entity> e = sa.mivEntity();
   if (!e) return;
-  // The children are found on the output they were announced on.
+  // The children are found on the output they were announced on, each read through the
+  // entity's getter (a member looked up again by its key).
   for (std::size_t i = 0; i < log.rows.size(); ++i) {
     Row const& r = log.rows[i];
     std::vector<Ptr<Entity>> children;
@@ -828,7 +829,7 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
     } else if (r.kind == LogKind::ownedCollection) {
       std::vector<Key> keys;
       r.keys(*e, keys);
-      for (Key const& k : keys) children.push_back(r.at(*e, k));
+      for (Key const& k : keys) children.push_back(r.member(*e, k));
     }
     for (Ptr<Entity> const& child : children)
       if (Ptr<Adapter> ca = child ? ownAdapterOn(r, *child, Ptr<Out const>(old)) : nullptr) ca->doRemountSelf(nullptr);

@@ -313,6 +313,30 @@ TEST(RootAdapterTest, AReplayByNumberRunsTheHookOfThatAttributeAndNothingForOthe
   }
 }
 
+TEST(RootAdapterTest, TheRemountTakesTheChildrensAdaptersOffAndLeavesTheReferencesTargets) {
+  Link link;
+  Ptr<PciRyx> root = new PciRyx("ryx0");
+  Ptr<Inventory::RegisterGpo> gpo = new Inventory::RegisterGpo(1);
+  Ptr<SaBase> target = link.mount<SaBase>(gpo);
+  root->chassisPowerGoodGpoIs(gpo);
+  root->cardPresentGpoIs(Fru::SlotId(1), gpo);
+  Ptr<RootSa> sa = link.mount<RootSa>(root);
+  Ptr<Miv::Entity> wd = root->watchdogBlockIs("wd", 1, 2);
+  std::vector<Ptr<Miv::Entity>> children = {wd};
+  for (char const* n : {"a", "b", "c"}) children.emplace_back(root->ledBlockIs(n, 1, Units::Meters(1), Units::Meters(2)));
+  children.emplace_back(root->spiAccelBlockIs(Hardware::KobusAccelId(5), 0x80));
+  for (auto const& c : children) ASSERT_TRUE(adapterOn(link, *c));
+  U32 const reads = root->readCounter();
+  sa->doRemountSelf(nullptr);
+  EXPECT_FALSE(sa->nboAttrLogOut());
+  for (auto const& c : children) EXPECT_FALSE(adapterOn(link, *c)) << c->name().str();
+  EXPECT_EQ(adapterOn(link, *gpo), target) << "a reference's target keeps its adapter";
+  EXPECT_EQ(target->nboAttrLogOut(), link.out);
+  // Each child is read through the controller's getters: its 16 single children, its 4
+  // members, and the PCI connection of its base.
+  EXPECT_EQ(root->readCounter() - reads, 21u);
+}
+
 TEST(RootAdapterTest, TheTypeObjectAnnouncesAChildByItsAttributesExactName) {
   Miv::MivType const* type = PciRyx::_fwkType();
   Link link;
