@@ -374,7 +374,21 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciRyx> const& entity,
                                                                      Miv::Ptr<PciRyx::MivNboAttrLogSa> const& sa);
-  // Forwarders to the stream adapter's hooks.
+  // Forwarders to the stream adapter's hooks: the inherited attributes' to the base levels'.
+  void onDescription() override;
+  void onModelName() override;
+  void onVendorType() override;
+  void onHardwareRev() override;
+  void onFirmwareRev() override;
+  void onSerialNum() override;
+  void onMfgName() override;
+  void onMfgDate() override;
+  void onApi() override;
+  void onRequirement() override;
+  void onUNum() override;
+  void onAddress() override;
+  void onPciId() override;
+  void onConnection() override;
   void onPciFpga() override;
   void onRomOffset() override;
   void onRevisionRegister() override;
@@ -587,7 +601,7 @@ class PciRyx::MivNboAttrLogSa::FlowOut : public PciComponent::MivNboAttrLogSa::F
   FlowOut(Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::Ptr<Miv::Entity::MivNboAttrLogSa> const& sa,
           Miv::ConnectDesc const& desc, bool flag, Miv::AttributeId start);
   bool hasDirtyAttributes() const override;
-  MivDirtyBitSet2 mivDirtyBitSet1() { return MivDirtyBitSet2(level_); }
+  MivDirtyBitSet2 mivDirtyBitSet2() { return MivDirtyBitSet2(level_); }
   Miv::Ptr<MivMivIsInterruptBlockDirty> newMivIsInterruptBlockDirty(Miv::Name key, bool flag);
   void mivIsInterruptBlockDirtyIs(Miv::Name key, bool flag);
   bool mivIsInterruptBlockDirtyDel(Miv::Name key);

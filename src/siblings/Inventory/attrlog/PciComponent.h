@@ -62,7 +62,18 @@ class PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciComponent> const& entity,
                                                                      Miv::Ptr<PciComponent::MivNboAttrLogSa> const& sa);
-  // Forwarders to the stream adapter's hooks.
+  // Forwarders to the stream adapter's hooks: the inherited attributes' to the base level's.
+  void onDescription() override;
+  void onModelName() override;
+  void onVendorType() override;
+  void onHardwareRev() override;
+  void onFirmwareRev() override;
+  void onSerialNum() override;
+  void onMfgName() override;
+  void onMfgDate() override;
+  void onApi() override;
+  void onRequirement() override;
+  void onUNum() override;
   void onAddress() override;
   void onPciId() override;
   void onConnection() override;
