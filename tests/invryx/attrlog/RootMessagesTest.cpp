@@ -412,3 +412,41 @@ TEST(RootMessagesTest, TheRecordKeepsOneBitPerAttributeNumberedFromTheFirstId) {
   EXPECT_EQ(idsOf(m.link.out->written()), (std::vector<Miv::AttributeId>{514, 520, 543, 547, 548, 549, 555, 557, 576}));
   EXPECT_FALSE(m.sa->flowOut()->hasDirtyAttributes());
 }
+
+TEST(RootMessagesTest, TheDrainGoesUpFromTheInheritedLevelsAndReturnsWhereToResume) {
+  Mounted m;
+  // Deferred for want of room: an inherited value, a value and the last single child.
+  m.link.out->room = false;
+  m.root->descriptionIs(Miv::String8("main"));
+  m.root->chipIdIs(7);
+  m.root->max24305StatusBlockIs("ms", 1);
+  ASSERT_TRUE(m.sa->flowOut());
+  m.sa->flowOut()->pendingAbortIs(563);
+  m.link.out->room = true;
+  struct Step {
+    Miv::AttributeId resume;
+    U64 room;  ///< messages the output takes in this call
+    Miv::AttributeId result;
+    std::vector<Miv::AttributeId> sent;
+  };
+  U64 const all = ~U64(0);
+  Step const steps[] = {
+      {0x7fffffff, all, 0, {563}},  // the pending abort alone, once
+      {0, 1, 259, {258}},           // the base levels' drain stops inside them: its id goes back
+      {388, 0, 514, {}},            // they finish without room: the controller's first id
+      {514, 1, 521, {520}},         // after a value, the next id
+      {544, 0, 545, {}},            // a collection finished without room, something still owed
+      {545, all, 0, {576}},         // the last id: 0
+  };
+  for (Step const& s : steps) {
+    SCOPED_TRACE(s.resume);
+    m.link.out->take();
+    m.link.out->roomUntil = s.room == all ? all : m.link.out->messages() + s.room;
+    EXPECT_EQ(m.sa->handleAttrFlowOut(s.resume), s.result);
+    std::vector<Miv::AttributeId> ids;
+    for (Msg const& msg : m.link.out->written()) ids.push_back(msg.h.attrId);
+    EXPECT_EQ(ids, s.sent);
+    EXPECT_FALSE(m.sa->flag(Flag::handlingScheduledFlowOut));
+  }
+  EXPECT_FALSE(m.sa->flowOut()->hasDirtyAttributes());
+}
