@@ -131,8 +131,12 @@ TEST(RootMessagesTest, EachAttributeOfTheCatalogueHasItsHeaderAndPayload) {
          EXPECT_EQ(p.u64(), m.idOf(*m.bit));
        }},
       // Inherited attributes travel through the base levels, in their own forms.
-      {"description (inherited)", [](Mounted& m) { m.root->descriptionIs(Miv::String8("main")); }, 258, 1, 0,
-       [](Mounted&, Payload& p) { EXPECT_EQ(p.str(), "main"); }},
+      {"description (inherited), a text in one piece", [](Mounted& m) { m.root->descriptionIs(Miv::String8("main")); }, 258, 1, 0,
+       [](Mounted&, Payload& p) {
+         EXPECT_EQ(p.u32(), 4u) << "the text's length";
+         EXPECT_EQ(p.u32(), 0u) << "the piece's offset";
+         EXPECT_EQ(p.str(), "main");
+       }},
       {"uNum (inherited)", [](Mounted& m) { m.root->uNumIs(5); }, 268, 0, 2, [](Mounted&, Payload& p) { EXPECT_EQ(p.u16(), 5u); }},
       {"address (inherited)", [](Mounted& m) { m.root->addressIs(Inventory::PciAddress{1, 2, 3, 4}); }, 386, 1, 0, nullptr},
       {"pciId (inherited)", [](Mounted& m) { m.root->pciIdIs(Inventory::PciId{0x1234, 5, 6, 7}); }, 387, 1, 0, nullptr},

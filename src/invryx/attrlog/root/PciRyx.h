@@ -374,7 +374,8 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciRyx> const& entity,
                                                                      Miv::Ptr<PciRyx::MivNboAttrLogSa> const& sa);
-  // Forwarders to the stream adapter's hooks: the inherited attributes' to the base levels'.
+  // Forwarders to the stream adapter's hooks.
+  // The inherited hooks, to the base levels, whose own reactor adapters are unlinked.
   void onDescription() override;
   void onModelName() override;
   void onVendorType() override;
@@ -389,6 +390,7 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   void onAddress() override;
   void onPciId() override;
   void onConnection() override;
+  // Its own.
   void onPciFpga() override;
   void onRomOffset() override;
   void onRevisionRegister() override;
