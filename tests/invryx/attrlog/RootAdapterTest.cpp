@@ -86,6 +86,15 @@ TEST(RootAdapterTest, AConstructionThatFailsLeavesNoReactorAdapterPointingAtIt) 
   // marked reference entries are swept, which a reactor hears, and then an allocation fails.
   Pattern::AttrLog::TypeLog const& log = *RootSa::mivLog();
   Pattern::AttrLog::Row const& cardPresentGpo = log.rows[Pattern::AttrLog::rowOf(log, 550)];
+  {
+    // Made outside a received change, it ends no transaction: the marked entry stays.
+    Link link;
+    Ptr<PciRyx> root = new PciRyx("ryx0");
+    root->cardPresentGpoIs(Fru::SlotId(1), new Inventory::RegisterGpo(1));
+    cardPresentGpo.entry(*root, Pattern::AttrLog::Codec<Fru::SlotId>::key(Fru::SlotId(1)))->mivMarkedForDeletionIs(true);
+    link.mount<SaBase>(root);
+    EXPECT_TRUE(root->cardPresentGpo(Fru::SlotId(1)));
+  }
   unsigned long failures = 0, afterTheSweep = 0;
   for (unsigned long k = 1;; ++k) {
     ASSERT_LT(k, 2000u);
