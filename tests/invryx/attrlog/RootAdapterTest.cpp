@@ -7,23 +7,23 @@
 #include <pattern/FailingAllocation.h>
 
 #include <invryx/attrlog/blocks/LedBlock.h>
+#include <invryx/attrlog/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/attrlog/blocks/RyxTempSensor.h>
 #include <invryx/attrlog/blocks/WatchdogBlock.h>
 #include <invryx/attrlog/fpga/FpgaBlock.h>
 #include <invryx/attrlog/fpga/RegisterGpo.h>
 #include <invryx/attrlog/root/PciRyx.h>
-#include <siblings/Fru/attrlog/SlotId.h>
-#include <siblings/Inventory/attrlog/SpiAccelBlock.h>
-#include <siblings/Inventory/attrlog/SmbusZorlaProxy.h>
-#include <invryx/attrlog/blocks/RyxTempSensor.h>
-#include <invryx/attrlog/blocks/RyxMdioBusSpeedBits.h>
 #include <miv/types/MivAttr.h>
 #include <miv/types/MivType.h>
+#include <siblings/Fru/attrlog/SlotId.h>
+#include <siblings/Inventory/attrlog/SmbusZorlaProxy.h>
+#include <siblings/Inventory/attrlog/SpiAccelBlock.h>
 
 namespace {
 
 using namespace InvRyxTest;
-using Miv::Ptr;
 using Inventory::PciRyx;
+using Miv::Ptr;
 using RootSa = PciRyx::MivNboAttrLogSa;
 using SaBase = Miv::Entity::MivNboAttrLogSa;
 using OutConst = Ptr<Miv::NboAttrLog::Out const>;
@@ -91,7 +91,8 @@ TEST(RootAdapterTest, AConstructionThatFailsLeavesNoReactorAdapterPointingAtIt) 
     Link link;
     Ptr<PciRyx> root = new PciRyx("ryx0");
     root->cardPresentGpoIs(Fru::SlotId(1), new Inventory::RegisterGpo(1));
-    cardPresentGpo.entry(*root, Pattern::AttrLog::Codec<Fru::SlotId>::key(Fru::SlotId(1)))->mivMarkedForDeletionIs(true);
+    cardPresentGpo.entry(*root, Pattern::AttrLog::Codec<Fru::SlotId>::key(Fru::SlotId(1)))
+        ->mivMarkedForDeletionIs(true);
     link.mount<SaBase>(root);
     EXPECT_TRUE(root->cardPresentGpo(Fru::SlotId(1)));
   }
@@ -104,7 +105,8 @@ TEST(RootAdapterTest, AConstructionThatFailsLeavesNoReactorAdapterPointingAtIt) 
     for (U32 slot : {1u, 2u}) root->cardPresentGpoIs(Fru::SlotId(slot), gpo);
     root->psuPresentGpoIs(3, gpo);
     root->psuPresentInterruptIs(4, new Inventory::RyxInterruptBlockBit(2));
-    cardPresentGpo.entry(*root, Pattern::AttrLog::Codec<Fru::SlotId>::key(Fru::SlotId(1)))->mivMarkedForDeletionIs(true);
+    cardPresentGpo.entry(*root, Pattern::AttrLog::Codec<Fru::SlotId>::key(Fru::SlotId(1)))
+        ->mivMarkedForDeletionIs(true);
     Ptr<Keeper> keeper = new Keeper;
     keeper->notifierIs(root);
     keeper->isRegisteredNotifieeIs(true);
@@ -213,13 +215,16 @@ TEST(RootAdapterTest, TheAdaptersOfChildrenThatGoLeaveTheDemultiplexer) {
        [](PciRyx& r) { r.watchdogBlockDel(); }},
       {"single child replaced", [](PciRyx& r) -> Miv::Entity* { return r.watchdogBlockIs("wd", 1, 2).ptr(); },
        [](PciRyx& r) { r.watchdogBlockIs("wd2", 1, 2); }},
-      {"member by name", [](PciRyx& r) -> Miv::Entity* { return r.ledBlockIs("led", 1, Units::Meters(1), Units::Meters(2)).ptr(); },
+      {"member by name",
+       [](PciRyx& r) -> Miv::Entity* { return r.ledBlockIs("led", 1, Units::Meters(1), Units::Meters(2)).ptr(); },
        [](PciRyx& r) { r.ledBlockDel("led"); }},
       {"member by sensor id", [](PciRyx& r) -> Miv::Entity* { return r.tempSensorIs(Hardware::SensorId(3)).ptr(); },
        [](PciRyx& r) { r.tempSensorDel(Hardware::SensorId(3)); }},
-      {"member by bus speed", [](PciRyx& r) -> Miv::Entity* { return r.mdioBusSpeedBitsIs(Units::Megahertz(2.5), 1).ptr(); },
+      {"member by bus speed",
+       [](PciRyx& r) -> Miv::Entity* { return r.mdioBusSpeedBitsIs(Units::Megahertz(2.5), 1).ptr(); },
        [](PciRyx& r) { r.mdioBusSpeedBitsDel(Units::Megahertz(2.5)); }},
-      {"member held in a node", [](PciRyx& r) -> Miv::Entity* { return r.spiAccelBlockIs(KobusAccelId(5), 0x80).ptr(); },
+      {"member held in a node",
+       [](PciRyx& r) -> Miv::Entity* { return r.spiAccelBlockIs(KobusAccelId(5), 0x80).ptr(); },
        [](PciRyx& r) { r.spiAccelBlockDel(KobusAccelId(5)); }},
       {"proxy held in a node", [](PciRyx& r) -> Miv::Entity* { return r.smbusZorlaProxyIs(KobusAccelId(6)).ptr(); },
        [](PciRyx& r) { r.smbusZorlaProxyDel(KobusAccelId(6)); }},
@@ -332,7 +337,8 @@ TEST(RootAdapterTest, TheRemountTakesTheChildrensAdaptersOffAndLeavesTheReferenc
   Ptr<RootSa> sa = link.mount<RootSa>(root);
   Ptr<Miv::Entity> wd = root->watchdogBlockIs("wd", 1, 2);
   std::vector<Ptr<Miv::Entity>> children = {wd};
-  for (char const* n : {"a", "b", "c"}) children.emplace_back(root->ledBlockIs(n, 1, Units::Meters(1), Units::Meters(2)));
+  for (char const* n : {"a", "b", "c"})
+    children.emplace_back(root->ledBlockIs(n, 1, Units::Meters(1), Units::Meters(2)));
   children.emplace_back(root->spiAccelBlockIs(Hardware::KobusAccelId(5), 0x80));
   for (auto const& c : children) ASSERT_TRUE(adapterOn(link, *c));
   U32 const reads = root->readCounter();
@@ -356,7 +362,8 @@ TEST(RootAdapterTest, TheTypeObjectAnnouncesAChildByItsAttributesExactName) {
   Ptr<Miv::Entity> mb = root->microblazeBlockIs("mb", 1, 2, 3);
   auto announce = [&](char const* name, Ptr<Miv::Entity> const& child) {
     link.out->take();
-    type->childAttrLogIs(Ptr<Miv::MivAttr const>(type->attributeScope().attr(Miv::Name(name))), Ptr<Miv::PtrInterface>(child.ptr()), link.out);
+    type->childAttrLogIs(Ptr<Miv::MivAttr const>(type->attributeScope().attr(Miv::Name(name))),
+                         Ptr<Miv::PtrInterface>(child.ptr()), link.out);
     std::vector<Miv::AttributeId> ids;
     for (Msg const& m : link.out->written()) ids.push_back(m.h.attrId);
     return ids;

@@ -10,8 +10,8 @@
 namespace {
 
 using namespace InvRyxTest;
-using Miv::Ptr;
 using Inventory::PciRyx;
+using Miv::Ptr;
 using RootSa = PciRyx::MivNboAttrLogSa;
 using SaBase = Miv::Entity::MivNboAttrLogSa;
 
@@ -50,31 +50,52 @@ TEST(RootMessagesTest, EachAttributeOfTheCatalogueHasItsHeaderAndPayload) {
   };
   Case const cases[] = {
       // Values: unsigned 32-bit (length 4), bool (length 1), the enumeration as its number.
-      {"romOffset", [](Mounted& m) { m.root->romOffsetIs(11); }, 515, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 11u); }},
-      {"revisionRegister", [](Mounted& m) { m.root->revisionRegisterIs(12); }, 516, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 12u); }},
-      {"stateRegister", [](Mounted& m) { m.root->stateRegisterIs(13); }, 517, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 13u); }},
-      {"moduleTypeRegister", [](Mounted& m) { m.root->moduleTypeRegisterIs(14); }, 518, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 14u); }},
-      {"dmaApertureRegister", [](Mounted& m) { m.root->dmaApertureRegisterIs(15); }, 519, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 15u); }},
-      {"chipId", [](Mounted& m) { m.root->chipIdIs(7); }, 520, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 7u); }},
-      {"interruptIrqConfigured", [](Mounted& m) { m.root->interruptIrqConfiguredIs(true); }, 521, 0, 1, [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
-      {"interruptIrq", [](Mounted& m) { m.root->interruptIrqIs(16); }, 522, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 16u); }},
-      {"crcErrorInterruptConfigured", [](Mounted& m) { m.root->crcErrorInterruptConfiguredIs(true); }, 523, 0, 1, [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
-      {"crcErrorInterruptIrq", [](Mounted& m) { m.root->crcErrorInterruptIrqIs(17); }, 524, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 17u); }},
-      {"crcErrorInterruptPanic", [](Mounted& m) { m.root->crcErrorInterruptPanicIs(true); }, 525, 0, 1, [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
-      {"ptpOffsetsConfigured", [](Mounted& m) { m.root->ptpOffsetsConfiguredIs(true); }, 526, 0, 1, [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
-      {"ptpHighOffset", [](Mounted& m) { m.root->ptpHighOffsetIs(18); }, 527, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 18u); }},
-      {"ptpLowOffset", [](Mounted& m) { m.root->ptpLowOffsetIs(19); }, 528, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 19u); }},
-      {"nmiHandlerConfigured", [](Mounted& m) { m.root->nmiHandlerConfiguredIs(true); }, 529, 0, 1, [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
+      {"romOffset", [](Mounted& m) { m.root->romOffsetIs(11); }, 515, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 11u); }},
+      {"revisionRegister", [](Mounted& m) { m.root->revisionRegisterIs(12); }, 516, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 12u); }},
+      {"stateRegister", [](Mounted& m) { m.root->stateRegisterIs(13); }, 517, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 13u); }},
+      {"moduleTypeRegister", [](Mounted& m) { m.root->moduleTypeRegisterIs(14); }, 518, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 14u); }},
+      {"dmaApertureRegister", [](Mounted& m) { m.root->dmaApertureRegisterIs(15); }, 519, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 15u); }},
+      {"chipId", [](Mounted& m) { m.root->chipIdIs(7); }, 520, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 7u); }},
+      {"interruptIrqConfigured", [](Mounted& m) { m.root->interruptIrqConfiguredIs(true); }, 521, 0, 1,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
+      {"interruptIrq", [](Mounted& m) { m.root->interruptIrqIs(16); }, 522, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 16u); }},
+      {"crcErrorInterruptConfigured", [](Mounted& m) { m.root->crcErrorInterruptConfiguredIs(true); }, 523, 0, 1,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
+      {"crcErrorInterruptIrq", [](Mounted& m) { m.root->crcErrorInterruptIrqIs(17); }, 524, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 17u); }},
+      {"crcErrorInterruptPanic", [](Mounted& m) { m.root->crcErrorInterruptPanicIs(true); }, 525, 0, 1,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
+      {"ptpOffsetsConfigured", [](Mounted& m) { m.root->ptpOffsetsConfiguredIs(true); }, 526, 0, 1,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
+      {"ptpHighOffset", [](Mounted& m) { m.root->ptpHighOffsetIs(18); }, 527, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 18u); }},
+      {"ptpLowOffset", [](Mounted& m) { m.root->ptpLowOffsetIs(19); }, 528, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 19u); }},
+      {"nmiHandlerConfigured", [](Mounted& m) { m.root->nmiHandlerConfiguredIs(true); }, 529, 0, 1,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
       {"nmiHandlerType", [](Mounted& m) { m.root->nmiHandlerTypeIs(Inventory::NmiHandlerType::sb800Gpio); }, 530, 1, 0,
        [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 3u); }},
-      {"nmiHandlerType naming no value: its number", [](Mounted& m) { m.root->nmiHandlerTypeIs(Inventory::NmiHandlerType(9)); }, 530, 1, 0,
+      {"nmiHandlerType naming no value: its number",
+       [](Mounted& m) { m.root->nmiHandlerTypeIs(Inventory::NmiHandlerType(9)); }, 530, 1, 0,
        [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 9u); }},
-      {"nmiGpioBit", [](Mounted& m) { m.root->nmiGpioBitIs(20); }, 531, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 20u); }},
-      {"msiConfigured", [](Mounted& m) { m.root->msiConfiguredIs(true); }, 541, 0, 1, [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
-      {"msiRearmOffset", [](Mounted& m) { m.root->msiRearmOffsetIs(21); }, 542, 0, 4, [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 21u); }},
-      {"setIntrPoll", [](Mounted& m) { m.root->setIntrPollIs(true); }, 543, 0, 1, [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
+      {"nmiGpioBit", [](Mounted& m) { m.root->nmiGpioBitIs(20); }, 531, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 20u); }},
+      {"msiConfigured", [](Mounted& m) { m.root->msiConfiguredIs(true); }, 541, 0, 1,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
+      {"msiRearmOffset", [](Mounted& m) { m.root->msiRearmOffsetIs(21); }, 542, 0, 4,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u32(), 21u); }},
+      {"setIntrPoll", [](Mounted& m) { m.root->setIntrPollIs(true); }, 543, 0, 1,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u8(), 1u); }},
       // References: the target's entity id on this output.
-      {"pciFpga", [](Mounted& m) { m.root->pciFpgaIs(m.fpga); }, 514, 1, 0, [](Mounted& m, Payload& p) { EXPECT_EQ(p.u64(), m.idOf(*m.fpga)); }},
+      {"pciFpga", [](Mounted& m) { m.root->pciFpgaIs(m.fpga); }, 514, 1, 0,
+       [](Mounted& m, Payload& p) { EXPECT_EQ(p.u64(), m.idOf(*m.fpga)); }},
       {"acLossInterruptBit", [](Mounted& m) { m.root->acLossInterruptBitIs(m.bit); }, 549, 1, 0,
        [](Mounted& m, Payload& p) { EXPECT_EQ(p.u64(), m.idOf(*m.bit)); }},
       {"chassisPowerGoodInterrupt", [](Mounted& m) { m.root->chassisPowerGoodInterruptIs(m.bit); }, 554, 1, 0,
@@ -112,8 +133,7 @@ TEST(RootMessagesTest, EachAttributeOfTheCatalogueHasItsHeaderAndPayload) {
          m.root->ledBlockDel("led1");
        },
        -563, 1, 0, [](Mounted&, Payload& p) { EXPECT_EQ(p.str(), "led1"); }},
-      {"psuPresentGpo set: key and target",
-       [](Mounted& m) { m.root->psuPresentGpoIs(3, m.gpo); }, 552, 1, 0,
+      {"psuPresentGpo set: key and target", [](Mounted& m) { m.root->psuPresentGpoIs(3, m.gpo); }, 552, 1, 0,
        [](Mounted& m, Payload& p) {
          EXPECT_EQ(p.u8(), 3u);
          EXPECT_EQ(p.u64(), m.idOf(*m.gpo));
@@ -131,14 +151,17 @@ TEST(RootMessagesTest, EachAttributeOfTheCatalogueHasItsHeaderAndPayload) {
          EXPECT_EQ(p.u64(), m.idOf(*m.bit));
        }},
       // Inherited attributes travel through the base levels, in their own forms.
-      {"description (inherited), a text in one piece", [](Mounted& m) { m.root->descriptionIs(Miv::String8("main")); }, 258, 1, 0,
+      {"description (inherited), a text in one piece", [](Mounted& m) { m.root->descriptionIs(Miv::String8("main")); },
+       258, 1, 0,
        [](Mounted&, Payload& p) {
          EXPECT_EQ(p.u32(), 4u) << "the text's length";
          EXPECT_EQ(p.u32(), 0u) << "the piece's offset";
          EXPECT_EQ(p.str(), "main");
        }},
-      {"uNum (inherited)", [](Mounted& m) { m.root->uNumIs(5); }, 268, 0, 2, [](Mounted&, Payload& p) { EXPECT_EQ(p.u16(), 5u); }},
-      {"address (inherited)", [](Mounted& m) { m.root->addressIs(Inventory::PciAddress{1, 2, 3, 4}); }, 386, 1, 0, nullptr},
+      {"uNum (inherited)", [](Mounted& m) { m.root->uNumIs(5); }, 268, 0, 2,
+       [](Mounted&, Payload& p) { EXPECT_EQ(p.u16(), 5u); }},
+      {"address (inherited)", [](Mounted& m) { m.root->addressIs(Inventory::PciAddress{1, 2, 3, 4}); }, 386, 1, 0,
+       nullptr},
       {"pciId (inherited)", [](Mounted& m) { m.root->pciIdIs(Inventory::PciId{0x1234, 5, 6, 7}); }, 387, 1, 0, nullptr},
   };
   for (Case const& c : cases) {
@@ -196,43 +219,73 @@ TEST(RootMessagesTest, EachChildAttributeAnnouncesItsChildWithKeyParametersAndTh
     Items items;
   };
   Case const cases[] = {
-      {532, [](PciRyx& r) -> Miv::Entity* { return r.writeProtectBlockIs("wp", 0x10).ptr(); }, Items().name("wp").u32(0x10)},
-      {533, [](PciRyx& r) -> Miv::Entity* { return r.redundancyBlockIs("rd", 0x11).ptr(); }, Items().name("rd").u32(0x11)},
-      {534, [](PciRyx& r) -> Miv::Entity* { return r.systemResetBlockIs("sr", 0x12).ptr(); }, Items().name("sr").u32(0x12)},
-      {535, [](PciRyx& r) -> Miv::Entity* { return r.resetCauseBlockIs("rc", 0x13).ptr(); }, Items().name("rc").u32(0x13)},
+      {532, [](PciRyx& r) -> Miv::Entity* { return r.writeProtectBlockIs("wp", 0x10).ptr(); },
+       Items().name("wp").u32(0x10)},
+      {533, [](PciRyx& r) -> Miv::Entity* { return r.redundancyBlockIs("rd", 0x11).ptr(); },
+       Items().name("rd").u32(0x11)},
+      {534, [](PciRyx& r) -> Miv::Entity* { return r.systemResetBlockIs("sr", 0x12).ptr(); },
+       Items().name("sr").u32(0x12)},
+      {535, [](PciRyx& r) -> Miv::Entity* { return r.resetCauseBlockIs("rc", 0x13).ptr(); },
+       Items().name("rc").u32(0x13)},
       {536, [](PciRyx& r) -> Miv::Entity* { return r.scratchBlockIs("sc", 0x14).ptr(); }, Items().name("sc").u32(0x14)},
-      {537, [](PciRyx& r) -> Miv::Entity* { return r.testFeaturesBlockIs("tf", 0x15).ptr(); }, Items().name("tf").u32(0x15)},
-      {538, [](PciRyx& r) -> Miv::Entity* { return r.voniErrorBlockIs("ve", 0x16).ptr(); }, Items().name("ve").u32(0x16)},
-      {539, [](PciRyx& r) -> Miv::Entity* { return r.microBlazeBlockIs("mB", 0x17).ptr(); }, Items().name("mB").u32(0x17)},
-      {540, [](PciRyx& r) -> Miv::Entity* { return r.extResetCauseBlockIs("er", 0x18).ptr(); }, Items().name("er").u32(0x18)},
-      {544, [](PciRyx& r) -> Miv::Entity* { return r.interruptBlockIs("ib", 0x19).ptr(); }, Items().name("ib").u32(0x19)},
-      {545, [](PciRyx& r) -> Miv::Entity* { return r.setClearGpoBlockIs("sg", 0x1a).ptr(); }, Items().name("sg").u32(0x1a)},
-      {546, [](PciRyx& r) -> Miv::Entity* { return r.registerGpoBlockIs("rg", 0x1b).ptr(); }, Items().name("rg").u32(0x1b)},
-      {547, [](PciRyx& r) -> Miv::Entity* { return r.watchdogBlockIs("wd", 0x40, 3).ptr(); }, Items().name("wd").u32(0x40).u32(3)},
-      {548, [](PciRyx& r) -> Miv::Entity* { return r.microblazeBlockIs("mb", 1, 2, 3).ptr(); }, Items().name("mb").u32(1).u32(2).u32(3)},
-      {556, [](PciRyx& r) -> Miv::Entity* { return r.ryxXcvrControllerIs("xc", 0x1c).ptr(); }, Items().name("xc").u32(0x1c)},
-      {557, [](PciRyx& r) -> Miv::Entity* { return r.modeControlBlockIs("mc", 0x1d).ptr(); }, Items().name("mc").u32(0x1d)},
-      {558, [](PciRyx& r) -> Miv::Entity* { return r.voltageRailBlockIs("vr", 0x1e).ptr(); }, Items().name("vr").u32(0x1e)},
-      {559, [](PciRyx& r) -> Miv::Entity* { return r.phyTxEnableBlockIs("tx", 0x1f, 6).ptr(); }, Items().name("tx").u32(0x1f).u32(6)},
-      {560, [](PciRyx& r) -> Miv::Entity* { return r.fpgaProgrammingBlockIs("fp", 0x20).ptr(); }, Items().name("fp").u32(0x20)},
+      {537, [](PciRyx& r) -> Miv::Entity* { return r.testFeaturesBlockIs("tf", 0x15).ptr(); },
+       Items().name("tf").u32(0x15)},
+      {538, [](PciRyx& r) -> Miv::Entity* { return r.voniErrorBlockIs("ve", 0x16).ptr(); },
+       Items().name("ve").u32(0x16)},
+      {539, [](PciRyx& r) -> Miv::Entity* { return r.microBlazeBlockIs("mB", 0x17).ptr(); },
+       Items().name("mB").u32(0x17)},
+      {540, [](PciRyx& r) -> Miv::Entity* { return r.extResetCauseBlockIs("er", 0x18).ptr(); },
+       Items().name("er").u32(0x18)},
+      {544, [](PciRyx& r) -> Miv::Entity* { return r.interruptBlockIs("ib", 0x19).ptr(); },
+       Items().name("ib").u32(0x19)},
+      {545, [](PciRyx& r) -> Miv::Entity* { return r.setClearGpoBlockIs("sg", 0x1a).ptr(); },
+       Items().name("sg").u32(0x1a)},
+      {546, [](PciRyx& r) -> Miv::Entity* { return r.registerGpoBlockIs("rg", 0x1b).ptr(); },
+       Items().name("rg").u32(0x1b)},
+      {547, [](PciRyx& r) -> Miv::Entity* { return r.watchdogBlockIs("wd", 0x40, 3).ptr(); },
+       Items().name("wd").u32(0x40).u32(3)},
+      {548, [](PciRyx& r) -> Miv::Entity* { return r.microblazeBlockIs("mb", 1, 2, 3).ptr(); },
+       Items().name("mb").u32(1).u32(2).u32(3)},
+      {556, [](PciRyx& r) -> Miv::Entity* { return r.ryxXcvrControllerIs("xc", 0x1c).ptr(); },
+       Items().name("xc").u32(0x1c)},
+      {557, [](PciRyx& r) -> Miv::Entity* { return r.modeControlBlockIs("mc", 0x1d).ptr(); },
+       Items().name("mc").u32(0x1d)},
+      {558, [](PciRyx& r) -> Miv::Entity* { return r.voltageRailBlockIs("vr", 0x1e).ptr(); },
+       Items().name("vr").u32(0x1e)},
+      {559, [](PciRyx& r) -> Miv::Entity* { return r.phyTxEnableBlockIs("tx", 0x1f, 6).ptr(); },
+       Items().name("tx").u32(0x1f).u32(6)},
+      {560, [](PciRyx& r) -> Miv::Entity* { return r.fpgaProgrammingBlockIs("fp", 0x20).ptr(); },
+       Items().name("fp").u32(0x20)},
       {561, [](PciRyx& r) -> Miv::Entity* { return r.userFpgaIs("uf").ptr(); }, Items().name("uf")},
-      {562, [](PciRyx& r) -> Miv::Entity* { return r.ledFlashRateBlockIs("lf", 0x21, 2).ptr(); }, Items().name("lf").u32(0x21).u32(2)},
-      {563, [](PciRyx& r) -> Miv::Entity* { return r.ledBlockIs("led1", 0x40, Units::Meters(1.5), Units::Meters(2)).ptr(); },
+      {562, [](PciRyx& r) -> Miv::Entity* { return r.ledFlashRateBlockIs("lf", 0x21, 2).ptr(); },
+       Items().name("lf").u32(0x21).u32(2)},
+      {563,
+       [](PciRyx& r) -> Miv::Entity* { return r.ledBlockIs("led1", 0x40, Units::Meters(1.5), Units::Meters(2)).ptr(); },
        Items().name("led1").u32(0x40).f64(1.5).f64(2)},
       {564, [](PciRyx& r) -> Miv::Entity* { return r.tempSensorIs(Hardware::SensorId(3)).ptr(); }, Items().u8(3)},
-      {565, [](PciRyx& r) -> Miv::Entity* { return r.smbusAccelBlockIs(KobusAccelId(4), 0x22).ptr(); }, Items().u8(4).u32(0x22)},
+      {565, [](PciRyx& r) -> Miv::Entity* { return r.smbusAccelBlockIs(KobusAccelId(4), 0x22).ptr(); },
+       Items().u8(4).u32(0x22)},
       {566, [](PciRyx& r) -> Miv::Entity* { return r.smbusZorlaProxyIs(KobusAccelId(6)).ptr(); }, Items().u8(6)},
-      {567, [](PciRyx& r) -> Miv::Entity* { return r.mdioBusSpeedBitsIs(Units::Megahertz(2.5), 9).ptr(); }, Items().f64(2.5).u8(9)},
-      {568, [](PciRyx& r) -> Miv::Entity* { return r.mdioAccelBlockIs(KobusAccelId(7), 0x23, Units::Megahertz(12.5)).ptr(); },
+      {567, [](PciRyx& r) -> Miv::Entity* { return r.mdioBusSpeedBitsIs(Units::Megahertz(2.5), 9).ptr(); },
+       Items().f64(2.5).u8(9)},
+      {568,
+       [](PciRyx& r) -> Miv::Entity* {
+         return r.mdioAccelBlockIs(KobusAccelId(7), 0x23, Units::Megahertz(12.5)).ptr();
+       },
        Items().u8(7).u32(0x23).f64(12.5)},
-      {569, [](PciRyx& r) -> Miv::Entity* { return r.spiAccelBlockIs(KobusAccelId(5), 0x80).ptr(); }, Items().u8(5).u32(0x80)},
+      {569, [](PciRyx& r) -> Miv::Entity* { return r.spiAccelBlockIs(KobusAccelId(5), 0x80).ptr(); },
+       Items().u8(5).u32(0x80)},
       {570, [](PciRyx& r) -> Miv::Entity* { return r.localBusIs("lb").ptr(); }, Items().name("lb")},
-      {571, [](PciRyx& r) -> Miv::Entity* { return r.kodmaBlockIs("kd", 0x24, 1, 2).ptr(); }, Items().name("kd").u32(0x24).u32(1).u32(2)},
+      {571, [](PciRyx& r) -> Miv::Entity* { return r.kodmaBlockIs("kd", 0x24, 1, 2).ptr(); },
+       Items().name("kd").u32(0x24).u32(1).u32(2)},
       {572, [](PciRyx& r) -> Miv::Entity* { return r.satelliteAccessIs("sa").ptr(); }, Items().name("sa")},
-      {573, [](PciRyx& r) -> Miv::Entity* { return r.ptpTimeSyncBlockIs("pt", 0x25).ptr(); }, Items().name("pt").u32(0x25)},
+      {573, [](PciRyx& r) -> Miv::Entity* { return r.ptpTimeSyncBlockIs("pt", 0x25).ptr(); },
+       Items().name("pt").u32(0x25)},
       {574, [](PciRyx& r) -> Miv::Entity* { return r.pellowyBlockIs("pe", 0x26).ptr(); }, Items().name("pe").u32(0x26)},
-      {575, [](PciRyx& r) -> Miv::Entity* { return r.max24305ConfigBlockIs("mx", 0x27).ptr(); }, Items().name("mx").u32(0x27)},
-      {576, [](PciRyx& r) -> Miv::Entity* { return r.max24305StatusBlockIs("ms", 0x28).ptr(); }, Items().name("ms").u32(0x28)},
+      {575, [](PciRyx& r) -> Miv::Entity* { return r.max24305ConfigBlockIs("mx", 0x27).ptr(); },
+       Items().name("mx").u32(0x27)},
+      {576, [](PciRyx& r) -> Miv::Entity* { return r.max24305StatusBlockIs("ms", 0x28).ptr(); },
+       Items().name("ms").u32(0x28)},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.aid);
@@ -266,7 +319,8 @@ TEST(RootMessagesTest, TheOrphanRecordNamesTheTypeChainTheNameAndTheAdaptersId) 
   EXPECT_EQ(msgs[0].h.variableLength, 1);
   Payload p = msgs[0].read();
   EXPECT_EQ(p.section(), 1);
-  for (char const* t : {"Inventory::PciRyx", "Inventory::PciComponent", "Inventory::ComponentBase"}) EXPECT_EQ(p.typeName(), t);
+  for (char const* t : {"Inventory::PciRyx", "Inventory::PciComponent", "Inventory::ComponentBase"})
+    EXPECT_EQ(p.typeName(), t);
   EXPECT_EQ(p.section(), 3);
   EXPECT_EQ(p.str(), "ryx0");
   EXPECT_EQ(p.section(), 4);
@@ -288,7 +342,8 @@ TEST(RootMessagesTest, TheFirstFullAnnouncementSendsTheChildrenInIdOrderAndNoVal
     Mounted m;
     m.sa->mivInstantiateSerialize();
     std::vector<Miv::AttributeId> cleared;
-    for (Miv::AttributeId id : {532, 533, 534, 535, 536, 537, 538, 539, 540, 547, 548, 557, 573, 574, 575, 576}) cleared.push_back(-id);
+    for (Miv::AttributeId id : {532, 533, 534, 535, 536, 537, 538, 539, 540, 547, 548, 557, 573, 574, 575, 576})
+      cleared.push_back(-id);
     std::vector<Miv::AttributeId> ids = idsOf(m.link.out->written());
     // The base level's single child (the PCI connection, 388) goes first.
     ASSERT_FALSE(ids.empty());
@@ -362,7 +417,9 @@ std::pair<U32, U32> bitsOf(std::initializer_list<Miv::AttributeId> ids) {
 std::vector<Miv::AttributeId> const collections = {544, 545, 546, 550, 551, 552, 553, 556, 558, 559, 560, 561,
                                                    562, 563, 564, 565, 566, 567, 568, 569, 570, 571, 572};
 
-bool isCollection(Miv::AttributeId id) { return std::find(collections.begin(), collections.end(), id) != collections.end(); }
+bool isCollection(Miv::AttributeId id) {
+  return std::find(collections.begin(), collections.end(), id) != collections.end();
+}
 
 TEST(RootMessagesTest, TheRecordKeepsOneBitPerAttributeNumberedFromTheFirstId) {
   Mounted m;
@@ -390,7 +447,8 @@ TEST(RootMessagesTest, TheRecordKeepsOneBitPerAttributeNumberedFromTheFirstId) {
   r->mivDirtyBitSet2().mivLedBlockHasSyncedIs(false);
   auto const b = bitsOf({520, 576, 539});
   auto const led = bitsOf({563});
-  EXPECT_EQ(wordsOf(r), std::make_pair((synced.first | b.first) & ~led.first, (synced.second | b.second) & ~led.second));
+  EXPECT_EQ(wordsOf(r),
+            std::make_pair((synced.first | b.first) & ~led.first, (synced.second | b.second) & ~led.second));
 
   // Each non-collection attribute that cannot go out now sets its own bit in a record that held
   // nothing; the drain sends them in id order once there is room.
@@ -409,7 +467,8 @@ TEST(RootMessagesTest, TheRecordKeepsOneBitPerAttributeNumberedFromTheFirstId) {
   EXPECT_EQ(m.sa->flowOut()->startId(), 0x7fffffff);
   auto const pending = bitsOf({514, 520, 543, 547, 548, 549, 555, 557, 576});
   auto const all = recordAt(0x7fffffff);
-  EXPECT_EQ(wordsOf(m.sa->flowOut()), std::make_pair(wordsOf(all).first | pending.first, wordsOf(all).second | pending.second));
+  EXPECT_EQ(wordsOf(m.sa->flowOut()),
+            std::make_pair(wordsOf(all).first | pending.first, wordsOf(all).second | pending.second));
   EXPECT_TRUE(m.link.out->written().empty());
   m.link.out->room = true;
   EXPECT_EQ(m.sa->handleAttrFlowOut(514), 0);
