@@ -1,7 +1,8 @@
 // The controller's stream adapter as the runtime drives it: finding and mounting it, a
 // construction that fails, its child adapters (made, withdrawn, refused for no child), the
 // adapters of children that go, the read-only check by attribute, the replay by number, the
-// remount, and the child announcements that its type object makes by attribute name.
+// remount, the child announcements that its type object makes by attribute name, and a single
+// child received from the peer.
 #include <invryx/attrlog/RecordingOut.h>
 
 #include <pattern/FailingAllocation.h>
