@@ -615,4 +615,88 @@ TEST(RootCollectionsTest, ACollectionChangedWhileItsPassWalksItEndsAsTheWriterHo
   }
 }
 
+// The member serialisers' gate, in order, for a member of its own and for a reference entry:
+// what is sent, what is deferred (into a record made for it, the key pending under the
+// collection's id), and what becomes of the echo mark.
+TEST(RootCollectionsTest, TheMemberSerialisersGateTestsItsBitsInOrder) {
+  struct Case {
+    char const* what;
+    U32 set;
+    bool room;
+    bool transactionOpen;  ///< a received transaction of the collection is open
+    bool sent;
+    bool deferred;
+    bool echoAfter;
+  };
+  U32 const on = Flag::enabled;
+  Case const cases[] = {
+      {"plain", on, true, false, true, false, false},
+      {"sync-mode change: nothing, the echo mark untouched", on | Flag::inSyncModeChange | Flag::applyingReceivedChange, true, false, false, false, true},
+      {"a received transaction of the collection: nothing, the mark untouched", on, true, true, false, false, false},
+      {"muted", on | Flag::muted, true, false, false, false, false},
+      {"transaction mark", on | Flag::transactionMark, true, false, false, false, false},
+      {"not enabled", 0, true, false, false, false, false},
+      {"no room", on, false, false, false, true, false},
+      {"the runtime decides, the drain runs: sent without room", on | Flag::runtimeDecides | Flag::handlingScheduledFlowOut, false, false, true, false, false},
+      {"the runtime decides to defer with room", on | Flag::runtimeDecides | Flag::deferAnyway, true, false, false, true, false},
+      {"the runtime decides, no room", on | Flag::runtimeDecides, false, false, false, true, false},
+  };
+  for (bool reference : {false, true}) {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(std::string(reference ? "reference: " : "member: ") + c.what);
+      Link link;
+      RootOnLink r(link);
+      Miv::AttributeId const id = reference ? 550 : 563;
+      if (reference) {
+        r.root->cardPresentGpoIs(Fru::SlotId(9), r.gpo);
+      } else {
+        r.root->ledBlockIs("led", 1, Meters(0), Meters(0));
+      }
+      link.out->take();
+      r.sa->flagsClear(~0u);
+      r.sa->flagsSet(c.set);
+      link.out->room = c.room;
+      if (c.transactionOpen) link.demuxer->flowInIs(r.sa->entityId())->aidIs(id);
+      if (reference) {
+        r.sa->onCardPresentGpo(Fru::SlotId(9));
+      } else {
+        r.sa->onLedBlock("led");
+      }
+      EXPECT_EQ(withId(link.out->written(), id).size(), c.sent ? 1u : 0u);
+      EXPECT_EQ(r.sa->flag(Flag::applyingReceivedChange), c.echoAfter);
+      Ptr<RootRecord> record = r.sa->flowOut();
+      ASSERT_EQ(bool(record), c.deferred);
+      if (!record) continue;
+      EXPECT_EQ(record->startId(), 0x7fffffff);
+      EXPECT_EQ(record->attrId(), id);
+      EXPECT_TRUE(reference ? record->mivIsCardPresentGpoDirtyDel(Fru::SlotId(9)) : record->mivIsLedBlockDirtyDel("led"));
+      EXPECT_FALSE(record->hasDirtyAttributes()) << "the key alone was pending";
+    }
+  }
+
+  // While a received change is applied, a reference entry is neither sent nor recorded.
+  Link link;
+  RootOnLink r(link);
+  r.root->cardPresentGpoIs(Fru::SlotId(9), r.gpo);
+  link.out->take();
+  r.sa->flagsSet(Flag::applyingReceivedChange);
+  r.sa->onCardPresentGpo(Fru::SlotId(9));
+  EXPECT_TRUE(link.out->written().empty());
+  EXPECT_FALSE(r.sa->flowOut());
+  EXPECT_FALSE(r.sa->flag(Flag::applyingReceivedChange));
+
+  // A read-only mount refuses a local change before anything is written, the echo mark cleared.
+  Link readOnly(false);
+  RootOnLink ro(readOnly);
+  ro.root->ledBlockIs("led", 1, Meters(0), Meters(0));
+  ro.root->cardPresentGpoIs(Fru::SlotId(9), ro.gpo);
+  readOnly.out->take();
+  ro.sa->flagsSet(Flag::readOnlyCheck);
+  EXPECT_THROW(ro.sa->onLedBlock("led"), Miv::ReadOnlyException);
+  EXPECT_THROW(ro.sa->onCardPresentGpo(Fru::SlotId(9)), Miv::ReadOnlyException);
+  EXPECT_THROW(ro.sa->mivHandleLedBlockSerializeColl(), Miv::ReadOnlyException);
+  EXPECT_TRUE(readOnly.out->written().empty());
+  EXPECT_FALSE(ro.sa->flag(Flag::applyingReceivedChange));
+}
+
 }  // namespace
