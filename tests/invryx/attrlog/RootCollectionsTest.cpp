@@ -699,4 +699,87 @@ TEST(RootCollectionsTest, TheMemberSerialisersGateTestsItsBitsInOrder) {
   EXPECT_FALSE(ro.sa->flag(Flag::applyingReceivedChange));
 }
 
+// Each collection's pass frames it between its own begin and end markers and sets its own
+// has-synced bit, bit (id - 514) of the controller's 64; a pass that is not the drain's
+// (the record is at another attribute) sends its members as single changes, without markers, and
+// leaves the bit; one the runtime tells to skip its walk sends only the end (and what is pending).
+TEST(RootCollectionsTest, EachPassFramesItsCollectionAndSetsItsOwnHasSyncedBit) {
+  std::map<Miv::AttributeId, bool (RootSa::*)()> const passes = {
+      {544, &RootSa::mivHandleInterruptBlockSerializeColl}, {545, &RootSa::mivHandleSetClearGpoBlockSerializeColl},
+      {546, &RootSa::mivHandleRegisterGpoBlockSerializeColl}, {550, &RootSa::mivHandleCardPresentGpoSerializeColl},
+      {551, &RootSa::mivHandleCardPresentInterruptSerializeColl}, {552, &RootSa::mivHandlePsuPresentGpoSerializeColl},
+      {553, &RootSa::mivHandlePsuPresentInterruptSerializeColl}, {556, &RootSa::mivHandleRyxXcvrControllerSerializeColl},
+      {558, &RootSa::mivHandleVoltageRailBlockSerializeColl}, {559, &RootSa::mivHandlePhyTxEnableBlockSerializeColl},
+      {560, &RootSa::mivHandleFpgaProgrammingBlockSerializeColl}, {561, &RootSa::mivHandleUserFpgaSerializeColl},
+      {562, &RootSa::mivHandleLedFlashRateBlockSerializeColl}, {563, &RootSa::mivHandleLedBlockSerializeColl},
+      {564, &RootSa::mivHandleTempSensorSerializeColl}, {565, &RootSa::mivHandleSmbusAccelBlockSerializeColl},
+      {566, &RootSa::mivHandleSmbusZorlaProxySerializeColl}, {567, &RootSa::mivHandleMdioBusSpeedBitsSerializeColl},
+      {568, &RootSa::mivHandleMdioAccelBlockSerializeColl}, {569, &RootSa::mivHandleSpiAccelBlockSerializeColl},
+      {570, &RootSa::mivHandleLocalBusSerializeColl}, {571, &RootSa::mivHandleKodmaBlockSerializeColl},
+      {572, &RootSa::mivHandleSatelliteAccessSerializeColl},
+  };
+  Link scratch;
+  RootOnLink probe(scratch);
+  ASSERT_EQ(probe.cases().size(), passes.size());
+  for (std::size_t n = 0; n < passes.size(); ++n) {
+    Link link;
+    RootOnLink r(link);
+    CollectionCase const c = r.cases()[n];
+    SCOPED_TRACE(c.id);
+    bool (RootSa::*pass)() = passes.at(c.id);
+    unsigned const bit = static_cast<unsigned>(c.id - 514);
+    auto synced = [&] { return (Ptr<RootRecord>(r.sa->flowOut())->mivDirtyBitSet1().word(bit / 32) >> (bit % 32)) & 1u; };
+    auto framing = [&] {
+      std::vector<U8> markers;
+      std::size_t members = 0;
+      for (Msg const& m : withId(link.out->written(), c.id)) m.isMarker() ? markers.push_back(m.markerType()) : void(++members);
+      return std::make_pair(markers, members);
+    };
+    r.sa->mivFlowOutIs(r.sa->flowOutIs(link.out, Miv::ConnectDesc(), false, 0));
+    link.out->take();
+
+    // The interrupt and GPO blocks that the references name are members of 544 and 546.
+    std::size_t const held = c.id == 544 || c.id == 546 ? 1 : 0;
+
+    // At another attribute: the members as single changes; at its own: begin, the members and
+    // end, the bit set.
+    r.sa->flowOut()->attrIdIs(c.id == 544 ? 545 : 544);
+    EXPECT_TRUE(((*r.sa).*pass)());
+    EXPECT_EQ(framing(), std::make_pair(std::vector<U8>{}, held));
+    EXPECT_FALSE(synced());
+    link.out->take();
+    r.sa->flowOut()->attrIdIs(c.id);
+    EXPECT_TRUE(((*r.sa).*pass)());
+    EXPECT_EQ(framing(), std::make_pair(std::vector<U8>{SA::transactionBegin, SA::transactionEnd}, held));
+    EXPECT_TRUE(synced());
+
+    // A member added, the pass not the drain's: the members as single changes.
+    link.out->room = false;
+    c.add();  // deferred: its key waits
+    link.out->room = true;
+    link.out->take();
+    r.sa->flowOut()->attrIdIs(c.id == 544 ? 545 : 544);
+    EXPECT_TRUE(((*r.sa).*pass)());
+    EXPECT_EQ(framing(), std::make_pair(std::vector<U8>{}, held + 1));
+
+    // Told to skip the walk while not synced: the end alone, then the pending key.
+    Ptr<RootRecord> fresh = Miv::ptr_cast<RootRecord>(r.sa->flowOutIs(link.out, Miv::ConnectDesc(), false, 0));
+    r.sa->mivFlowOutIs(fresh);
+    fresh->attrIdIs(c.id);
+    fresh->mivDataBitsIs(Miv::NboAttrLog::FlowOut::DataBit::skipWalk);
+    link.out->room = false;
+    c.del();
+    c.add();  // pending again
+    link.out->room = true;
+    link.out->take();
+    EXPECT_TRUE(((*r.sa).*pass)());
+    auto msgs = withId(link.out->written(), c.id);
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_FALSE(msgs[0].isMarker()) << "the pending member, before the end";
+    EXPECT_TRUE(msgs[1].isMarker());
+    EXPECT_EQ(msgs[1].markerType(), SA::transactionEnd);
+    EXPECT_TRUE(synced());
+  }
+}
+
 }  // namespace
