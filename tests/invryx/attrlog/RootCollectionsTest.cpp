@@ -728,7 +728,7 @@ TEST(RootCollectionsTest, EachPassFramesItsCollectionAndSetsItsOwnHasSyncedBit) 
     SCOPED_TRACE(c.id);
     bool (RootSa::*pass)() = passes.at(c.id);
     unsigned const bit = static_cast<unsigned>(c.id - 514);
-    auto synced = [&] { return (Ptr<RootRecord>(r.sa->flowOut())->mivDirtyBitSet1().word(bit / 32) >> (bit % 32)) & 1u; };
+    auto synced = [&] { return (Ptr<RootRecord>(r.sa->flowOut())->mivLevel().word(bit / 32) >> (bit % 32)) & 1u; };
     auto framing = [&] {
       std::vector<U8> markers;
       std::size_t members = 0;
