@@ -157,12 +157,6 @@ Ptr<HeardMembers> listen(Ptr<PciRyx> const& root) {
   return r;
 }
 
-std::size_t count(std::map<std::string, std::set<std::string>> const& all) {
-  std::size_t n = 0;
-  for (auto const& [name, keys] : all) n += keys.size();
-  return n;
-}
-
 // A member the output could not take when its pass reached it stays pending and goes before
 // the pass's end marker; so the reader's sweep at that marker deletes nothing the writer holds,
 // whatever the window, on a first connection as on one that finds the reader's earlier copy.
