@@ -1,6 +1,7 @@
 #include <pattern/attrlog/Engine.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,11 @@ namespace {
 constexpr int maxSweeps = 8;
 
 bool logged(Row const& r) noexcept { return r.kind != LogKind::none; }
+/// The attribute that a received id names, its sign (a deletion) dropped; none (0) for the
+/// smallest id, which has no negation.
+AttributeId named(AttributeId id) noexcept {
+  return id == std::numeric_limits<AttributeId>::min() ? 0 : id < 0 ? -id : id;
+}
 bool isChild(Row const& r) noexcept {
   return r.kind == LogKind::singleChild || r.kind == LogKind::ownedCollection;
 }
@@ -881,9 +887,16 @@ bool hasDirtyAttributes(Level const& level, bool base) { return base || level.di
 
 namespace {
 
-/// The batch prologue: the first id of its list that the type accepts (its child attributes,
-/// inserted or deleted) replaces `aid`. Its length and skip offset are checked against the
-/// message before anything is applied.
+/// Whether `id` (or its deletion) names a child attribute of the type or of one of its bases.
+bool childInChain(TypeLog const& log, AttributeId id) {
+  TypeLog const* owner = nullptr;
+  Row const* r = chainRow(log, named(id), &owner);
+  return r && isChild(*r);
+}
+
+/// The batch prologue: the first id of its list that the type accepts (the child attributes of
+/// its own and of its bases, inserted or deleted) replaces `aid`. Its length and skip offset are
+/// checked against the message before anything is applied.
 AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, AttributeId aid, U16& skip) {
   U16 const length = in.nextU16();
   skip = in.nextU16();
@@ -894,8 +907,7 @@ AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, A
   auto consumed = [&] { return messageStart - in.remaining(); };
   while (consumed() < length) {
     AttributeId const id = in.nextint();
-    Row const* r = log.row(id < 0 ? -id : id);
-    if (r && isChild(*r)) {
+    if (childInChain(log, id)) {
       aid = id;
       in.nextBytes(length - consumed());
       break;
@@ -998,7 +1010,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
   std::size_t const messageStart = in->remaining();
   U16 skip = 0;
   if (aid == Miv::Wire::EntityAttr::batch || aid == -Miv::Wire::EntityAttr::batch) {
-    bool const hasChildren = std::any_of(log.rows.begin(), log.rows.end(), [](Row const& r) { return isChild(r); });
+    bool hasChildren = false;
+    for (TypeLog const* t = &log; t && !hasChildren; t = t->baseLog())
+      hasChildren = std::any_of(t->rows.begin(), t->rows.end(), [](Row const& r) { return isChild(r); });
     if (hasChildren) {
       aid = readPrologue(log, *in, messageStart, aid, skip);
       if (fromConnection) refuseReadOnly(aid);  // the id chosen is tested too
@@ -1011,7 +1025,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     return;
   }
   TypeLog const* owner = &log;
-  Row const* row = chainRow(log, aid < 0 ? -aid : aid, &owner);
+  Row const* row = chainRow(log, named(aid), &owner);
   bool const deletion = aid < 0;
   if (!row || (deletion && (row->kind == LogKind::value || row->kind == LogKind::text ||
                             row->kind == LogKind::reference))) {
@@ -1116,7 +1130,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           member = make();
         }
         if (member) member->mivMarkedForDeletionIs(false);
-        requireAdopted(sa, row->member(*e, key), id);
+        requireAdopted(sa, row->at(*e, key), id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;

@@ -314,9 +314,19 @@ struct FnTraits<R (O::*)(A...)> {
   using First = std::tuple_element_t<0, Args>;
 };
 
+/// Argument `I` of a get-or-create: the first is the member's key (a single child's name).
+template <class T, std::size_t I>
+T readArg(In& in) {
+  if constexpr (I == 0) {
+    return readKey<T>(in);
+  } else {
+    return Codec<T>::read(in);
+  }
+}
+
 template <class Args, std::size_t... I>
 Args readArgs(In& in, std::index_sequence<I...>) {
-  return Args{Codec<std::tuple_element_t<I, Args>>::read(in)...};  // braces: read in order
+  return Args{readArg<std::tuple_element_t<I, Args>, I>(in)...};  // braces: read in order
 }
 
 /// Reads the arguments of `Fn` (a get-or-create or get-or-replace) in order, and hands the
@@ -335,7 +345,7 @@ void receiveChild(Entity& e, In& in, Receive const& r) {
 /// A reference collection's insert: the key, then the target's entity id.
 template <class O, class K, class T, void (O::*Fn)(K, Miv::Ptr<T> const&)>
 void receiveReference(Entity& e, In& in, Receive const& r) {
-  auto key = Codec<std::decay_t<K>>::read(in);
+  auto key = readKey<std::decay_t<K>>(in);
   Miv::Ptr<T> target = in.nextEntity<T>();
   auto& owner = static_cast<O&>(e);
   Key const k = Codec<std::decay_t<K>>::key(key);

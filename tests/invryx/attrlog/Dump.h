@@ -9,6 +9,7 @@
 
 #include <ControllerDump.h>
 #include <invryx/InvRyx.h>
+#include <invryx/attrlog/root/PciRyx.h>
 
 namespace InvRyxTest {
 
@@ -34,5 +35,26 @@ inline std::string dump(Inventory::SetClearGpoBlock const& b) { return InvRyxDum
 inline std::string dump(Inventory::RegisterGpoBlock const& b) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(b)); }
 inline std::string dump(Inventory::InvFpgaBogon const& b) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(b)); }
 inline std::string dump(Inventory::UserFpga const& f) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(f)); }
+
+/// The children and members of a controller whose parent is not the controller, found through
+/// its attribute-log table: every single child and every member of an owned collection.
+inline std::size_t strayParts(Inventory::PciRyx const& r) {
+  using Pattern::AttrLog::LogKind;
+  std::size_t stray = 0;
+  for (auto const* log = Inventory::PciRyx::MivNboAttrLogSa::mivLog(); log; log = log->baseLog()) {
+    for (auto const& row : log->rows) {
+      std::vector<Miv::Ptr<Miv::Entity>> parts;
+      if (row.kind == LogKind::singleChild) parts.push_back(row.get(r));
+      if (row.kind == LogKind::ownedCollection) {
+        std::vector<Pattern::AttrLog::Key> keys;
+        row.keys(r, keys);
+        for (auto const& k : keys) parts.push_back(row.at(r, k));
+      }
+      for (auto const& p : parts)
+        if (p && p->parent().ptr() != &r) ++stray;
+    }
+  }
+  return stray;
+}
 
 }  // namespace InvRyxTest
