@@ -655,6 +655,8 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   row.keys(*e, keys);
   if (!record || !level || record->attrId() != row.id) {
     // Not the drain's pass over this collection: every member as a single change, no markers.
+    // A begin here would open a transaction at the reader that only the drain's own pass (with
+    // its own begin) could end, and the reader's changes of the collection would wait meanwhile.
     for (Key const& k : keys)
       if (holds(row, *e, k)) serializeMember(sa, log, ix, k, row.at(*e, k));
     return true;
