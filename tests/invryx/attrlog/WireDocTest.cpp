@@ -203,6 +203,15 @@ TEST(WireDocTest, TheDocumentsDumpsAndFrameListsAreWhatTheWriterSends) {
     std::vector<std::string> documented;
     for (auto const& l : lists.at(name)) documented.push_back(relisted(l));
     EXPECT_EQ(documented, lines);
+    // The first line that differs, whole: long lists are cut short above.
+    for (std::size_t i = 0; i < std::min(documented.size(), lines.size()); ++i) {
+      if (documented[i] == lines[i]) continue;
+      std::string all;
+      for (auto const& l : lines) all += "  " + l + "\n";
+      ADD_FAILURE() << "line " << i << " documented\n  " << documented[i] << "\nsent\n  " << lines[i]
+                    << "\nall sent:\n" << all;
+      break;
+    }
   }
 }
 
