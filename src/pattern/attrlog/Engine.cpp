@@ -1,6 +1,7 @@
 #include <pattern/attrlog/Engine.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,11 @@ namespace {
 constexpr int maxSweeps = 8;
 
 bool logged(Row const& r) noexcept { return r.kind != LogKind::none; }
+/// The attribute that a received id names, its sign (a deletion) dropped; none (0) for the
+/// smallest id, which has no negation.
+AttributeId named(AttributeId id) noexcept {
+  return id == std::numeric_limits<AttributeId>::min() ? 0 : id < 0 ? -id : id;
+}
 bool isChild(Row const& r) noexcept {
   return r.kind == LogKind::singleChild || r.kind == LogKind::ownedCollection;
 }
@@ -261,7 +267,7 @@ Ptr<Adapter> announce(Adapter& sa, TypeLog const& log, std::size_t ix, Entity& c
   for (int attempt = 1;; ++attempt) {
     Miv::Expect expect(Miv::Expect::recordSend);
     try {
-      return childAdapterIs(sa, log, ix, childFlags(sa), child, 1, sa.msgChannel());
+      return childAdapterIs(sa, log, ix, childFlags(sa), &child, 1, sa.msgChannel());
     } catch (Miv::AttrLogRecordException const&) {
       if (Ptr<Out> out = sa.nboAttrLogOut()) out->messageAbandon();
       if (attempt >= maxRecordAttempts) throw;
@@ -307,26 +313,28 @@ EntityId idOn(Entity const* target, Out const& out) {
   return target ? target->entityId(Ptr<Out const>(&out), false, true, true) : EntityId();
 }
 
-/// Where a paused pass resumes in `keys`: at the bookmarked key when it is still there, else at
-/// the first key of a bucket at or after the bookmark's (nothing not yet visited is skipped).
-std::size_t resumeAt(Row const& row, Entity const& e, std::vector<Key> const& keys, Key const& mark) {
+/// The bookmark of a paused pass: the key of the member to send next, tagged with its
+/// collection, and the key of the member handled just before it, if any.
+struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
+  KeyBookmark(AttributeId c, Key k, std::optional<Key> before) : Bookmark(c), key(std::move(k)), after(std::move(before)) {}
+  Key key;
+  std::optional<Key> after;
+};
+
+/// Where a paused pass resumes in `keys` (the collection's keys in its iteration order, which is
+/// that of the keys' reversed hashes): at the bookmarked key when it is still there; else right
+/// after the member handled before it when that one is; else at the first key whose reversed
+/// hash is not below the bookmarked key's (members of that very hash may go again).
+std::size_t resumeAt(Row const& row, std::vector<Key> const& keys, KeyBookmark const& mark) {
+  auto const at = [&](Key const& k) { return std::find(keys.begin(), keys.end(), k); };
+  if (auto it = at(mark.key); it != keys.end()) return static_cast<std::size_t>(it - keys.begin());
+  if (mark.after)
+    if (auto it = at(*mark.after); it != keys.end()) return static_cast<std::size_t>(it - keys.begin()) + 1;
+  U32 const from = Miv::bitReverse(row.key->hash(mark.key));
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keys[i] == mark) return i;
-  U32 const buckets = row.buckets(e);
-  U8 log2 = 0;
-  while ((U32(1) << log2) < buckets) ++log2;
-  auto bucketOf = [&](Key const& k) { return log2 == 0 ? 0u : Miv::bitReverse(row.key->hash(k)) >> (32 - log2); };
-  U32 const from = bucketOf(mark);
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (bucketOf(keys[i]) >= from) return i;
+    if (Miv::bitReverse(row.key->hash(keys[i])) >= from) return i;
   return keys.size();
 }
-
-/// The bookmark of a paused pass: a key, tagged with its collection.
-struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
-  KeyBookmark(AttributeId c, Key k) : Bookmark(c), key(std::move(k)) {}
-  Key key;
-};
 
 /// The pending keys of a synced collection, sent in the set's order while there is room. A key
 /// leaves the set only when its message was written.
@@ -647,6 +655,8 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   row.keys(*e, keys);
   if (!record || !level || record->attrId() != row.id) {
     // Not the drain's pass over this collection: every member as a single change, no markers.
+    // A begin here would open a transaction at the reader that only the drain's own pass (with
+    // its own begin) could end, and the reader's changes of the collection would wait meanwhile.
     for (Key const& k : keys)
       if (holds(row, *e, k)) serializeMember(sa, log, ix, k, row.at(*e, k));
     return true;
@@ -656,8 +666,10 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     std::size_t i = 0;
     std::unique_ptr<Miv::NboAttrLog::Bookmark> mark = record->bookmarkDeq();
     auto* own = dynamic_cast<KeyBookmark*>(mark.get());
+    std::optional<Key> handled;  // the key of the member the walk handled last
     if (own && own->collection == row.id) {
-      i = resumeAt(row, *e, keys, own->key);
+      i = resumeAt(row, keys, *own);
+      handled = own->after;
     } else {
       // No bookmark of this collection (another's is freed, and that one starts over later).
       sa.sendTransactionMarker(row.id, SA::transactionBegin, 0);
@@ -672,9 +684,14 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         record->blockedIs(true);
       } else if (wrote) {
         level->keys(row).del(keys[i]);
+      } else {
+        // Deferred for room, its key pending: the pass resumes at this member.
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i], std::move(handled)));
+        return false;
       }
+      handled = keys[i];
       if (!sa.continueFlowOut() && i + 1 < keys.size()) {
-        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1]));
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1], std::move(handled)));
         return false;
       }
     }
@@ -685,9 +702,10 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   }
   bool const done = drainKeys(sa, log, ix, *record, *level);
   // The end marker goes out once no member of the pass is pending: the peer sweeps at the end
-  // what the pass did not carry, so a member deferred then, for room or for its target's entity
-  // id, would be deleted there and made anew when it arrives (on a reconnection, an entry the
-  // peer holds unchanged would come and go).
+  // what the pass did not carry, so a member still pending then would be deleted there, and made
+  // anew when it arrives. That holds for a member that waits for its target's entity id too
+  // (the target's own adapter is usually announced a little later on the same output); the
+  // attributes after the collection go out meanwhile, so only this collection's end waits.
   if (level->endOwed(row.bit) && level->keys(row).empty()) {
     level->endOwedIs(row.bit, false);
     sa.sendTransactionMarker(row.id, SA::transactionEnd, 0);
@@ -772,13 +790,19 @@ void doNotification(Adapter& sa, TypeLog const& log, AttributeId id, void const*
   }
 }
 
-Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix, U32 bits, Entity& child, U32 word,
+Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix, U32 bits, Entity* given, U32 word,
                             Miv::PtrInterface* channel) {
   Row const& row = log.rows[ix];
   Ptr<Out> out = parent.nboAttrLogOut();
-  if (!out || !row.memberLog) return nullptr;
+  if (!given || !out || !row.memberLog) return nullptr;
+  Entity& child = *given;
   TypeLog const& cl = *row.memberLog();
-  Ptr<Adapter> ca = ownAdapterOn(row, child, Ptr<Out const>(out));
+  Ptr<Out const> const on(out);
+  Ptr<Adapter> ca = child.mivNboAttrLogSa(on);
+  if (ca && !cl.isOwnAdapter(*ca)) {
+    child.mivNboAttrLogSaDel(on);
+    ca = nullptr;
+  }
   if (ca) {
     ca->notificationFlagsIs(bits);
     if (ca->flag(Flag::noCreationRecord)) return ca;
@@ -808,7 +832,8 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
   base(out);
   Ptr<Entity> e = sa.mivEntity();
   if (!e) return;
-  // The children are found on the output they were announced on.
+  // The children are found on the output they were announced on, each read through the
+  // entity's getter (a member looked up again by its key).
   for (std::size_t i = 0; i < log.rows.size(); ++i) {
     Row const& r = log.rows[i];
     std::vector<Ptr<Entity>> children;
@@ -817,7 +842,7 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
     } else if (r.kind == LogKind::ownedCollection) {
       std::vector<Key> keys;
       r.keys(*e, keys);
-      for (Key const& k : keys) children.push_back(r.at(*e, k));
+      for (Key const& k : keys) children.push_back(r.member(*e, k));
     }
     for (Ptr<Entity> const& child : children)
       if (Ptr<Adapter> ca = child ? ownAdapterOn(r, *child, Ptr<Out const>(old)) : nullptr) ca->doRemountSelf(nullptr);
@@ -869,9 +894,16 @@ bool hasDirtyAttributes(Level const& level, bool base) { return base || level.di
 
 namespace {
 
-/// The batch prologue: the first id of its list that the type accepts (its child attributes,
-/// inserted or deleted) replaces `aid`. Its length and skip offset are checked against the
-/// message before anything is applied.
+/// Whether `id` (or its deletion) names a child attribute of the type or of one of its bases.
+bool childInChain(TypeLog const& log, AttributeId id) {
+  TypeLog const* owner = nullptr;
+  Row const* r = chainRow(log, named(id), &owner);
+  return r && isChild(*r);
+}
+
+/// The batch prologue: the first id of its list that the type accepts (the child attributes of
+/// its own and of its bases, inserted or deleted) replaces `aid`. Its length and skip offset are
+/// checked against the message before anything is applied.
 AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, AttributeId aid, U16& skip) {
   U16 const length = in.nextU16();
   skip = in.nextU16();
@@ -882,8 +914,7 @@ AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, A
   auto consumed = [&] { return messageStart - in.remaining(); };
   while (consumed() < length) {
     AttributeId const id = in.nextint();
-    Row const* r = log.row(id < 0 ? -id : id);
-    if (r && isChild(*r)) {
+    if (childInChain(log, id)) {
       aid = id;
       in.nextBytes(length - consumed());
       break;
@@ -1005,7 +1036,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
   std::size_t const messageStart = in->remaining();
   U16 skip = 0;
   if (aid == Miv::Wire::EntityAttr::batch || aid == -Miv::Wire::EntityAttr::batch) {
-    bool const hasChildren = std::any_of(log.rows.begin(), log.rows.end(), [](Row const& r) { return isChild(r); });
+    bool hasChildren = false;
+    for (TypeLog const* t = &log; t && !hasChildren; t = t->baseLog())
+      hasChildren = std::any_of(t->rows.begin(), t->rows.end(), [](Row const& r) { return isChild(r); });
     if (hasChildren) {
       aid = readPrologue(log, *in, messageStart, aid, skip);
       if (fromConnection) refuseReadOnly(aid);  // the id chosen is tested too
@@ -1018,7 +1051,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     return;
   }
   TypeLog const* owner = &log;
-  Row const* row = chainRow(log, aid < 0 ? -aid : aid, &owner);
+  Row const* row = chainRow(log, named(aid), &owner);
   bool const deletion = aid < 0;
   if (!row || (deletion && (row->kind == LogKind::value || row->kind == LogKind::text ||
                             row->kind == LogKind::reference))) {
@@ -1129,7 +1162,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           member = make();
         }
         if (member) member->mivMarkedForDeletionIs(false);
-        requireAdopted(sa, row->member(*e, key), id);
+        requireAdopted(sa, row->at(*e, key), id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;
@@ -1266,7 +1299,7 @@ bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterf
     Ptr<Adapter> psa = parent->mivNboAttrLogSa(Ptr<Out const>(out));
     if (!psa || !log.isOwnAdapter(*psa)) return true;
     U32 const bits = SA::notificationBitMask() & ~Flag::childOfAttrLog & psa->flags();
-    childAdapterIs(*psa, log, i, bits, *c, 1, psa->msgChannel());
+    childAdapterIs(*psa, log, i, bits, c, 1, psa->msgChannel());
     return true;
   }
   return false;

@@ -948,6 +948,7 @@ TEST(BlocksMessagesTest, APassKeepsAMemberPendingUntilItsMessageIsWritten) {
   EXPECT_EQ(msgs[0].h.attrId, 387);
   EXPECT_EQ(msgs[0].read().u64(), idOn(link, *p9));
   EXPECT_TRUE(msgs[1].isMarker());
+  EXPECT_EQ(msgs[1].markerType(), Miv::StreamAdapter::transactionEnd);
   EXPECT_FALSE(sa->flowOut()->hasDirtyAttributes());
 }
 

@@ -37,6 +37,7 @@
 #include <miv/attrlog/StreamAdapter.h>
 
 #include <ControllerDump.h>
+#include <invryx/attrlog/Dump.h>
 #include <process/BlocksDump.h>
 #include <process/Control.h>
 #include <process/Recorder.h>

@@ -374,8 +374,8 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciRyx> const& entity,
                                                                      Miv::Ptr<PciRyx::MivNboAttrLogSa> const& sa);
-  // Forwarders to the stream adapter's hooks, its bases' first: the base levels' own reactor
-  // adapters stand unregistered.
+  // Forwarders to the stream adapter's hooks.
+  // The inherited hooks, to the base levels, whose own reactor adapters are unlinked.
   void onDescription() override;
   void onModelName() override;
   void onVendorType() override;
@@ -390,6 +390,7 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   void onAddress() override;
   void onPciId() override;
   void onConnection() override;
+  // Its own.
   void onPciFpga() override;
   void onRomOffset() override;
   void onRevisionRegister() override;
@@ -602,7 +603,7 @@ class PciRyx::MivNboAttrLogSa::FlowOut : public PciComponent::MivNboAttrLogSa::F
   FlowOut(Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::Ptr<Miv::Entity::MivNboAttrLogSa> const& sa,
           Miv::ConnectDesc const& desc, bool flag, Miv::AttributeId start);
   bool hasDirtyAttributes() const override;
-  MivDirtyBitSet2 mivDirtyBitSet1() { return MivDirtyBitSet2(level_); }
+  MivDirtyBitSet2 mivDirtyBitSet2() { return MivDirtyBitSet2(level_); }
   Miv::Ptr<MivMivIsInterruptBlockDirty> newMivIsInterruptBlockDirty(Miv::Name key, bool flag);
   void mivIsInterruptBlockDirtyIs(Miv::Name key, bool flag);
   bool mivIsInterruptBlockDirtyDel(Miv::Name key);

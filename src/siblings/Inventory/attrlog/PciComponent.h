@@ -62,8 +62,8 @@ class PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciComponent> const& entity,
                                                                      Miv::Ptr<PciComponent::MivNboAttrLogSa> const& sa);
-  // Forwarders to the stream adapter's hooks, its base's first: the base level's own reactor
-  // adapter stands unregistered.
+  // Forwarders to the stream adapter's hooks.
+  // The inherited hooks, to the base level, whose own reactor adapter is unlinked.
   void onDescription() override;
   void onModelName() override;
   void onVendorType() override;
@@ -75,6 +75,7 @@ class PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   void onApi() override;
   void onRequirement() override;
   void onUNum() override;
+  // Its own.
   void onAddress() override;
   void onPciId() override;
   void onConnection() override;
