@@ -196,13 +196,16 @@ class World {
   void unlinkInto(Miv::Entity const* gone);
   /// Notes that `e` leaves the tree (see `replaced`) and clears the references into it.
   void leaving(Miv::Entity const* e) {
-    std::string const place = InvRyxDump::place(e);
+    left(InvRyxDump::place(e), e->name());
+    unlinkInto(e);
+  }
+  /// Notes an entity that was at `place` (see `replaced`).
+  void left(std::string const& place, Miv::Name const& name) {
     replaced.insert(place.substr(0, place.rfind('\'')));
     // Its reactors may also hear it as the removed entity, which has only its own name: its
     // members removed as it dies, where the writer removed them before.
-    std::string const alone = InvRyxDump::quoted(e->name().view());
+    std::string const alone = InvRyxDump::quoted(name.view());
     replaced.insert(alone.substr(0, alone.size() - 1));
-    unlinkInto(e);
   }
 
   /// One random change of the controller or of one of its blocks.
@@ -466,10 +469,11 @@ void World::single(U32 which, bool make) {
   // Each child: its getter, its making (an equal child is kept, another replaces it) and its removal.
   auto one = [&](char const* what, auto const& get, auto const& makeIt, auto const& del) {
     auto const old = get();
+    std::string const oldPlace = old ? InvRyxDump::place(old.ptr()) : std::string();
     if (old) unlinkInto(old.ptr());
     if (make) {
       makeIt();
-      if (old && get() != old) leaving(old.ptr());
+      if (old && get() != old) left(oldPlace, old->name());
       log(std::string(what) + " " + n.str() + " " + std::to_string(o));
     } else {
       if (old) leaving(old.ptr());
@@ -1153,8 +1157,10 @@ Local SeedRun::drawLocal() {
       auto spis = keysOf(r.spiAccelBlocks());
       if (!spis.empty()) {
         auto const k = g.pick(spis);
+        auto const full = r.spiAccelBlock(k)->fullName();
         return {"local ctl memberDel spiAccelBlock " + std::to_string(k.value()),
-                root + " spiAccelBlock[" + InvRyxDump::value(k) + "]", "", [k](World& w) {
+                root + " spiAccelBlock[" + InvRyxDump::value(k) + "]",
+                InvRyxDump::quoted(full.view()).substr(0, full.size() + 1), [k](World& w) {
                   w.leaving(w.root->spiAccelBlock(k).ptr());
                   U32 const offset = w.root->spiAccelBlock(k)->offset();
                   w.root->spiAccelBlockDel(k);
@@ -1176,7 +1182,8 @@ Local SeedRun::drawLocal() {
                 }};
       }
       if (auto c = r.connection())
-        return {"local ctl childDel connection", root + " connection", "", [](World& w) {
+        return {"local ctl childDel connection", root + " connection",
+                InvRyxDump::quoted(c->fullName().view()).substr(0, c->fullName().size() + 1), [](World& w) {
                   w.leaving(w.root->connection().ptr());
                   w.root->connectionIs(w.root->connection()->link() + 1);
                   return true;
