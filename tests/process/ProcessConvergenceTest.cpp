@@ -1263,7 +1263,9 @@ bool SeedRun::localChange() {
   auto const allowed = [&](std::string const& line) {
     std::string const k = Recorder::key(line);
     if (k == local.key || local.subtree.empty()) return k == local.key;
+    std::string const alone = "'" + local.subtree.substr(local.subtree.rfind('/') + 1);  // once removed
     return k.rfind(local.subtree + "'", 0) == 0 || k.rfind(local.subtree + "/", 0) == 0 ||
+           k.rfind(alone + "'", 0) == 0 || k.rfind(alone + "/", 0) == 0 ||
            line.find("-> " + local.subtree + "'") != std::string::npos ||
            line.find("-> " + local.subtree + "/") != std::string::npos;
   };
