@@ -87,7 +87,9 @@ void Out::currentPayloadSectionIs(U8 section) {
 bool Out::hasSufficientBuffer() const { return queued() < window_; }
 
 void Out::bytesTaken(std::size_t n) noexcept {
-  taken_ += std::min(n, queued());
+  n = std::min(n, queued());
+  taken_ += n;
+  sent_ += n;
   if (open_ == npos) compact();
 }
 
