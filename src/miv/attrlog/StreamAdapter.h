@@ -230,6 +230,10 @@ class StreamAdapter : public Entity::NotifieeConst {
   bool unified_ = false;
   bool top_ = false;
   std::vector<AttributeId> openTransactions_;
+  /// The output whose drain queue holds this adapter (null: none), kept by that output alone so
+  /// that it finds the adapter there without a search.
+  friend class NboAttrLog::Out;
+  NboAttrLog::Out const* readyOn_ = nullptr;
 };
 
 /// The runtime's stream adapter of an entity: the base of every type's X::MivNboAttrLogSa.
