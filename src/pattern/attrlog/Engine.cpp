@@ -322,10 +322,16 @@ std::size_t resumeAt(Row const& row, Entity const& e, std::vector<Key> const& ke
   return keys.size();
 }
 
-/// The bookmark of a paused pass: a key, tagged with its collection.
+/// The bookmark of a paused pass: a key, tagged with its collection, and the keys the pass
+/// took with the map's modification count then, so that a pass resumed over an unchanged map
+/// goes on at the key without taking them again.
 struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
-  KeyBookmark(AttributeId c, Key k) : Bookmark(c), key(std::move(k)) {}
+  KeyBookmark(AttributeId c, std::vector<Key> taken, std::size_t at, U32 mods)
+      : Bookmark(c), key(taken[at]), keys(std::move(taken)), next(at), modifications(mods) {}
   Key key;
+  std::vector<Key> keys;
+  std::size_t next;
+  U32 modifications;
 };
 
 /// The pending keys of a synced collection, sent in the set's order while there is room. A key
@@ -648,9 +654,9 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   Ptr<FlowOut> record = sa.flowOut();
   Level* level = record ? log.level(*record) : nullptr;
   std::vector<Key> keys;
-  row.keys(*e, keys);
   if (!record || !level || record->attrId() != row.id) {
     // Not the drain's pass over this collection: every member as a single change, no markers.
+    row.keys(*e, keys);
     for (Key const& k : keys)
       if (holds(row, *e, k)) serializeMember(sa, log, ix, k, row.at(*e, k));
     return true;
@@ -658,12 +664,18 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   bool const walk = !(record->mivDataBits() & FlowOut::DataBit::skipWalk) && !level->bit(row.bit);
   if (walk) {
     std::size_t i = 0;
+    U32 const taken = row.modifications(*e);
     std::unique_ptr<Miv::NboAttrLog::Bookmark> mark = record->bookmarkDeq();
     auto* own = dynamic_cast<KeyBookmark*>(mark.get());
-    if (own && own->collection == row.id) {
+    if (own && own->collection == row.id && own->modifications == taken) {
+      keys = std::move(own->keys);  // the map is as the pass found it: the same keys
+      i = own->next;
+    } else if (own && own->collection == row.id) {
+      row.keys(*e, keys);
       i = resumeAt(row, *e, keys, own->key);
     } else {
       // No bookmark of this collection (another's is freed, and that one starts over later).
+      row.keys(*e, keys);
       sa.sendTransactionMarker(row.id, SA::transactionBegin, 0);
     }
     for (; i < keys.size(); ++i) {
@@ -678,7 +690,7 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         level->keys(row).del(keys[i]);
       }
       if (!sa.continueFlowOut() && i + 1 < keys.size()) {
-        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1]));
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, std::move(keys), i + 1, taken));
         return false;
       }
     }
