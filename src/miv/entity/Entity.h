@@ -208,6 +208,9 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
   bool isRegisteredNotifiee() const noexcept { return registered_; }
   String8 name() const override;
   void notifierIs(Ptr<PtrInterface const> const& notifier) override;
+  /// The stream adapter this reactor serves, or null: the one mivReactor() names, if that is one
+  /// (a reactor adapter knows its own without a cast).
+  virtual MivNboAttrLogSa* mivStreamAdapter() const;
   /// A weak reactor holds no reference on its notifier.
   void isWeakReferenceIs(bool weak);
   virtual void onParent() {}

@@ -46,6 +46,7 @@ class ReactorAdapter : public Notifiee {
   void mivReactorAdapterIs(Miv::Ptr<SA> const& sa) noexcept { sa_ = sa.ptr(); }
   Miv::PtrInterface const* mivReactor() const override { return sa_; }
   Miv::PtrInterface const* mivRawReactor() const override { return sa_; }
+  Adapter* mivStreamAdapter() const override { return sa_; }
 
   bool hasNotificationActive() const noexcept { return this->mivNotificationActive(); }
   void hasNotificationActiveIs(bool on) {
