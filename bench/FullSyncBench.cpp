@@ -2,7 +2,8 @@
 // position and its capability, mounted on a writer, sent whole (the first full announcement and
 // its drain) through a socketpair and applied to an empty reader, all in this thread. The
 // reported time is for one LED block; the writer's controller is made before timing, and each
-// pass's connections and replica are made and dropped outside it.
+// pass's connections and replica are made and dropped outside it. full_sync_memory counts what
+// each side holds per LED block after such a sync, from 1,000 to 100,000 LED blocks.
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +11,16 @@
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Out.h>
 
+#include "Allocations.h"
 #include "MirrorPair.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 namespace {
 
+using InvRyxBench::AllocationCount;
 using InvRyxBench::Pair;
 using InvRyxBench::require;
 
@@ -83,5 +87,54 @@ void full_sync(benchmark::State& state) {
 }
 
 BENCHMARK(full_sync)->Name("full_sync")->Unit(benchmark::kNanosecond);
+
+/// One sync of `leds` LED blocks, its memory counted by the allocator (live bytes: allocated less
+/// freed): the writer's controller as made, what the writer holds more once it has sent it
+/// whole (stream adapters, output buffer), and what the reader holds (the replica, its adapters
+/// and its input buffer), which is what its release frees. Each per LED block; the time is the
+/// sync's, per LED block, of this one pass.
+void full_sync_memory(benchmark::State& state) {
+  auto const leds = static_cast<U32>(state.range(0));
+  double model = 0, writer = 0, reader = 0, blocks = 0, nanoseconds = 0;
+  for (auto _ : state) {
+    Miv::Ptr<PciRyx> root;
+    {
+      AllocationCount count;
+      root = controllerWith(leds);
+      model = static_cast<double>(count.liveBytes());
+    }
+    auto pair = std::make_unique<Pair>();
+    AllocationCount count;
+    auto const start = std::chrono::steady_clock::now();
+    pair->writer->mount(root);
+    pair->pump();
+    nanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    auto const synced = static_cast<double>(count.liveBytes());
+    blocks = static_cast<double>(count.liveBlocks());
+    require(pair->reader->messagesRefused() == 0, "the replica refused a message");
+    {
+      auto const copy = Miv::ptr_cast<PciRyx>(pair->replica->entity("Inventory::PciRyx", "ryx0"));
+      require(copy != nullptr, "the controller did not arrive");
+      requireSameLeds(*copy, leds);
+    }
+    pair->reader = nullptr;
+    pair->replica = nullptr;
+    reader = synced - static_cast<double>(count.liveBytes());
+    writer = synced - reader;
+  }
+  state.counters["writer_model_bytes"] = model / leds;
+  state.counters["writer_log_bytes"] = writer / leds;
+  state.counters["reader_bytes"] = reader / leds;
+  state.counters["blocks_synced"] = blocks / leds;
+  state.counters["ns_per_member"] = nanoseconds / leds;
+}
+
+BENCHMARK(full_sync_memory)
+    ->Name("full_sync_memory")
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
