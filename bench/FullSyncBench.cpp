@@ -68,6 +68,7 @@ void full_sync(benchmark::State& state) {
   Miv::Ptr<PciRyx> const root = controllerWith(kLeds);
   std::unique_ptr<Pair> pair;
   double wire = 0;
+  double messages = 0;
 
   while (state.KeepRunningBatch(kLeds)) {
     state.PauseTiming();
@@ -77,8 +78,10 @@ void full_sync(benchmark::State& state) {
     pair->writer->mount(root);
     pair->pump();
     wire = static_cast<double>(pair->writer->out()->bytesSent());
+    messages = static_cast<double>(pair->writer->out()->messages());
   }
   state.counters["wire_bytes"] = wire / kLeds;
+  state.counters["messages"] = messages / kLeds;
 
   require(pair->reader->messagesRefused() == 0, "the replica refused a message");
   auto const copy = Miv::ptr_cast<PciRyx>(pair->replica->entity("Inventory::PciRyx", "ryx0"));
