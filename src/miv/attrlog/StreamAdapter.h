@@ -136,6 +136,8 @@ class StreamAdapter : public Entity::NotifieeConst {
   virtual Entity* mivNotifierEntity();
   virtual Entity const* mivNotifierEntity() const;
   Ptr<Entity> mivEntity() const;
+  /// Makes `e` the notifier, as notifierIs does once it has cast its argument to an entity.
+  void mivNotifierEntityIs(Entity const* e) { mivNotifierIs(e); }
 
   /// Notification is active (bit 29 of the count word; a reactor starts with it set).
   bool hasNotificationActive() const noexcept { return mivNotificationActive(); }

@@ -474,12 +474,12 @@ bool Level::dirty() const noexcept {
 
 // The frame.
 
-void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Ptr<Miv::PtrInterface const> const& entity,
-                 TypeLog const& log) {
+void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Entity const& entity, TypeLog const& log) {
   if (sa.flag(Flag::weak)) sa.isWeakReferenceIs(true);
   if (baseLevel) baseLevel->isRegisteredNotifieeIs(false);
   sa.isRegisteredNotifieeIs(false);
-  sa.notifierIs(entity);
+  sa.mivNotifierEntityIs(&entity);  // typed: the levels' notifierIs find it set and cast nothing
+  sa.notifierIs(Ptr<Miv::PtrInterface const>(&entity));
   Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
   if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
   // No Ptr holds the adapter yet, and the transactions take and drop counted pointers to it (so
