@@ -98,7 +98,7 @@ BENCHMARK(full_sync)->Name("full_sync")->Unit(benchmark::kNanosecond);
 /// sync's, per LED block, of this one pass.
 void full_sync_memory(benchmark::State& state) {
   auto const leds = static_cast<U32>(state.range(0));
-  double model = 0, writer = 0, reader = 0, blocks = 0, nanoseconds = 0;
+  double model = 0, writer = 0, reader = 0, blocks = 0, allocations = 0, nanoseconds = 0;
   for (auto _ : state) {
     Miv::Ptr<PciRyx> root;
     {
@@ -114,6 +114,7 @@ void full_sync_memory(benchmark::State& state) {
     nanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     auto const synced = static_cast<double>(count.liveBytes());
     blocks = static_cast<double>(count.liveBlocks());
+    allocations = static_cast<double>(count.calls());
     require(pair->reader->messagesRefused() == 0, "the replica refused a message");
     {
       auto const copy = Miv::ptr_cast<PciRyx>(pair->replica->entity("Inventory::PciRyx", "ryx0"));
@@ -129,6 +130,7 @@ void full_sync_memory(benchmark::State& state) {
   state.counters["writer_log_bytes"] = writer / leds;
   state.counters["reader_bytes"] = reader / leds;
   state.counters["blocks_synced"] = blocks / leds;
+  state.counters["allocations_synced"] = allocations / leds;
   state.counters["ns_per_member"] = nanoseconds / leds;
 }
 

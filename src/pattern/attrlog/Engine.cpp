@@ -1,6 +1,7 @@
 #include <pattern/attrlog/Engine.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -222,15 +223,17 @@ bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& k
 
 /// Writes constructor parameters `args` of a type in declaration order (the name as a string).
 void writeParams(TypeLog const& log, CtorArgs const& args, Entity const& e, Out& out) {
+  // Names are compared with strcmp, which stops at the first byte that differs (most rows differ
+  // in their first), rather than measuring both first.
   for (CtorArg const& arg : args) {
-    if (std::string_view(arg.name) == "name") {
+    if (std::strcmp(arg.name, "name") == 0) {
       Miv::NboAttrLog::write(out, e.name());
       continue;
     }
     Row const* param = nullptr;
     for (TypeLog const* t = &log; t && !param; t = t->baseLog())
       for (Row const& r : t->rows)
-        if (r.write && !logged(r) && std::string_view(r.name) == arg.name) param = &r;
+        if (r.write && !logged(r) && std::strcmp(r.name, arg.name) == 0) param = &r;
     if (!param) Miv::throwInternalException(std::string("no parameter ") + arg.name + " to write");
     param->write(e, out);
   }
