@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -324,6 +325,27 @@ std::size_t resumeAt(Row const& row, Entity const& e, std::vector<Key> const& ke
     if (bucketOf(keys[i]) >= from) return i;
   return keys.size();
 }
+
+/// The indexes of a type's logged rows in table order, without an allocation: a type logs at
+/// most 64 attributes of its own (one pending bit each).
+class LoggedRows {
+ public:
+  explicit LoggedRows(TypeLog const& log) {
+    for (std::size_t i = 0; i < log.rows.size(); ++i) {
+      if (!logged(log.rows[i])) continue;
+      if (count_ == std::size(ix_)) Miv::throwInternalException("a type logs more than 64 attributes");
+      ix_[count_++] = static_cast<U16>(i);
+    }
+  }
+  std::size_t size() const noexcept { return count_; }
+  bool empty() const noexcept { return count_ == 0; }
+  std::size_t front() const noexcept { return ix_[0]; }
+  std::size_t operator[](std::size_t k) const noexcept { return ix_[k]; }
+
+ private:
+  U16 ix_[64];
+  std::size_t count_ = 0;
+};
 
 /// The bookmark of a paused pass: a key, tagged with its collection, and the keys the pass
 /// took with the map's modification count then, so that a pass resumed over an unchanged map
@@ -726,9 +748,7 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
       fo->pendingAbortDel(aid);
     }
   }
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < log.rows.size(); ++i)
-    if (logged(log.rows[i])) order.push_back(i);
+  LoggedRows const order(log);
   if (order.empty()) return base(resume);
   AttributeId const first = log.rows[order.front()].id;
   Level* level = fo ? log.level(*fo) : nullptr;
