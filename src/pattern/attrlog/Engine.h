@@ -41,6 +41,7 @@ class ReactorAdapter : public Notifiee {
     this->isRegisteredNotifieeIs(true);
     this->mivNotifierIs(entity.ptr());  // of the interface's type, as notifierIs would test by a cast
     this->isWeakReferenceIs(true);
+    this->template mivAsIs<typename Notifiee::NotifieeConst>(this);  // what it is to deliveries
   }
   /// The same from a counted pointer, which the adapter does not keep.
   template <class E>
