@@ -5,15 +5,14 @@
 // Whatever the bytes, the reader must not crash or leak (AddressSanitizer, UndefinedBehavior-
 // Sanitizer and LeakSanitizer watch), must end closed with a reason, must have named the error
 // of every message it refused, must hold no stream adapter once closed, and must leave entities
-// that can be walked through their getters. The seeds in fuzz/corpus are real writer streams
-// (fuzz/MakeCorpus.cpp writes them).
+// that can be walked through their getters, a controller's children all its own. The seeds in
+// fuzz/corpus are real writer streams (fuzz/MakeCorpus.cpp writes them).
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/WireStreams.h>
-#include <process/BlocksDump.h>
 
 namespace {
 
@@ -22,17 +21,14 @@ namespace {
   std::abort();
 }
 
-/// Reads every received top entity through its getters, as an application would.
+/// Reads every received top entity through its getters (the canonical dump of it), as an
+/// application would; a controller's children and members must all be its own.
 std::size_t walk(Miv::NboAttrLog::Replica const& replica) {
   std::size_t chars = 0;
   for (auto const& e : replica.entities()) {
-    chars += e->fullName().str().size();
-    if (auto const* f = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) chars += InvRyxTest::dump(*f).size();
-    if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
-    if (auto const* b = dynamic_cast<Inventory::SetClearGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
-    if (auto const* b = dynamic_cast<Inventory::RegisterGpoBlock const*>(e.ptr())) chars += InvRyxTest::dump(*b).size();
-    if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) chars += r->description().str().size();
-    chars += InvRyxTest::blockDump(*e).size();
+    chars += InvRyxDump::dump(*e).size();
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr()))
+      if (InvRyxTest::strayParts(*c) != 0) fault("a child of the controller has another parent");
   }
   return chars;
 }

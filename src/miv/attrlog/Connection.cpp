@@ -237,7 +237,9 @@ bool ByteConnection::applyFrames() {
     }
   }
   if (!isOpen()) return false;
-  inbox_.erase(inbox_.begin(), inbox_.begin() + static_cast<std::ptrdiff_t>(at));
+  // Only the bytes not yet applied move to the front; the room after them is kept for the next
+  // read, so a stream of small frames costs no more than its own bytes.
+  if (at > 0) std::memmove(inbox_.data(), inbox_.data() + at, inboxUsed_ - at);
   inboxUsed_ -= at;
   return true;
 }

@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,92 +19,10 @@
 namespace {
 
 using InvRyxTest::Mirror;
-using InvRyxTest::sortedLines;
 using namespace Inventory;
 
-/// A referenced entity by its place; bits have no name, so their position is added.
-std::string where(Miv::Entity const* e) {
-  if (auto const* b = dynamic_cast<RyxInterruptBlockBit const*>(e)) return InvRyxTest::ref(e) + "#" + std::to_string(b->bitpos());
-  return InvRyxTest::ref(e);
-}
-
-std::string text(double v) {
-  std::ostringstream o;
-  o << std::setprecision(17) << v;
-  return o.str();
-}
-
-/// Every getter of the blocks and of the sibling types they use, one line each, collections sorted.
-std::string dump(Miv::Entity const& e) {
-  std::ostringstream o;
-  o << e.fwkType()->fullTypeName().str() << " '" << e.name().str() << "'\n";
-  if (auto const* b = dynamic_cast<FpgaBlock const*>(&e)) o << " offset " << b->offset() << "\n";
-  if (auto const* b = dynamic_cast<LedFlashBlock const*>(&e)) o << " id " << b->id() << "\n";
-  if (auto const* b = dynamic_cast<LedBlock const*>(&e)) {
-    o << " pos " << text(b->posX().value()) << " " << text(b->posY().value()) << " object " << where(b->object().ptr())
-      << " capability " << b->capability().blue() << " " << b->capability().blueLedOffset() << "\n";
-  }
-  if (auto const* b = dynamic_cast<PtpTimeSyncBlock const*>(&e)) o << " bypass " << b->bypassRevCheck() << "\n";
-  if (auto const* b = dynamic_cast<Max24305ConfigBlock const*>(&e)) o << " spiReset " << b->spiResetSupported() << "\n";
-  if (auto const* b = dynamic_cast<ExtResetCauseBlock const*>(&e)) {
-    for (auto const& l : sortedLines(b->reasonsMap(), [](auto const& n) {
-           auto const& r = n.value;
-           return std::to_string(r.causeId) + " " + r.name.str() + " '" + r.description.str() + "' " + r.source.str() + " " +
-                  std::to_string(r.mask);
-         }))
-      o << " reason " << l << "\n";
-  }
-  if (auto const* s = dynamic_cast<TempSensor const*>(&e)) {
-    o << " sensor " << U32(s->sensorId().value()) << " local " << U32(s->localId().value()) << " '" << s->description().str()
-      << "' group " << s->groupName().str() << "\n thresholds " << text(s->overheatThreshold().value()) << " "
-      << text(s->criticalThreshold().value()) << " " << text(s->targetTemperature().value()) << " hyst "
-      << text(s->hystTemp().value()) << " offset " << text(s->offset().value()) << "\n loop "
-      << text(s->ultimateGainFrontToBack()) << " " << text(s->ultimateGainBackToFront()) << " "
-      << text(s->ultimatePeriodFrontToBack()) << " " << text(s->ultimatePeriodBackToFront()) << "\n position "
-      << U32(s->position()) << " flags " << s->truThermEnable() << s->alertDisabled() << s->ignoreForBoardInitialization()
-      << "\n";
-  }
-  if (auto const* s = dynamic_cast<RyxTempSensor const*>(&e)) o << " regOffset " << s->regOffset() << "\n";
-  if (auto const* b = dynamic_cast<TxEnableBlock const*>(&e)) {
-    o << " bit " << b->bit() << "\n";
-    for (auto const& l : sortedLines(b->ports(), [](auto const& n) { return std::to_string(n.value->id().value()) + " -> " + where(n.value.ptr()); }))
-      o << " port " << l << "\n";
-  }
-  if (auto const* b = dynamic_cast<RyxInterruptBlockBit const*>(&e)) o << " bitpos " << b->bitpos() << "\n";
-  if (auto const* b = dynamic_cast<RyxInterruptBlock const*>(&e)) {
-    for (auto const& l : sortedLines(b->bits(), [](RyxInterruptBlockBit const& bit) { return std::to_string(bit.bitpos()); }))
-      o << " bit " << l << "\n";
-  }
-  if (auto const* b = dynamic_cast<WatchdogBlock const*>(&e)) o << " interruptBit " << b->interruptBit() << "\n";
-  if (auto const* b = dynamic_cast<MicroblazeBlock const*>(&e))
-    o << " offsets " << b->controlBitOffset() << " " << b->imemOffset() << " " << b->dmemOffset() << "\n";
-  if (auto const* b = dynamic_cast<RyxMdioBusSpeedBits const*>(&e))
-    o << " speed " << text(b->busSpeed().value()) << " pattern " << U32(b->bitPattern()) << "\n";
-  if (auto const* b = dynamic_cast<RyxFpgaProgrammingBlock const*>(&e)) {
-    for (auto const& l : sortedLines(b->fpgasToBeProgrammed(), [](FpgaToBeProgrammed const& f) {
-           return f.name().str() + " " + f.image().str() + " " + std::to_string(f.fpgaSel()) + " parent " + where(f.parent().ptr());
-         }))
-      o << " fpga " << l << "\n";
-  }
-  if (auto const* b = dynamic_cast<RyxXcvrControllerBlock const*>(&e)) {
-    auto ctl = b->xcvrController();
-    o << " interrupt " << where(b->interruptBit().ptr()) << " reset " << where(b->reset().ptr()) << " portLogic "
-      << where(b->portLogicEnable().ptr()) << " controller " << (ctl ? where(ctl.ptr()) : std::string("none")) << "\n";
-    for (auto const& l : sortedLines(b->ryxProgrammableGpoPinsMap(), [](auto const& n) { return n.key.str() + " -> " + where(n.value.ptr()); }))
-      o << " pin " << l << "\n";
-  }
-  if (auto const* b = dynamic_cast<RyxKodmaBlock const*>(&e)) o << " interrupts " << b->txInterruptBit() << " " << b->rxInterruptBit() << "\n";
-  if (auto const* b = dynamic_cast<SatelliteAccess const*>(&e)) o << " regs " << b->pageReg() << " " << b->pageOffsetReg() << " " << b->mask() << "\n";
-  if (auto const* b = dynamic_cast<ModeControlBlock const*>(&e))
-    o << " drive " << where(b->driveResetsGpo().ptr()) << " qsfp " << where(b->portLogicQsfpGpo().ptr()) << "\n";
-  if (auto const* b = dynamic_cast<VoltageRailBlock const*>(&e)) {
-    o << " rail '" << b->description().str() << "' " << U32(b->controlBitOffset()) << " " << U32(b->voltageMarginBitOffset())
-      << " " << b->voltageMarginValue() << "\n";
-  }
-  if (auto const* g = dynamic_cast<Gpo const*>(&e)) o << " activeType " << U32(g->activeType()) << "\n";
-  if (auto const* p = dynamic_cast<Port const*>(&e)) o << " portId " << p->id().value() << "\n";
-  return o.str();
-}
+/// Every getter of the blocks and of the sibling types they use: the controller's canonical dump.
+std::string dump(Miv::Entity const& e) { return InvRyxDump::dump(e); }
 
 /// A text longer than any one small message, changed in its middle.
 Miv::String8 longText(char fill, std::size_t n) {

@@ -11,7 +11,7 @@
 
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/WireStreams.h>
-#include <process/BlocksDump.h>
+#include <invryx/attrlog/root/PciRyx.h>
 
 namespace {
 
@@ -35,6 +35,7 @@ std::vector<Damaged> damagedOnes() {
   for (auto const& r : recordedStreams()) {
     if (r.name == "user-fpga" || r.name == "both-trees+handmade") some.push_back({r, 1});
     if (r.name == "controller-blocks") some.push_back({r, 8});
+    if (r.name == "controller-root+handmade") some.push_back({r, 16});
   }
   return some;
 }
@@ -69,16 +70,175 @@ bool libraryText(std::string const& text) {
   return false;
 }
 
-/// Every received top entity read through its getters, in the order received.
+/// Every received top entity read through its getters (the canonical dump of it), in the order
+/// received; a controller's children and members are all its own.
 std::string walk(NA::Replica const& replica) {
   std::string state;
   for (auto const& e : replica.entities()) {
-    if (auto const* f = dynamic_cast<Inventory::UserFpga const*>(e.ptr())) state += dump(*f);
-    if (auto const* b = dynamic_cast<Inventory::InvFpgaBogon const*>(e.ptr())) state += dump(*b);
-    if (auto const* r = dynamic_cast<Inventory::VoltageRailBlock const*>(e.ptr())) state += r->description().str() + "\n";
-    state += blockDump(*e);
+    state += InvRyxDump::dump(*e);
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) EXPECT_EQ(strayParts(*c), 0u);
   }
   return state;
+}
+
+/// What one frame of a recorded stream says: its header's entity id, attribute id and word,
+/// and its payload.
+struct Message {
+  U64 entity;
+  S32 attr;
+  U32 word;
+  Bytes payload;
+};
+std::vector<Message> messagesOf(Bytes const& s) {
+  std::vector<Message> all;
+  for (Frame f : framesOf(s)) {
+    std::size_t const h = f.begin + Miv::Wire::frameLengthSize;
+    std::size_t const p = h + Miv::Wire::headerSize + 1;
+    all.push_back({be32(s, h) | (U64(be32(s, h + 4)) << 32), static_cast<S32>(be32(s, h + 8)), be32(s, h + 17),
+                   s.substr(p, f.end - 1 - p)});
+  }
+  return all;
+}
+U64 be64(Bytes const& s, std::size_t at) { return (U64(be32(s, at)) << 32) | be32(s, at + 4); }
+
+TEST(DamagedStreamTest, TheRootsStreamCarriesEveryKindOfItsMessages) {
+  // Read off the frames: for each logged attribute of the controller and its bases, the messages
+  // of its kind; and around them the orphan record that makes the root, the sync modes, the
+  // collections' markers, the batch prologues and a text in pieces.
+  using Pattern::AttrLog::LogKind;
+  Recorded r;
+  for (auto const& s : recordedStreams())
+    if (s.name == "controller-root+handmade") r = s;
+  ASSERT_FALSE(r.bytes.empty());
+  U64 const ryx = r.ids.at("ryx0");
+  std::vector<Message> const all = messagesOf(r.bytes);
+  std::map<std::pair<S32, U32>, std::set<U64>> created;  // (attribute, word) -> child ids or targets
+  std::set<std::pair<S32, U32>> seen;                    // (attribute, word); markers: (attribute, 152 + type)
+  std::map<U64, S32> createdUnder;                       // a child's id -> the root's attribute
+  bool orphan = false;
+  std::set<U32> syncModes;
+  for (Message const& m : all) {
+    if (m.entity == Miv::Wire::orphanRecordId && m.attr == Miv::Wire::EntityAttr::orphan) {
+      std::string const first = m.payload.substr(3, static_cast<unsigned char>(m.payload[2]));
+      if (first == "Inventory::PciRyx" && be64(m.payload, m.payload.size() - 8) == ryx) orphan = true;
+      continue;
+    }
+    if (m.entity != ryx) continue;
+    if (m.attr == Miv::Wire::EntityAttr::syncMode) syncModes.insert(be32(m.payload, 0));
+    U32 const kind = m.word == Miv::Wire::Word::transaction ? m.word + U8(m.payload[0]) : m.word;
+    seen.insert({m.attr, kind});
+    if (m.word == Miv::Wire::Word::childCreation) {
+      U64 const child = be64(m.payload, m.payload.size() - 8);
+      created[{m.attr, m.word}].insert(child);
+      createdUnder[child] = m.attr;
+    } else if (m.word == Miv::Wire::Word::change && m.attr > 0 && m.payload.size() >= 8) {
+      created[{m.attr, m.word}].insert(be64(m.payload, m.payload.size() - 8));
+    }
+  }
+  EXPECT_TRUE(orphan);
+  EXPECT_EQ(syncModes, (std::set<U32>{1, 2}));
+  auto const change = Miv::Wire::Word::change;
+  auto const creation = Miv::Wire::Word::childCreation;
+  auto const marker = [](U8 type) { return Miv::Wire::Word::transaction + type; };
+  std::size_t replaced = 0;
+  for (auto const* log = Inventory::PciRyx::MivNboAttrLogSa::mivLog(); log; log = log->baseLog()) {
+    for (auto const& row : log->rows) {
+      SCOPED_TRACE(row.name);
+      S32 const id = row.id;
+      switch (row.kind) {
+        case LogKind::none:
+          continue;
+        case LogKind::value:
+        case LogKind::text:
+          EXPECT_TRUE(seen.count({id, change}));
+          break;
+        case LogKind::reference:
+          // To a target, and cleared.
+          EXPECT_TRUE(created[std::pair(id, change)].count(0));
+          EXPECT_GE(created[std::pair(id, change)].size(), 2u);
+          break;
+        case LogKind::singleChild:
+          EXPECT_TRUE(seen.count({id, creation}));
+          EXPECT_TRUE(seen.count({-id, change}));
+          if (created[{id, creation}].size() > 1) ++replaced;
+          break;
+        case LogKind::ownedCollection:
+        case LogKind::referenceCollection:
+        case LogKind::valueCollection:
+          EXPECT_TRUE(seen.count({id, row.kind == LogKind::ownedCollection ? creation : change}));
+          EXPECT_TRUE(seen.count({-id, change}));
+          EXPECT_TRUE(seen.count({id, marker(0)}));
+          EXPECT_TRUE(seen.count({id, marker(2)}));
+          break;
+      }
+    }
+  }
+  EXPECT_GE(replaced, 2u);
+  // What the writer never sends: prologues, an abort and a marker of no known type.
+  EXPECT_TRUE(seen.count({Miv::Wire::EntityAttr::batch, change}));
+  EXPECT_TRUE(seen.count({-Miv::Wire::EntityAttr::batch, change}));
+  EXPECT_TRUE(seen.count({Inventory::PciRyx::MivAttr::ledBlock, marker(1)}));
+  EXPECT_TRUE(seen.count({Inventory::PciRyx::MivAttr::ledBlock, marker(9)}));
+  // A rail's description in pieces: one after the first, and the last.
+  std::size_t later = 0, last = 0;
+  for (Message const& m : all) {
+    auto const at = createdUnder.find(m.entity);
+    if (at == createdUnder.end() || at->second != Inventory::PciRyx::MivAttr::voltageRailBlock) continue;
+    if (m.attr != Inventory::VoltageRailBlock::MivAttr::description) continue;
+    U32 const length = be32(m.payload, 0), offset = be32(m.payload, 4), size = be32(m.payload, 8);
+    if (offset > 0) ++later;
+    if (offset > 0 && offset + size == length) ++last;
+  }
+  EXPECT_GE(later, 2u);
+  EXPECT_EQ(last, 1u);
+}
+
+TEST(DamagedStreamTest, TheRootsStreamGivesTheReaderTheWritersController) {
+  // The writer's stream makes the writer's controller; the frames after it make and delete
+  // members through prologues, and the peer's sync modes then sweep all but what came between.
+  RootTree t;
+  t.change();
+  std::vector<Recorded> const all = recordedStreams();
+  auto const stream = [&](std::string const& name) {
+    return std::find_if(all.begin(), all.end(), [&](Recorded const& r) { return r.name == name; })->bytes;
+  };
+  auto const rootOf = [](Fed const& f) {
+    return Miv::ptr_cast<Inventory::PciRyx>(f.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx0")));
+  };
+  Bytes const writers = stream("controller-root");
+  Fed f = feed(writers);
+  ASSERT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
+  ASSERT_TRUE(rootOf(f));
+  EXPECT_EQ(InvRyxDump::dump(*rootOf(f)), InvRyxDump::dump(*t.root));
+
+  Bytes const handmade = stream("controller-root+handmade");
+  std::size_t beforeSweep = 0;
+  for (Frame fr : framesOf(handmade))
+    if (!beforeSweep && fr.begin >= writers.size() &&
+        be32(handmade, fr.begin + Miv::Wire::frameLengthSize + 8) == U32(Miv::Wire::EntityAttr::syncMode))
+      beforeSweep = fr.begin;
+  ASSERT_GT(beforeSweep, 0u);
+  Fed g = feed(handmade.substr(0, beforeSweep));
+  auto root = rootOf(g);
+  ASSERT_TRUE(root);
+  EXPECT_TRUE(root->ledBlock("led9"));
+  EXPECT_FALSE(root->ledBlock("led2"));
+  ASSERT_TRUE(root->kodmaBlock("dma9"));
+  EXPECT_EQ(root->kodmaBlock("dma9")->rxInterruptBit(), 9u);
+  ASSERT_TRUE(root->spiAccelBlock(Hardware::KobusAccelId(12)));
+  EXPECT_EQ(root->spiAccelBlock(Hardware::KobusAccelId(12))->offset(), 0xecu);
+  EXPECT_FALSE(root->tempSensor(Hardware::SensorId(200)));
+
+  Fed h = feed(handmade);
+  root = rootOf(h);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(h.reader->messagesRefused(), 0u) << h.reader->lastError();
+  EXPECT_TRUE(root->ledBlock("led9"));
+  EXPECT_EQ(root->ledBlocks().members(), 1u);
+  EXPECT_TRUE(root->kodmaBlocks().empty());
+  EXPECT_TRUE(root->spiAccelBlocks().empty());
+  EXPECT_TRUE(root->interruptBlocks().empty());
+  EXPECT_TRUE(root->cardPresentInterrupts().empty());
 }
 
 TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
@@ -187,33 +347,47 @@ TEST(DamagedStreamTest, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
   EXPECT_GT(closing, 0u);
 }
 
+/// Sends `bytes` to a fresh writer W as its read-only peer, which then closes: the writer's trees
+/// stay as they were, and the writer closes with nothing left; `whole` for an undamaged stream,
+/// which the writer refuses.
+template <class W>
+void attackWriter(Bytes const& bytes, bool whole) {
+  W w;
+  std::string const state = w.state();
+  w.tap.toWriter(bytes);
+  w.tap.closePeer();
+  ASSERT_EQ(w.state(), state);
+  ASSERT_FALSE(w.tap.writer->isOpen());
+  ASSERT_EQ(w.tap.writer->demuxer()->reactors(), 0u);
+  if (whole) {
+    ASSERT_EQ(w.tap.writer->closeReason(), "the peer closed the connection");
+    ASSERT_GT(w.tap.writer->messagesRefused(), 0u);
+  }
+  if (w.tap.writer->messagesRefused() > 0) {
+    ASSERT_FALSE(libraryText(w.tap.writer->lastError())) << w.tap.writer->lastError();
+  }
+}
+
 TEST(DamagedStreamTest, AWritersMountedTreesAreUnchangedByWhatItsReadOnlyPeerSends) {
   // The recorded streams name the writer's own entities by the ids it gave them: the peer tries
-  // to write all of it, whole and with every seventh byte changed.
+  // to write all of it, whole and with every seventh byte changed (every 29th of the root's).
   std::size_t const before = liveDemuxers();
   for (auto const& r : recordedStreams()) {
     SCOPED_TRACE(r.name);
     std::vector<Bytes> sent = {r.bytes};
-    if (r.name == "both-trees+handmade")
-      for (std::size_t i = Miv::Wire::greetingSize; i < r.bytes.size(); i += 7) {
+    std::size_t const every = r.name == "both-trees+handmade" ? 7 : r.name == "controller-root+handmade" ? 29 : 0;
+    if (every)
+      for (std::size_t i = Miv::Wire::greetingSize; i < r.bytes.size(); i += every) {
         sent.push_back(r.bytes);
         sent.back()[i] = static_cast<char>(sent.back()[i] ^ 0xff);
       }
     for (std::size_t k = 0; k < sent.size(); ++k) {
       SCOPED_TRACE(k);
-      MountedWriter w;
-      std::string const state = w.state();
-      w.tap.toWriter(sent[k]);
-      w.tap.closePeer();
-      ASSERT_EQ(w.state(), state);
-      ASSERT_FALSE(w.tap.writer->isOpen());
-      ASSERT_EQ(w.tap.writer->demuxer()->reactors(), 0u);
-      if (k == 0) {
-        ASSERT_EQ(w.tap.writer->closeReason(), "the peer closed the connection");
-        ASSERT_GT(w.tap.writer->messagesRefused(), 0u);
-      }
-      if (w.tap.writer->messagesRefused() > 0) {
-        ASSERT_FALSE(libraryText(w.tap.writer->lastError())) << w.tap.writer->lastError();
+      // The root's streams go to a writer of the root's tree, whose ids they name.
+      if (r.name.starts_with("controller-root")) {
+        attackWriter<MountedRoot>(sent[k], k == 0);
+      } else {
+        attackWriter<MountedWriter>(sent[k], k == 0);
       }
     }
   }

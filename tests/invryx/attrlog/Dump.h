@@ -1,12 +1,15 @@
 #pragma once
-// A canonical text of an FPGA-side tree, walked through the public getters only, so that a
-// writer's tree and a reader's replica can be compared line by line.
+// A canonical text of an FPGA-side tree (the controller's canonical dump of it), so that a
+// writer's tree and a reader's replica can be compared line by line; and the helpers the
+// tests' own texts use.
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <ControllerDump.h>
 #include <invryx/InvRyx.h>
+#include <invryx/attrlog/root/PciRyx.h>
 
 namespace InvRyxTest {
 
@@ -27,61 +30,31 @@ std::vector<std::string> sortedLines(Map const& map, F const& line) {
   return lines;
 }
 
-inline void dumpGpoBlock(std::ostringstream& o, std::string const& at, Inventory::FpgaBlock const* b,
-                         std::vector<std::string> const& bits) {
-  if (!b) {
-    o << at << " none\n";
-    return;
+// The FPGA-side tops, through the controller's canonical dump: every attribute of each.
+inline std::string dump(Inventory::SetClearGpoBlock const& b) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(b)); }
+inline std::string dump(Inventory::RegisterGpoBlock const& b) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(b)); }
+inline std::string dump(Inventory::InvFpgaBogon const& b) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(b)); }
+inline std::string dump(Inventory::UserFpga const& f) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(f)); }
+
+/// The children and members of a controller whose parent is not the controller, found through
+/// its attribute-log table: every single child and every member of an owned collection.
+inline std::size_t strayParts(Inventory::PciRyx const& r) {
+  using Pattern::AttrLog::LogKind;
+  std::size_t stray = 0;
+  for (auto const* log = Inventory::PciRyx::MivNboAttrLogSa::mivLog(); log; log = log->baseLog()) {
+    for (auto const& row : log->rows) {
+      std::vector<Miv::Ptr<Miv::Entity>> parts;
+      if (row.kind == LogKind::singleChild) parts.push_back(row.get(r));
+      if (row.kind == LogKind::ownedCollection) {
+        std::vector<Pattern::AttrLog::Key> keys;
+        row.keys(r, keys);
+        for (auto const& k : keys) parts.push_back(row.at(r, k));
+      }
+      for (auto const& p : parts)
+        if (p && p->parent().ptr() != &r) ++stray;
+    }
   }
-  o << at << " " << b->name().view() << " offset " << b->offset() << "\n";
-  for (auto const& l : bits) o << at << "  " << l << "\n";
-}
-
-inline std::string dump(Inventory::SetClearGpoBlock const& b) {
-  std::ostringstream o;
-  dumpGpoBlock(o, "scgb", &b, sortedLines(b.bits(), [](Inventory::SetClearGpo const& g) {
-                 return "bit " + std::to_string(g.bitpos()) + " type " + std::to_string(U32(g.activeType()));
-               }));
-  return o.str();
-}
-
-inline std::string dump(Inventory::RegisterGpoBlock const& b) {
-  std::ostringstream o;
-  dumpGpoBlock(o, "rgb", &b, sortedLines(b.bits(), [](Inventory::RegisterGpo const& g) {
-                 return "bit " + std::to_string(g.bitpos()) + " type " + std::to_string(U32(g.activeType()));
-               }));
-  return o.str();
-}
-
-inline std::string dump(Inventory::InvFpgaBogon const& b) {
-  std::ostringstream o;
-  o << "bogon " << b.name().view() << "\n";
-  for (auto const& l : sortedLines(b.dummySetClearGpoBlocks(), [](Inventory::SetClearGpoBlock const& s) { return dump(s); })) o << l;
-  for (auto const& l : sortedLines(b.dummyRegisterGpoBlocks(), [](Inventory::RegisterGpoBlock const& s) { return dump(s); })) o << l;
-  return o.str();
-}
-
-inline std::string dump(Inventory::UserFpga const& f) {
-  std::ostringstream o;
-  o << "userFpga " << f.name().view() << " poll " << f.pollInterval() << " pcie " << ref(f.pcieAccessGpo().ptr()) << "\n";
-  auto block = [&](char const* what, Inventory::FpgaBlock const* b) {
-    o << " " << what << " " << (b ? b->name().str() + " " + std::to_string(b->offset()) : std::string("none")) << "\n";
-  };
-  auto err = f.errorBlock();
-  o << " error " << (err ? err->name().str() + " reset " + ref(err->errorReset().ptr()) : std::string("none")) << "\n";
-  block("scratch", f.scratchBlock().ptr());
-  auto prog = f.programmingBlock();
-  block("programming", prog.ptr());
-  if (prog) o << "  done " << ref(prog->programmingDone().ptr()) << "\n";
-  block("revision", f.revisionBlock().ptr());
-  auto status = f.statusBlock();
-  block("status", status.ptr());
-  if (status)
-    for (auto const& l : sortedLines(status->statusGpos(), [](auto const& n) { return n.key.str() + " -> " + ref(n.value.ptr()); }))
-      o << "  status " << l << "\n";
-  for (auto const& l : sortedLines(f.resetGpos(), [](auto const& n) { return n.key.str() + " -> " + ref(n.value.ptr()); }))
-    o << " reset " << l << "\n";
-  return o.str();
+  return stray;
 }
 
 }  // namespace InvRyxTest

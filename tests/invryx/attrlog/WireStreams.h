@@ -3,8 +3,8 @@
 //
 // A Tap is a writer whose peer end is read raw: what the writer's connection puts on the socket
 // is kept byte for byte, the greeting first. The recorded streams mount trees of the FPGA-side
-// types and the controller blocks and change them, so that between them they hold every record
-// kind the writer sends.
+// types, the controller blocks and a whole controller and change them, so that between them they
+// hold every record kind the writer sends.
 // feed() hands bytes to a new reader through a socketpair and the reader's own readStep, the
 // path every received byte takes.
 #include <fcntl.h>
@@ -20,12 +20,16 @@
 #include <invryx/InvRyx.h>
 #include <invryx/attrlog/Dump.h>
 #include <siblings/Inventory/Gpo.h>
+#include <siblings/Inventory/PciFpga.h>
 #include <siblings/Inventory/Port.h>
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/Out.h>
 #include <miv/attrlog/StreamAdapter.h>
 #include <miv/attrlog/Wire.h>
+#include <siblings/Fru/attrlog/SlotId.h>
+#include <siblings/Hardware/attrlog/Ids.h>
+#include <siblings/Units/attrlog/Units.h>
 
 namespace InvRyxTest {
 
@@ -264,6 +268,199 @@ struct ControllerBlocks {
   }
 };
 
+/// A controller with every kind of attribute filled: its bases' texts, values and connection,
+/// its register values, a member in each of its 23 collections (by name, sensor id, accelerator
+/// id, bus speed, slot and 8-bit number; the SMBus proxies and SPI accelerators held in nodes),
+/// every single child, and references into its own blocks' bits and to a PCI FPGA and a port
+/// mounted beside it.
+struct RootTree {
+  Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx("ryx0");
+  Miv::Ptr<Inventory::PciFpga> pciFpga = new Inventory::PciFpga("pci0");
+  Miv::Ptr<Inventory::Port> port = new Inventory::Port("p5", Inventory::PortId(5));
+
+  /// The root first (its id is the connection's first), then what it names from outside.
+  std::vector<Miv::Ptr<Miv::Entity>> all() const { return {root, pciFpga, port}; }
+
+  RootTree() {
+    using namespace Inventory;
+    using Hardware::KobusAccelId;
+    using Hardware::SensorId;
+    PciRyx& r = *root;
+    r.descriptionIs("main controller of the test board");
+    r.modelNameIs("ryx-2");
+    r.serialNumIs("SN-0042");
+    r.requirementIs(Requirement::required);
+    r.uNumIs(3);
+    r.addressIs(PciAddress{0x10, 3, 0, 1});
+    r.pciIdIs(PciId{0x1d0f, 0xa0b1, 0x1d0f, 2});
+    r.connectionIs(2);
+    r.romOffsetIs(0x40);
+    r.chipIdIs(7);
+    r.interruptIrqConfiguredIs(true);
+    r.interruptIrqIs(17);
+    r.nmiHandlerConfiguredIs(true);
+    r.nmiHandlerTypeIs(NmiHandlerType::sb800Gpio);
+    r.msiRearmOffsetIs(0x1c);
+    r.writeProtectBlockIs("wp", 0x10);
+    r.redundancyBlockIs("red", 0x14);
+    r.systemResetBlockIs("sysreset", 0x18);
+    r.resetCauseBlockIs("cause", 0x1c);
+    r.scratchBlockIs("scratch", 0x20);
+    r.testFeaturesBlockIs("test", 0x24);
+    r.voniErrorBlockIs("voni", 0x28);
+    r.microBlazeBlockIs("mbregs", 0x2c);
+    r.extResetCauseBlockIs("extreset", 0x30)->reasonsIs(resetReason(1, "power", 0x1));
+    r.watchdogBlockIs("wd", 0x40, 3);
+    r.microblazeBlockIs("mb", 1, 0x1000, 0x2000);
+    r.modeControlBlockIs("mode", 0x50);
+    r.ptpTimeSyncBlockIs("ptp", 0x60)->bypassRevCheckIs(true);
+    r.pellowyBlockIs("pellowy", 0x64);
+    r.max24305ConfigBlockIs("clkcfg", 0x68)->spiResetSupportedIs(true);
+    r.max24305StatusBlockIs("clkstatus", 0x6c);
+    auto irq = r.interruptBlockIs("irq", 0x80);
+    for (U32 b : {0u, 3u, 9u}) irq->bitIs(b);
+    r.interruptBlockIs("irq2", 0x84)->bitIs(1);
+    auto sc = r.setClearGpoBlockIs("sc", 0x90);
+    for (U32 b : {0u, 1u}) sc->bitIs(b);
+    auto rg = r.registerGpoBlockIs("rg", 0xa0);
+    for (U32 b : {0u, 1u, 2u, 3u}) rg->bitIs(b);
+    r.registerGpoBlockIs("rg2", 0xa4);
+    auto xcvr = r.ryxXcvrControllerIs("xcvr", 0xb0);
+    xcvr->interruptBitIs(irq->bit(3));
+    xcvr->resetIs(rg->bit(0));
+    xcvr->ryxProgrammableGpoPinsIs("a", rg->bit(1));
+    xcvr->xcvrControllerIs("ctl");
+    r.voltageRailBlockIs("rail", 0xc0)->descriptionIs("core 0.9 V");
+    r.voltageRailBlockIs("rail2", 0xc2);
+    r.phyTxEnableBlockIs("tx", 0xc4, 1)->portIs(port);
+    r.fpgaProgrammingBlockIs("prog", 0xc8)->fpgaToBeProgrammedIs("fpga0", "image0.bit", 1);
+    auto fpga = r.userFpgaIs("fpga0");
+    fpga->pollIntervalIs(5.5);
+    fpga->resetGpoIs("core", sc->bit(0));
+    fpga->pcieAccessGpoIs(rg->bit(2));
+    r.ledFlashRateBlockIs("flash", 0xd0, 2);
+    r.ledBlockIs("led1", 0xd4, Units::Meters(1.5), Units::Meters(2))->objectIs(fpga);
+    auto sensor = r.tempSensorIs(SensorId(3));
+    sensor->descriptionIs("inlet air");
+    sensor->criticalThresholdIs(Units::Celsius(85.5));
+    r.smbusAccelBlockIs(KobusAccelId(4), 0xe0);
+    r.smbusZorlaProxyIs(KobusAccelId(6));
+    r.mdioBusSpeedBitsIs(Units::Megahertz(2.5), 3);
+    r.mdioAccelBlockIs(KobusAccelId(7), 0xe4, Units::Megahertz(2.5));
+    r.spiAccelBlockIs(KobusAccelId(5), 0xe8);
+    r.localBusIs("lb0");
+    r.kodmaBlockIs("dma0", 0xf0, 4, 5);
+    r.satelliteAccessIs("sat0")->maskIs(0xff);
+    r.pciFpgaIs(pciFpga);
+    r.acLossInterruptBitIs(irq->bit(0));
+    r.chassisPowerGoodInterruptIs(irq->bit(9));
+    r.chassisPowerGoodGpoIs(rg->bit(3));
+    r.cardPresentGpoIs(Fru::SlotId(1), rg->bit(1));
+    r.cardPresentInterruptIs(Fru::SlotId(2), irq->bit(3));
+    r.psuPresentGpoIs(0, rg->bit(2));
+    r.psuPresentInterruptIs(1, irq->bit(9));
+  }
+
+  /// Values and references changed and cleared; single children replaced, then every one
+  /// cleared and some set again; in every collection a member removed and another made (SPI accelerators and SMBus proxies
+  /// through their nodes too); a block's text long enough for several pieces.
+  void change() {
+    using namespace Inventory;
+    using Hardware::KobusAccelId;
+    using Hardware::SensorId;
+    PciRyx& r = *root;
+    auto irq = r.interruptBlock("irq");
+    auto rg = r.registerGpoBlock("rg");
+    r.descriptionIs("main controller, changed");
+    r.uNumIs(4);
+    r.pciIdIs(PciId{0x1d0f, 0xa0b2, 0x1d0f, 3});
+    r.connectionIs(5);
+    r.stateRegisterIs(0x114);
+    r.crcErrorInterruptPanicIs(true);
+    r.ptpLowOffsetIs(0x300);
+    r.nmiHandlerTypeIs(static_cast<NmiHandlerType>(9));  // a number that names no handler type
+    r.setIntrPollIs(true);
+    r.voltageRailBlock("rail")->descriptionIs(Miv::String8(std::string(200, 'v') + "|" + std::string(199, 'w')));
+    r.scratchBlockIs("scratch2", 0x22);
+    r.watchdogBlockIs("wd", 0x40, 4);
+    r.extResetCauseBlock()->reasonsIs(resetReason(2, "watchdog", 0x2));
+    r.connectionDel();
+    r.writeProtectBlockDel();
+    r.redundancyBlockDel();
+    r.systemResetBlockDel();
+    r.resetCauseBlockDel();
+    r.scratchBlockDel();
+    r.testFeaturesBlockDel();
+    r.voniErrorBlockDel();
+    r.microBlazeBlockDel();
+    r.extResetCauseBlockDel();
+    r.watchdogBlockDel();
+    r.microblazeBlockDel();
+    r.modeControlBlockDel();
+    r.ptpTimeSyncBlockDel();
+    r.pellowyBlockDel();
+    r.max24305ConfigBlockDel();
+    r.max24305StatusBlockDel();
+    r.connectionIs(6);
+    r.redundancyBlockIs("red2", 0x15);
+    r.modeControlBlockIs("mode2", 0x52)->driveResetsGpoIs(rg->bit(0));
+    r.max24305StatusBlockIs("clkstatus2", 0x6e);
+    r.pciFpgaIs(nullptr);
+    r.acLossInterruptBitIs(nullptr);
+    r.acLossInterruptBitIs(irq->bitIs(12));
+    r.chassisPowerGoodInterruptIs(irq->bit(0));
+    r.chassisPowerGoodInterruptIs(nullptr);
+    r.chassisPowerGoodGpoIs(nullptr);
+    r.cardPresentGpoIs(Fru::SlotId(7), rg->bit(0));
+    r.cardPresentGpoDel(Fru::SlotId(1));
+    r.cardPresentInterruptIs(Fru::SlotId(2), irq->bit(0));
+    r.cardPresentInterruptIs(Fru::SlotId(3), irq->bit(12));
+    r.cardPresentInterruptDel(Fru::SlotId(2));
+    r.psuPresentGpoIs(255, rg->bit(3));
+    r.psuPresentGpoDel(0);
+    r.psuPresentInterruptIs(1, nullptr);
+    r.psuPresentInterruptIs(2, irq->bit(0));
+    r.interruptBlockDel("irq2");
+    r.interruptBlockIs("irq3", 0x88)->bitIs(1);
+    r.setClearGpoBlockIs("sc2", 0x94)->bitIs(4);
+    r.registerGpoBlockDel("rg2");
+    r.registerGpoBlockIs("rg3", 0xa8)->bitIs(5);
+    r.ryxXcvrControllerIs("xcvr2", 0xb4)->ryxProgrammableGpoPinsIs("b", rg->bit(3));
+    r.ryxXcvrControllerDel("xcvr");
+    r.voltageRailBlockDel("rail2");
+    r.voltageRailBlockIs("rail3", 0xc3);
+    r.phyTxEnableBlockDel("tx");
+    r.phyTxEnableBlockIs("tx2", 0xc6, 3);
+    r.fpgaProgrammingBlockIs("prog2", 0xca)->fpgaToBeProgrammedIs("fpga1", "image1.bit", 2);
+    r.fpgaProgrammingBlockDel("prog");
+    r.userFpgaIs("fpga1")->scratchBlockIs("s", 0x40);
+    r.ledFlashRateBlockDel("flash");
+    r.ledFlashRateBlockIs("flash2", 0xd2, 3);
+    r.ledBlockIs("led2", 0xd8, Units::Meters(0.25), Units::Meters(-1))->objectIs(irq);
+    r.ledBlockDel("led1");
+    r.tempSensorIs(SensorId(200))->groupNameIs("outlet");
+    r.tempSensorDel(SensorId(3));
+    r.smbusAccelBlockIs(KobusAccelId(8), 0xe2);
+    r.smbusAccelBlockDel(KobusAccelId(4));
+    r.smbusZorlaProxyIs(KobusAccelId(9));
+    r.smbusZorlaProxyDel(KobusAccelId(6));
+    r.mdioBusSpeedBitsIs(Units::Megahertz(12.5), 5);
+    r.mdioBusSpeedBitsDel(Units::Megahertz(2.5));
+    r.mdioAccelBlockIs(KobusAccelId(10), 0xe6, Units::Megahertz(12.5));
+    r.mdioAccelBlockDel(KobusAccelId(7));
+    r.spiAccelBlockIs(KobusAccelId(11), 0xea);
+    r.spiAccelBlockDel(KobusAccelId(5));
+    r.localBusIs("lb1");
+    r.localBusDel("lb0");
+    r.kodmaBlockIs("dma1", 0xf4, 6, 7);
+    r.kodmaBlockDel("dma0");
+    r.satelliteAccessIs("sat1")->pageRegIs(0x10);
+    r.satelliteAccessDel("sat0");
+    r.userFpgaDel("fpga0");
+    r.setClearGpoBlockDel("sc");
+  }
+};
+
 /// A recorded stream and what it is.
 struct Recorded {
   std::string name;
@@ -315,13 +512,110 @@ inline Recorded withHandmadeFrames(Recorded const& both) {
   return r;
 }
 
+/// The root's stream, and after it what no writer here sends but a reader takes, each written by
+/// the codecs of its types: batch prologues that make a named member (the chosen id after one the
+/// root does not know), one whose skip offset passes over bytes before the entity id, one that
+/// makes an SPI accelerator in its node, and deletions by name and by sensor id; an abort marker
+/// and a marker of no known type; then the peer's sync mode 2 and 1 on the root, which sweep what
+/// was not announced again in between: all but the LED block announced there.
+inline Recorded withRootHandmadeFrames(Recorded const& root) {
+  namespace NA = Miv::NboAttrLog;
+  using Pattern::AttrLog::Codec;
+  Recorded r{root.name + "+handmade", root.bytes, root.ids};
+  U64 const ryx = root.ids.at("ryx0");
+  U64 const fresh = root.ids.at("fresh");  // ids the writer has not given out
+  auto const led = Inventory::PciRyx::MivAttr::ledBlock;
+  auto const kodma = Inventory::PciRyx::MivAttr::kodmaBlock;
+  auto const spi = Inventory::PciRyx::MivAttr::spiAccelBlock;
+  auto const sensor = Inventory::PciRyx::MivAttr::tempSensor;
+  auto const ledCreation = [&](char const* name, U64 id) {
+    return [=](NA::Out& o) {
+      NA::write(o, U16(12));
+      NA::write(o, U16(0));
+      NA::write(o, S32(999));
+      NA::write(o, S32(led));
+      NA::write(o, U32(0));
+      Codec<Miv::Name>::write(o, Miv::Name(name));
+      Codec<U32>::write(o, 0xdc);
+      Codec<Units::Meters>::write(o, Units::Meters(3));
+      Codec<Units::Meters>::write(o, Units::Meters(4.5));
+      NA::write(o, Miv::EntityId::of(id));
+    };
+  };
+  r.bytes += frame(header(ryx, Miv::Wire::EntityAttr::batch), ledCreation("led9", fresh));
+  r.bytes += frame(header(ryx, Miv::Wire::EntityAttr::batch), [&](NA::Out& o) {
+    // The prologue (8), the skipped word (4), the name (8) and three offsets (12); then 4 bytes
+    // that the skip offset passes over to the entity id at 36.
+    NA::write(o, U16(8));
+    NA::write(o, U16(36));
+    NA::write(o, S32(kodma));
+    NA::write(o, U32(0));
+    Codec<Miv::Name>::write(o, Miv::Name("dma9"));
+    for (U32 v : {0xf8u, 8u, 9u, 0xdeadbeefu}) Codec<U32>::write(o, v);
+    NA::write(o, Miv::EntityId::of(fresh + Miv::Wire::entityIdStep));
+  });
+  r.bytes += frame(header(ryx, Miv::Wire::EntityAttr::batch), [&](NA::Out& o) {
+    NA::write(o, U16(8));
+    NA::write(o, U16(0));
+    NA::write(o, S32(spi));
+    NA::write(o, U32(0));
+    Codec<Hardware::KobusAccelId>::write(o, Hardware::KobusAccelId(12));
+    Codec<U32>::write(o, 0xec);
+    NA::write(o, Miv::EntityId::of(fresh + 2 * Miv::Wire::entityIdStep));
+  });
+  r.bytes += frame(header(ryx, -Miv::Wire::EntityAttr::batch), [&](NA::Out& o) {
+    NA::write(o, U16(8));
+    NA::write(o, U16(0));
+    NA::write(o, S32(-led));
+    Codec<Miv::Name>::write(o, Miv::Name("led2"));
+  });
+  r.bytes += frame(header(ryx, -Miv::Wire::EntityAttr::batch), [&](NA::Out& o) {
+    NA::write(o, U16(8));
+    NA::write(o, U16(0));
+    NA::write(o, S32(-sensor));
+    Codec<Hardware::SensorId>::write(o, Hardware::SensorId(200));
+  });
+  for (U8 type : {U8(1), U8(9)})
+    r.bytes += frame(header(ryx, led, Miv::Wire::Word::transaction), [&](NA::Out& o) {
+      NA::write(o, type);
+      NA::write(o, U32(0));
+    });
+  auto const syncMode = [&](U32 mode) {
+    return frame(header(ryx, Miv::Wire::EntityAttr::syncMode), [&](NA::Out& o) { NA::write(o, mode); });
+  };
+  r.bytes += syncMode(2);
+  r.bytes += frame(header(ryx, led, Miv::Wire::Word::childCreation), [&](NA::Out& o) {
+    Codec<Miv::Name>::write(o, Miv::Name("led9"));
+    Codec<U32>::write(o, 0xdc);
+    Codec<Units::Meters>::write(o, Units::Meters(3));
+    Codec<Units::Meters>::write(o, Units::Meters(4.5));
+    NA::write(o, Miv::EntityId::of(fresh));
+  });
+  r.bytes += syncMode(1);
+  return r;
+}
+
 /// The largest message of the blocks' writer: a rail's longer description goes in pieces.
 inline constexpr U32 blocksMaxMessage = 160;
 
-/// The writer's bytes of four connections: a user FPGA alone, a GPO holder alone, and both
+/// The root's writer sends small messages: a rail's longer description goes in pieces.
+inline Miv::ConnectionOptions rootOptions() {
+  Miv::ConnectionOptions small;
+  small.maxMessageSize = 200;
+  return small;
+}
+
+/// The writer's id of the root, and the first of the ids its connection has not given out (the
+/// writer sends nothing more).
+inline std::map<std::string, U64> rootIds(Tap const& tap, RootTree const& t) {
+  return {{"ryx0", idOn(tap, *t.root)}, {"fresh", tap.writer->out()->newEntityId().value()}};
+}
+
+/// The writer's bytes of six connections: a user FPGA alone, a GPO holder alone, and both
 /// trees (the FPGA's references point into the holder), each mounted, announced, changed; the
-/// last with the handmade frames after it; and the controller blocks, mounted, announced and
-/// changed under small messages. The same trees give the same bytes every time.
+/// last with the handmade frames after it; the controller blocks, and the root with the PCI FPGA
+/// and the port it names, each mounted, announced and changed under small messages, the root
+/// also with its handmade frames after it. The same trees give the same bytes every time.
 inline std::vector<Recorded> recordedStreams() {
   std::vector<Recorded> streams;
   {
@@ -364,6 +658,16 @@ inline std::vector<Recorded> recordedStreams() {
     b.change();
     streams.push_back({"controller-blocks", tap.sent()});
   }
+  {
+    RootTree t;
+    Tap tap(rootOptions());
+    for (auto const& e : t.all()) tap.writer->mount(e);
+    tap.pump();
+    t.change();
+    Bytes bytes = tap.sent();
+    streams.push_back({"controller-root", std::move(bytes), rootIds(tap, t)});
+  }
+  streams.push_back(withRootHandmadeFrames(streams.back()));
   return streams;
 }
 
@@ -438,6 +742,20 @@ struct MountedWriter {
     tap.sent();
   }
   std::string state() const { return dump(*trees.bogon) + dump(*trees.fpga); }
+};
+
+/// A writer that mounted the root's tree as the root's recorded stream did, so that the stream's
+/// ids name its entities; whatever its read-only peer sends, the controller must stay as it is.
+struct MountedRoot {
+  RootTree tree;
+  Tap tap{rootOptions()};
+  MountedRoot() {
+    for (auto const& e : tree.all()) tap.writer->mount(e);
+    tap.sent();
+  }
+  std::string state() const {
+    return InvRyxDump::dump(*tree.root) + InvRyxDump::dump(*tree.pciFpga) + InvRyxDump::dump(*tree.port);
+  }
 };
 
 /// The demultiplexers alive in the process: each connection has one while it lives.

@@ -854,6 +854,48 @@ Miv::Ptr<PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_> PciRyx::MivNboAttrLog
     Miv::Ptr<PciRyx> const& entity, Miv::Ptr<PciRyx::MivNboAttrLogSa> const& sa) {
   return new MivNboAttrLogSaAdapter_(entity, sa.ptr());
 }
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onDescription() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onDescription();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onModelName() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onModelName();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onVendorType() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onVendorType();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onHardwareRev() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onHardwareRev();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onFirmwareRev() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onFirmwareRev();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onSerialNum() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onSerialNum();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onMfgName() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onMfgName();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onMfgDate() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onMfgDate();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onApi() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onApi();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onRequirement() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onRequirement();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onUNum() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onUNum();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onAddress() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onAddress();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onPciId() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onPciId();
+}
+void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onConnection() {
+  if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onConnection();
+}
 void PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onPciFpga() {
   if (auto* sa = live()) sa->PciRyx::MivNboAttrLogSa::onPciFpga();
 }

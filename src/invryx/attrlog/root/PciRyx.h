@@ -375,6 +375,22 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciRyx> const& entity,
                                                                      Miv::Ptr<PciRyx::MivNboAttrLogSa> const& sa);
   // Forwarders to the stream adapter's hooks.
+  // The inherited hooks, to the base levels, whose own reactor adapters are unlinked.
+  void onDescription() override;
+  void onModelName() override;
+  void onVendorType() override;
+  void onHardwareRev() override;
+  void onFirmwareRev() override;
+  void onSerialNum() override;
+  void onMfgName() override;
+  void onMfgDate() override;
+  void onApi() override;
+  void onRequirement() override;
+  void onUNum() override;
+  void onAddress() override;
+  void onPciId() override;
+  void onConnection() override;
+  // Its own.
   void onPciFpga() override;
   void onRomOffset() override;
   void onRevisionRegister() override;

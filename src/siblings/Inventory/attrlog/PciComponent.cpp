@@ -48,6 +48,39 @@ Miv::Ptr<PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_> PciComponent::M
     Miv::Ptr<PciComponent> const& entity, Miv::Ptr<PciComponent::MivNboAttrLogSa> const& sa) {
   return new MivNboAttrLogSaAdapter_(entity, sa.ptr());
 }
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onDescription() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onDescription();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onModelName() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onModelName();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onVendorType() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onVendorType();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onHardwareRev() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onHardwareRev();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onFirmwareRev() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onFirmwareRev();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onSerialNum() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onSerialNum();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onMfgName() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onMfgName();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onMfgDate() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onMfgDate();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onApi() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onApi();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onRequirement() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onRequirement();
+}
+void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onUNum() {
+  if (auto* sa = live()) sa->ComponentBase::MivNboAttrLogSa::onUNum();
+}
 void PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_::onAddress() {
   if (auto* sa = live()) sa->PciComponent::MivNboAttrLogSa::onAddress();
 }

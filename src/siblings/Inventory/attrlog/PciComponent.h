@@ -63,6 +63,19 @@ class PciComponent::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciComponent> const& entity,
                                                                      Miv::Ptr<PciComponent::MivNboAttrLogSa> const& sa);
   // Forwarders to the stream adapter's hooks.
+  // The inherited hooks, to the base level, whose own reactor adapter is unlinked.
+  void onDescription() override;
+  void onModelName() override;
+  void onVendorType() override;
+  void onHardwareRev() override;
+  void onFirmwareRev() override;
+  void onSerialNum() override;
+  void onMfgName() override;
+  void onMfgDate() override;
+  void onApi() override;
+  void onRequirement() override;
+  void onUNum() override;
+  // Its own.
   void onAddress() override;
   void onPciId() override;
   void onConnection() override;
