@@ -91,14 +91,14 @@ void full_sync(benchmark::State& state) {
 
 BENCHMARK(full_sync)->Name("full_sync")->Unit(benchmark::kNanosecond);
 
-/// One sync of `leds` LED blocks, its memory counted by the allocator (live bytes: allocated less
-/// freed): the writer's controller as made, what the writer holds more once it has sent it
+/// One sync of `leds` LED blocks, its memory counted by the allocator (live bytes and blocks:
+/// allocated less freed): the writer's controller as made, what the writer holds more once it has sent it
 /// whole (stream adapters, output buffer), and what the reader holds (the replica, its adapters
 /// and its input buffer), which is what its release frees. Each per LED block; the time is the
 /// sync's, per LED block, of this one pass.
 void full_sync_memory(benchmark::State& state) {
   auto const leds = static_cast<U32>(state.range(0));
-  double model = 0, writer = 0, reader = 0, blocks = 0, allocations = 0, nanoseconds = 0;
+  double model = 0, writer = 0, reader = 0, writerBlocks = 0, readerBlocks = 0, allocations = 0, nanoseconds = 0;
   for (auto _ : state) {
     Miv::Ptr<PciRyx> root;
     {
@@ -113,7 +113,7 @@ void full_sync_memory(benchmark::State& state) {
     pair->pump();
     nanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     auto const synced = static_cast<double>(count.liveBytes());
-    blocks = static_cast<double>(count.liveBlocks());
+    auto const syncedBlocks = static_cast<double>(count.liveBlocks());
     allocations = static_cast<double>(count.calls());
     require(pair->reader->messagesRefused() == 0, "the replica refused a message");
     {
@@ -125,11 +125,14 @@ void full_sync_memory(benchmark::State& state) {
     pair->replica = nullptr;
     reader = synced - static_cast<double>(count.liveBytes());
     writer = synced - reader;
+    readerBlocks = syncedBlocks - static_cast<double>(count.liveBlocks());
+    writerBlocks = syncedBlocks - readerBlocks;
   }
   state.counters["writer_model_bytes"] = model / leds;
   state.counters["writer_log_bytes"] = writer / leds;
   state.counters["reader_bytes"] = reader / leds;
-  state.counters["blocks_synced"] = blocks / leds;
+  state.counters["writer_log_blocks"] = writerBlocks / leds;
+  state.counters["reader_blocks"] = readerBlocks / leds;
   state.counters["allocations_synced"] = allocations / leds;
   state.counters["ns_per_member"] = nanoseconds / leds;
 }
