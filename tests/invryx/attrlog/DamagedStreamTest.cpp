@@ -30,6 +30,10 @@ struct Damaged {
   std::size_t shards = 1;
 };
 
+void PrintTo(Damaged const& d, std::ostream* os) {
+  *os << d.stream << " every " << d.stride << ", part " << d.shard + 1 << " of " << d.shards;
+}
+
 /// The places of `s` (0 to its size) that instance `d` takes.
 std::vector<bool> placesOf(Damaged const& d, Bytes const& s, std::vector<Frame> const& frames) {
   std::vector<bool> mine(s.size() + 1, d.shard == 0);
