@@ -11,9 +11,11 @@
 // only its name. Doubles carry every bit (a NaN its payload), texts are quoted with their
 // unprintable bytes escaped, so that no value can pass for another line.
 //
-// Local references (a controller's or a clock block's hardware access manager) are written too,
-// although they stay in the process that set them: a peer's copy has none.
+// Local references (a controller's or a clock block's hardware access manager) and references into
+// the FRU model (a GPO's FRU output, an interrupt bit's FRU controller) are written too, although
+// they stay in the process that set them: a peer's copy has none.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -88,18 +90,16 @@ static_assert(INVRYX_DUMP_ROWS(INVRYX_MAX24305_STATUS_BLOCK_ATTRIBUTES) == 0);
 
 /// Every bit of a double: the shortest text that reads back to it, and a NaN's bits.
 inline std::string exact(double v) {
-  char b[48];
   if (std::isnan(v)) {
     unsigned long long bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
+    char b[32];
     std::snprintf(b, sizeof b, "nan(0x%016llx)", bits);
     return b;
   }
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(b, sizeof b, "%.*g", digits, v);
-    if (std::strtod(b, nullptr) == v) break;
-  }
-  return b;
+  char b[32];
+  auto const end = std::to_chars(b, b + sizeof b, v).ptr;
+  return std::string(b, end);
 }
 
 /// A text between quotes; a quote, a backslash and every byte that is not printable ASCII escaped.

@@ -35,3 +35,7 @@
 #include <invryx/entities/fpga/UserFpgaProgrammingBlock.h>
 #include <invryx/entities/fpga/UserFpgaStatusBlock.h>
 #include <invryx/entities/root/PciRyx.h>
+#include <invryx/genericif/blocks/LedCapability.h>
+#include <invryx/genericif/blocks/NmiHandlerType.h>
+#include <invryx/genericif/fpga/FpgaBlock.h>
+#include <invryx/genericif/fpga/SetClearGpoBlock.h>

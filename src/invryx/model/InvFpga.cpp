@@ -19,6 +19,9 @@
 #include <invryx/entities/fpga/SetClearGpoBlock.h>
 #include <invryx/entities/fpga/UserFpgaProgrammingBlock.h>
 #include <invryx/entities/fpga/UserFpgaStatusBlock.h>
+#include <invryx/genericif/fpga/FpgaBlock.h>
+#include <invryx/genericif/fpga/SetClearGpoBlock.h>
+#include <pattern/genericif/Macros.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
 
@@ -26,9 +29,11 @@ namespace {
 void mivInitInvFpga();
 }  // namespace
 
-MIV_TYPE_OBJECT_LOGGED(Inventory::FpgaBlock, "FpgaBlock", ::Miv::Entity::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::FpgaBlock, "FpgaBlock", ::Miv::Entity::_fwkType(), mivInitInvFpga, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::FpgaBlock))
 MIV_TYPE_OBJECT_LOGGED(Inventory::SetClearGpo, "SetClearGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
+                            nullptr, MIV_GENERIC_IF_FACTORIES(Inventory::SetClearGpoBlock))
 MIV_TYPE_OBJECT_LOGGED(Inventory::RegisterGpo, "RegisterGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr)
 MIV_TYPE_OBJECT_LOGGED(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
 MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)

@@ -32,6 +32,9 @@
 #include <invryx/entities/fpga/UserFpgaError.h>
 #include <invryx/attrlog/root/PciRyx.h>
 #include <invryx/entities/root/PciRyx.h>
+#include <invryx/genericif/blocks/LedCapability.h>
+#include <invryx/genericif/blocks/NmiHandlerType.h>
+#include <pattern/genericif/Macros.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
 
@@ -40,7 +43,11 @@ void mivInitInvRyx();
 }  // namespace
 
 MIV_TYPE_OBJECT_LOGGED(Inventory::LedFlashBlock, "LedFlashBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT(Inventory::LedCapability, "LedCapability", nullptr, mivInitInvRyx, false)
+MIV_TYPE_OBJECT_WITH(Inventory::LedCapability, "LedCapability", nullptr, mivInitInvRyx, false, nullptr,
+                     MIV_GENERIC_VALUE_FACTORIES(Inventory::LedCapability, Inventory::LedCapability::GenericIf_)
+                     ::Miv::Ptr<::Miv::GenericIf> genericIf(::Miv::GenericIf const* arguments, bool) const override {
+                       return Inventory::LedCapability::GenericIf_::genericIfListConstructor(arguments);
+                     })
 MIV_TYPE_OBJECT_LOGGED(Inventory::LedBlock, "LedBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
 MIV_TYPE_OBJECT_LOGGED(Inventory::ExtResetCauseBlock, "ExtResetCauseBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
 MIV_TYPE_OBJECT_LOGGED(Inventory::TxEnableBlock, "TxEnableBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
@@ -58,6 +65,7 @@ class NmiHandlerType__Type : public Miv::MivType {
   NmiHandlerType__Type() : Miv::MivType(Miv::Name("NmiHandlerType"), nullptr, nullptr, {}) {}
   ~NmiHandlerType__Type() override = default;
   static inline Miv::MivType* slot = nullptr;
+  MIV_GENERIC_VALUE_FACTORIES(NmiHandlerType, NmiHandlerType_GenericIf_)
 };
 
 Miv::MivType* _fwkType_NmiHandlerType() {

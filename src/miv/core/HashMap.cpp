@@ -185,6 +185,54 @@ void HashMapGeneric::place(Cursor& c, PtrInterface* member, U32 bucket, U8 log2)
   c.log2 = log2;
 }
 
+PtrInterface* HashMapGeneric::findNextG(PtrInterface const* after, int* bucket) const noexcept {
+  U32 b = 0;
+  PtrInterface* next = nullptr;
+  if (!buckets_) {
+    b = 0;
+  } else if (!after) {
+    next = firstFrom(b);
+  } else if (isMember(after)) {
+    b = bucketOf(ops_->hashOf(after));
+    next = chainNext(after);
+    if (!next) {
+      ++b;
+      next = firstFrom(b);
+    }
+  } else {
+    // Gone: the first member placed after the place its key had.
+    U32 const reversed = reversedHashOf(after);
+    b = bucketOfReversed(reversed);
+    next = buckets_[b].ptr();
+    while (next && reversedHashOf(next) <= reversed) next = chainNext(next);
+    if (!next) {
+      ++b;
+      next = firstFrom(b);
+    }
+  }
+  if (bucket) *bucket = static_cast<int>(b);
+  return next;
+}
+
+PtrInterface* HashMapGeneric::findNextBucket(int* bucket) const noexcept {
+  U32 b = *bucket < 0 ? 0 : static_cast<U32>(*bucket) + 1;
+  PtrInterface* next = buckets_ ? firstFrom(b) : nullptr;
+  *bucket = static_cast<int>(b);
+  return next;
+}
+
+PtrInterface* HashMapGeneric::startAtHash(void const*, U32 reversedHash, int* bucket) const noexcept {
+  if (!buckets_) {
+    *bucket = -1;
+    return nullptr;
+  }
+  U32 const b = bucketOfReversed(reversedHash);
+  *bucket = static_cast<int>(b);
+  PtrInterface* p = buckets_[b].ptr();
+  while (p && reversedHashOf(p) < reversedHash) p = chainNext(p);
+  return p;
+}
+
 void HashMapGeneric::first(Cursor& c) const noexcept {
   U32 bucket = 0;
   PtrInterface* p = firstFrom(bucket);

@@ -104,6 +104,27 @@ class HashMapGeneric {
   /// Drops every member, chain by chain, without recursion; every iterator on it comes to the end.
   void deleteAll() noexcept;
 
+  // Positions for the generic interface's iterations, which hold their member and remember
+  // the modification counter instead of a cursor.
+
+  /// The member after `after` in iteration order, the first for null; null when none follows.
+  /// A member that has left the map is placed again by its key's hash: the walk goes on with
+  /// the first member after the place it had. `bucket`, if given, receives the bucket of the
+  /// member returned.
+  PtrInterface* findNextG(PtrInterface const* after, int* bucket) const noexcept;
+  /// The first member of the first non-empty bucket after `*bucket`, which moves there; null
+  /// (and `*bucket` past the last bucket) when none is left.
+  PtrInterface* findNextBucket(int* bucket) const noexcept;
+  /// Where a walk for the key of bit-reversed hash `reversedHash` starts: the first member of its
+  /// chain whose reversed hash is not smaller (the member of the key when the map holds it), or
+  /// null; `*bucket` receives the chain's bucket, -1 for a map without buckets. The key itself is
+  /// the caller's to compare.
+  PtrInterface* startAtHash(void const* key, U32 reversedHash, int* bucket) const noexcept;
+  /// The bit-reversed hash by which `member` is placed.
+  U32 reversedHashOfMember(PtrInterface const* member) const { return reversedHashOf(member); }
+  /// The bucket of a member of bit-reversed hash `reversedHash`.
+  U32 bucketOfReversed(U32 reversedHash) const noexcept { return log2_ == 0 ? 0 : reversedHash >> (32 - log2_); }
+
   void first(Cursor& c) const noexcept;
   void next(Cursor& c) const noexcept;
   /// Places the cursor on `member`, which must be in the map.

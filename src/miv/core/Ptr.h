@@ -32,6 +32,8 @@
 
 namespace Miv {
 
+class MivType;
+
 /// The process-wide switch for atomic reference counts; off by default.
 struct VFPtrInterface {
   static inline bool enableThreadSafePointers = false;
@@ -41,6 +43,9 @@ class PtrInterface {
  public:
   class NotifieeConst;
   class Notifiee;
+
+  /// The type object of every counted object.
+  static MivType* _fwkType();
 
   /// Bits of the count word.
   struct RefBit {

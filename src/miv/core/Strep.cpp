@@ -44,6 +44,11 @@ String8 format(char const* fmt, ...) {
   return String8(out);
 }
 
+void throwJunkAfterValue(StringN const& text, TextIt at) {
+  // The text is an argument of the format, never the format itself.
+  throwRangeException(format("junk at column %lld deserializing %s", static_cast<long long>(at - text.begin()), text.c_str()).str());
+}
+
 void skipBlanks(TextIt& it, TextIt const& end) {
   while (it != end && std::isspace(static_cast<unsigned char>(*it))) ++it;
 }

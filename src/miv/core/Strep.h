@@ -35,8 +35,12 @@ bool sequenceToValue(TextIt& it, TextIt const& end, bool*);
 long long sequenceToValue(TextIt& it, TextIt const& end, long long*);
 double sequenceToValue(TextIt& it, TextIt const& end, double*);
 
+/// Raises RangeException "junk at column <n> deserializing <text>": `at` is the first character
+/// left after the value, its column counted from 0.
+[[noreturn]] void throwJunkAfterValue(StringN const& text, TextIt at);
+
 /// Converts a whole text into a T: T's own parsing constructor when it has one, its
-/// sequenceToValue otherwise.
+/// sequenceToValue otherwise. Text left after the value (blanks aside) is refused.
 template <class T>
 T strepToValue(StringN const& text) {
   TextIt it = text.begin();
@@ -49,7 +53,7 @@ T strepToValue(StringN const& text) {
     }
   }();
   skipBlanks(it, end);
-  if (it != end) throwRangeException("text left after value: " + std::string(it, end));
+  if (it != end) throwJunkAfterValue(text, it);
   return value;
 }
 

@@ -10,16 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <miv/genericif/Builtin.h>
 #include <miv/types/MivType.h>
 
 namespace Miv {
 
-/// The type objects of the runtime's built-in value types.
-template <class T>
-class Builtin {
- public:
-  static MivType* _fwkType();
-};
 
 /// Receives the declarations made through the reactor while it is the reactor's target.
 class IntrospectionRegistry : public PtrInterface {

@@ -63,6 +63,24 @@ class MivType : public Entity {
   virtual void childAttrLogIs(Ptr<MivAttr const> const& attr, Ptr<PtrInterface> const& child,
                               Ptr<NboAttrLog::Out> const& out) const;
 
+  // The generic interface's factories (<miv/genericif/GenericIf.h>). Here, for a type that does
+  // not make its own views: no value wrapper, no list constructor, and the runtime's bare view
+  // of an entity.
+
+  /// A wrapper holding a copy of the value at `value` (the type's default value for null).
+  virtual Ptr<GenericIf> genericIf(void const* value, bool isConst) const;
+  /// A new object of the type from the argument list `args` (a GenericIf::List_).
+  virtual Ptr<GenericIf> genericIf(GenericIf const* args, bool isConst) const;
+  /// A view of the entity, or a wrapper of the value, that `text` names in its text form.
+  virtual Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const;
+  /// A view of `object`, which must be of this type (another object, or null, gives a view of
+  /// no entity).
+  virtual Ptr<GenericIf> genericIf_(PtrInterface* object, bool isConst) const;
+  /// The view of `object` of the object's own type; null for null.
+  static Ptr<GenericIf> genericIf(PtrInterface* object, bool isConst);
+  /// The same for an object held read-only: a read-only view.
+  static Ptr<GenericIf const> genericIf(PtrInterface const* object);
+
   // What the registry is told of the type.
 
   void sizeIs(unsigned size);

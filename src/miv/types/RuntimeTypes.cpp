@@ -7,9 +7,10 @@ namespace Miv {
 
 namespace {
 
-MivType* makeType(MivType*& slot, char const* shortName, char const* fullName, unsigned size, bool entity) {
+/// `made` is the new type object, of the class that makes its views or wrappers.
+MivType* makeType(MivType*& slot, MivType* made, char const* fullName, unsigned size, bool entity) {
   IntrospectionReactor::Quiet quiet;
-  auto* type = new MivType(Name(shortName), nullptr, nullptr, {});
+  auto* type = made;
   type->referencesLeak();
   slot = type;
   type->sizeIs(size);
@@ -23,8 +24,12 @@ MivType* makeType(MivType*& slot, char const* shortName, char const* fullName, u
   return type;
 }
 
+MivType* plainType(char const* shortName) { return new MivType(Name(shortName), nullptr, nullptr, {}); }
+
 MivType* entityType = nullptr;
 MivType* nameType = nullptr;
+MivType* ptrInterfaceType = nullptr;
+MivType* listType = nullptr;
 
 template <class T>
 MivType* builtinType = nullptr;
@@ -50,7 +55,7 @@ template <class T>
 MivType* Builtin<T>::_fwkType() {
   if (MivType* t = builtinType<T>) return t;
   std::string full = std::string("Miv::") + builtinName<T>;
-  return makeType(builtinType<T>, builtinName<T>, full.c_str(), sizeof(T), false);
+  return makeType(builtinType<T>, new ValueType<Builtin<T>>(Name(builtinName<T>)), full.c_str(), sizeof(T), false);
 }
 
 template class Builtin<bool>;
@@ -62,14 +67,28 @@ template class Builtin<String8>;
 
 MivType* Name::_fwkType() {
   if (nameType) return nameType;
-  return makeType(nameType, "Name", "Miv::Name", sizeof(Name), false);
+  return makeType(nameType, new ValueType<NameGenericIf>(Name("Name")), "Miv::Name", sizeof(Name), false);
+}
+
+MivType* boolTypeObject() { return Builtin<bool>::_fwkType(); }
+
+/// The type of every counted object: the last that an entity view's voidPtrIs accepts.
+MivType* PtrInterface::_fwkType() {
+  if (ptrInterfaceType) return ptrInterfaceType;
+  return makeType(ptrInterfaceType, plainType("PtrInterface"), "Miv::PtrInterface", sizeof(PtrInterface), false);
+}
+
+/// The type of the generic interface's argument lists.
+MivType* GenericIf::List::_fwkType() {
+  if (listType) return listType;
+  return makeType(listType, plainType("List"), "Miv::GenericIf::List", sizeof(List), false);
 }
 
 /// The entity base's attributes, which every entity type inherits: its name, the attribute-log
 /// adapter that serves a message channel, and whether it has an attribute-log interface.
 MivType* Entity::_fwkType() {
   if (entityType) return entityType;
-  MivType* t = makeType(entityType, "Entity", "Miv::Entity", sizeof(Entity), true);
+  MivType* t = makeType(entityType, plainType("Entity"), "Miv::Entity", sizeof(Entity), true);
   IntrospectionReactor::Quiet quiet;
   t->constructorArgNameQEnq(Name("name"));
   t->constructorArgTypeQEnq(Name("Miv::Name"));

@@ -121,6 +121,17 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static E of(Key const& k) { return static_cast<E>(k.number); }
 };
 
+/// Reads a collection key. A codec whose keys are fewer than its values (a quantity: no NaN, one
+/// zero) checks them in its readKey; any other key is read as its value.
+template <class K>
+K readKey(Miv::NboAttrLog::In& in) {
+  if constexpr (requires { Codec<K>::readKey(in); }) {
+    return Codec<K>::readKey(in);
+  } else {
+    return Codec<K>::read(in);
+  }
+}
+
 /// The untyped face of a key codec, for the engine's pending-key sets, bookmarks and walks.
 struct KeyCodec {
   void (*write)(Miv::NboAttrLog::Out& out, Key const& k);
@@ -133,12 +144,24 @@ struct KeyCodec {
 template <class K>
 constexpr KeyCodec keyCodecOf() {
   return {[](Miv::NboAttrLog::Out& out, Key const& k) { Codec<K>::write(out, Codec<K>::of(k)); },
-          [](Miv::NboAttrLog::In& in) { return Codec<K>::key(Codec<K>::read(in)); },
+          [](Miv::NboAttrLog::In& in) { return Codec<K>::key(readKey<K>(in)); },
           [](Key const& k) { return Miv::hashOf(Codec<K>::of(k)); },
           [](void const* typed) { return Codec<K>::key(*static_cast<K const*>(typed)); }};
 }
 
 template <class K>
 inline constexpr KeyCodec keyCodec = keyCodecOf<K>();
+
+/// Whether two keys of a pending-key set or a bookmark name the same member: as the key type
+/// compares them, unless its codec says otherwise (a quantity that is not a number is one key,
+/// so that a set that took it can give it back).
+template <class K>
+bool sameKey(K const& a, K const& b) {
+  if constexpr (requires { Codec<K>::same(a, b); }) {
+    return Codec<K>::same(a, b);
+  } else {
+    return a == b;
+  }
+}
 
 }  // namespace Pattern::AttrLog

@@ -1,6 +1,7 @@
 #include <pattern/attrlog/Engine.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,11 @@ namespace {
 constexpr int maxSweeps = 8;
 
 bool logged(Row const& r) noexcept { return r.kind != LogKind::none; }
+/// The attribute that a received id names, its sign (a deletion) dropped; none (0) for the
+/// smallest id, which has no negation.
+AttributeId named(AttributeId id) noexcept {
+  return id == std::numeric_limits<AttributeId>::min() ? 0 : id < 0 ? -id : id;
+}
 bool isChild(Row const& r) noexcept {
   return r.kind == LogKind::singleChild || r.kind == LogKind::ownedCollection;
 }
@@ -307,35 +313,35 @@ EntityId idOn(Entity const* target, Out const& out) {
   return target ? target->entityId(Ptr<Out const>(&out), false, true, true) : EntityId();
 }
 
-/// Where a paused pass resumes in `keys`: at the bookmarked key when it is still there, else at
-/// the first key of a bucket at or after the bookmark's (nothing not yet visited is skipped).
-std::size_t resumeAt(Row const& row, Entity const& e, std::vector<Key> const& keys, Key const& mark) {
+/// The bookmark of a paused pass: the key of the member to send next, tagged with its
+/// collection, and the key of the member handled just before it, if any.
+struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
+  KeyBookmark(AttributeId c, Key k, std::optional<Key> before) : Bookmark(c), key(std::move(k)), after(std::move(before)) {}
+  Key key;
+  std::optional<Key> after;
+};
+
+/// Where a paused pass resumes in `keys` (the collection's keys in its iteration order, which is
+/// that of the keys' reversed hashes): at the bookmarked key when it is still there; else right
+/// after the member handled before it when that one is; else at the first key whose reversed
+/// hash is not below the bookmarked key's (members of that very hash may go again).
+std::size_t resumeAt(Row const& row, std::vector<Key> const& keys, KeyBookmark const& mark) {
+  auto const at = [&](Key const& k) { return std::find(keys.begin(), keys.end(), k); };
+  if (auto it = at(mark.key); it != keys.end()) return static_cast<std::size_t>(it - keys.begin());
+  if (mark.after)
+    if (auto it = at(*mark.after); it != keys.end()) return static_cast<std::size_t>(it - keys.begin()) + 1;
+  U32 const from = Miv::bitReverse(row.key->hash(mark.key));
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keys[i] == mark) return i;
-  U32 const buckets = row.buckets(e);
-  U8 log2 = 0;
-  while ((U32(1) << log2) < buckets) ++log2;
-  auto bucketOf = [&](Key const& k) { return log2 == 0 ? 0u : Miv::bitReverse(row.key->hash(k)) >> (32 - log2); };
-  U32 const from = bucketOf(mark);
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (bucketOf(keys[i]) >= from) return i;
+    if (Miv::bitReverse(row.key->hash(keys[i])) >= from) return i;
   return keys.size();
 }
 
-/// The bookmark of a paused pass: a key, tagged with its collection.
-struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
-  KeyBookmark(AttributeId c, Key k) : Bookmark(c), key(std::move(k)) {}
-  Key key;
-};
-
 /// The pending keys of a synced collection, sent in the set's order while there is room. A key
 /// leaves the set only when its message was written.
-bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record, Level& level, bool& onlyWaiting) {
+bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record, Level& level) {
   Row const& row = log.rows[ix];
-  onlyWaiting = false;
   Ptr<Entity> e = sa.mivEntity();
   if (!e) return true;
-  std::size_t waiting = 0;
   for (Key const& key : level.keys(row).keys()) {
     if (!sa.continueFlowOut()) return false;
     Ptr<Entity> member = row.member(*e, key);
@@ -344,13 +350,11 @@ bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record,
       // Waits for an entity id; the other keys go on.
       record.mivDataBitsIs(record.mivDataBits() & ~FlowOut::DataBit::putOff);
       record.blockedIs(true);
-      ++waiting;
       continue;
     }
     if (wrote) level.keys(row).del(key);
     if (!wrote && !record.blocked()) return false;
   }
-  onlyWaiting = level.keys(row).keys().size() == waiting;
   return level.keys(row).empty() || record.blocked();
 }
 
@@ -660,8 +664,10 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     std::size_t i = 0;
     std::unique_ptr<Miv::NboAttrLog::Bookmark> mark = record->bookmarkDeq();
     auto* own = dynamic_cast<KeyBookmark*>(mark.get());
+    std::optional<Key> handled;  // the key of the member the walk handled last
     if (own && own->collection == row.id) {
-      i = resumeAt(row, *e, keys, own->key);
+      i = resumeAt(row, keys, *own);
+      handled = own->after;
     } else {
       // No bookmark of this collection (another's is freed, and that one starts over later).
       sa.sendTransactionMarker(row.id, SA::transactionBegin, 0);
@@ -676,9 +682,14 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         record->blockedIs(true);
       } else if (wrote) {
         level->keys(row).del(keys[i]);
+      } else {
+        // Deferred for room, its key pending: the pass resumes at this member.
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i], std::move(handled)));
+        return false;
       }
+      handled = keys[i];
       if (!sa.continueFlowOut() && i + 1 < keys.size()) {
-        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1]));
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1], std::move(handled)));
         return false;
       }
     }
@@ -687,13 +698,13 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     level->bitIs(row.bit, true);
     level->endOwedIs(row.bit, true);
   }
-  bool onlyWaiting = false;
-  bool const done = drainKeys(sa, log, ix, *record, *level, onlyWaiting);
-  // The end marker goes out once no member of the pass is pending for room: the peer sweeps at
-  // the end what the pass did not carry, so a member deferred then would be deleted there and
-  // made anew when it arrives. A member that waits for its target's entity id does not hold the
-  // end back (it may wait for ever); it arrives as a single change once its target is announced.
-  if (level->endOwed(row.bit) && (level->keys(row).empty() || onlyWaiting)) {
+  bool const done = drainKeys(sa, log, ix, *record, *level);
+  // The end marker goes out once no member of the pass is pending: the peer sweeps at the end
+  // what the pass did not carry, so a member still pending then would be deleted there, and made
+  // anew when it arrives. That holds for a member that waits for its target's entity id too
+  // (the target's own adapter is usually announced a little later on the same output); the
+  // attributes after the collection go out meanwhile, so only this collection's end waits.
+  if (level->endOwed(row.bit) && level->keys(row).empty()) {
     level->endOwedIs(row.bit, false);
     sa.sendTransactionMarker(row.id, SA::transactionEnd, 0);
   }
@@ -874,9 +885,16 @@ bool hasDirtyAttributes(Level const& level, bool base) { return base || level.di
 
 namespace {
 
-/// The batch prologue: the first id of its list that the type accepts (its child attributes,
-/// inserted or deleted) replaces `aid`. Its length and skip offset are checked against the
-/// message before anything is applied.
+/// Whether `id` (or its deletion) names a child attribute of the type or of one of its bases.
+bool childInChain(TypeLog const& log, AttributeId id) {
+  TypeLog const* owner = nullptr;
+  Row const* r = chainRow(log, named(id), &owner);
+  return r && isChild(*r);
+}
+
+/// The batch prologue: the first id of its list that the type accepts (the child attributes of
+/// its own and of its bases, inserted or deleted) replaces `aid`. Its length and skip offset are
+/// checked against the message before anything is applied.
 AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, AttributeId aid, U16& skip) {
   U16 const length = in.nextU16();
   skip = in.nextU16();
@@ -887,8 +905,7 @@ AttributeId readPrologue(TypeLog const& log, In& in, std::size_t messageStart, A
   auto consumed = [&] { return messageStart - in.remaining(); };
   while (consumed() < length) {
     AttributeId const id = in.nextint();
-    Row const* r = log.row(id < 0 ? -id : id);
-    if (r && isChild(*r)) {
+    if (childInChain(log, id)) {
       aid = id;
       in.nextBytes(length - consumed());
       break;
@@ -991,7 +1008,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
   std::size_t const messageStart = in->remaining();
   U16 skip = 0;
   if (aid == Miv::Wire::EntityAttr::batch || aid == -Miv::Wire::EntityAttr::batch) {
-    bool const hasChildren = std::any_of(log.rows.begin(), log.rows.end(), [](Row const& r) { return isChild(r); });
+    bool hasChildren = false;
+    for (TypeLog const* t = &log; t && !hasChildren; t = t->baseLog())
+      hasChildren = std::any_of(t->rows.begin(), t->rows.end(), [](Row const& r) { return isChild(r); });
     if (hasChildren) {
       aid = readPrologue(log, *in, messageStart, aid, skip);
       if (fromConnection) refuseReadOnly(aid);  // the id chosen is tested too
@@ -1004,7 +1023,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     return;
   }
   TypeLog const* owner = &log;
-  Row const* row = chainRow(log, aid < 0 ? -aid : aid, &owner);
+  Row const* row = chainRow(log, named(aid), &owner);
   bool const deletion = aid < 0;
   if (!row || (deletion && (row->kind == LogKind::value || row->kind == LogKind::text ||
                             row->kind == LogKind::reference))) {
@@ -1109,7 +1128,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           member = make();
         }
         if (member) member->mivMarkedForDeletionIs(false);
-        requireAdopted(sa, row->member(*e, key), id);
+        requireAdopted(sa, row->at(*e, key), id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;

@@ -121,14 +121,14 @@ class KeySet final : public KeySetBase {
     return e;
   }
   void isTyped(K const& key, bool flag) {
-    if (Entry* e = map_.find(key)) {
+    if (Entry* e = find(key)) {
       e->flag = flag;
     } else {
       newEntry(key, flag);
     }
   }
   bool delTyped(K const& key) {
-    Entry* e = map_.find(key);
+    Entry* e = find(key);
     if (!e) return false;
     bool const flag = e->flag;
     map_.deleteMember(e);
@@ -142,6 +142,14 @@ class KeySet final : public KeySetBase {
     return flag;
   }
   Map& map() noexcept { return map_; }
+  /// The entry of `key`, compared as sameKey does.
+  Entry* find(K const& key) const {
+    for (Miv::PtrInterface* p = map_.core().chainHead(Miv::hashOf(key)); p; p = map_.core().chainNext(p)) {
+      Entry* e = static_cast<Entry*>(p);
+      if (sameKey(e->key, key)) return e;
+    }
+    return nullptr;
+  }
 
   void is(Key const& k, bool flag) override { isTyped(Codec<K>::of(k), flag); }
   bool del(Key const& k) override { return delTyped(Codec<K>::of(k)); }
@@ -306,9 +314,19 @@ struct FnTraits<R (O::*)(A...)> {
   using First = std::tuple_element_t<0, Args>;
 };
 
+/// Argument `I` of a get-or-create: the first is the member's key (a single child's name).
+template <class T, std::size_t I>
+T readArg(In& in) {
+  if constexpr (I == 0) {
+    return readKey<T>(in);
+  } else {
+    return Codec<T>::read(in);
+  }
+}
+
 template <class Args, std::size_t... I>
 Args readArgs(In& in, std::index_sequence<I...>) {
-  return Args{Codec<std::tuple_element_t<I, Args>>::read(in)...};  // braces: read in order
+  return Args{readArg<std::tuple_element_t<I, Args>, I>(in)...};  // braces: read in order
 }
 
 /// Reads the arguments of `Fn` (a get-or-create or get-or-replace) in order, and hands the
@@ -327,7 +345,7 @@ void receiveChild(Entity& e, In& in, Receive const& r) {
 /// A reference collection's insert: the key, then the target's entity id.
 template <class O, class K, class T, void (O::*Fn)(K, Miv::Ptr<T> const&)>
 void receiveReference(Entity& e, In& in, Receive const& r) {
-  auto key = Codec<std::decay_t<K>>::read(in);
+  auto key = readKey<std::decay_t<K>>(in);
   Miv::Ptr<T> target = in.nextEntity<T>();
   auto& owner = static_cast<O&>(e);
   Key const k = Codec<std::decay_t<K>>::key(key);

@@ -8,6 +8,7 @@
 #define MIV_ENTITY(X)                                            \
   class _Type;                                                   \
   class MivNboAttrLogSa;                                         \
+  class GenericIf_;                                              \
   static ::Miv::MivType* _fwkType();                             \
   ::Miv::MivType* fwkType() const override;                      \
   ::Miv::String8 attributeString(::Miv::AttributeId id) const override; \

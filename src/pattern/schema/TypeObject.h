@@ -33,12 +33,17 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
   MIV_TYPE_OBJECT_DESCRIBED(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY, nullptr)
 
 /// The same, with `DESCRIBE` run on the new type object.
-#define MIV_TYPE_OBJECT_DESCRIBED(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY, DESCRIBE)  \
+#define MIV_TYPE_OBJECT_DESCRIBED(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY, DESCRIBE) \
+  MIV_TYPE_OBJECT_WITH(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY, DESCRIBE, )
+
+/// The same, with `MEMBERS` in the type object's class (a later layer's factories).
+#define MIV_TYPE_OBJECT_WITH(X, Short, BASE_ACCESSOR, REGISTRATION, IS_ENTITY, DESCRIBE, MEMBERS) \
   class X::_Type : public ::Miv::MivType {                                                    \
    public:                                                                                    \
     _Type() : _Type(BASE_ACCESSOR) {}                                                         \
     ~_Type() override = default;                                                              \
     static inline ::Miv::MivType* slot = nullptr;                                             \
+    MEMBERS                                                                                   \
                                                                                               \
    private:                                                                                   \
     explicit _Type(::Miv::MivType* base) : ::Miv::MivType(::Miv::Name(Short), nullptr, base, {}) {} \
@@ -53,12 +58,17 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
 /// Defines X::_Type and X::_fwkType() as MIV_TYPE_OBJECT does, for an entity type with an
 /// attribute log: its type object also makes an X from an attribute-log input and announces the
 /// children of X's child attributes (the definitions are the attribute log's, <pattern/attrlog/Engine.h>).
-#define MIV_TYPE_OBJECT_LOGGED(X, Short, BASE_ACCESSOR, REGISTRATION, DESCRIBE)                                    \
+#define MIV_TYPE_OBJECT_LOGGED(X, Short, BASE_ACCESSOR, REGISTRATION, DESCRIBE) \
+  MIV_TYPE_OBJECT_LOGGED_WITH(X, Short, BASE_ACCESSOR, REGISTRATION, DESCRIBE, )
+
+/// The same, with `MEMBERS` in the type object's class (a later layer's factories).
+#define MIV_TYPE_OBJECT_LOGGED_WITH(X, Short, BASE_ACCESSOR, REGISTRATION, DESCRIBE, MEMBERS)                      \
   class X::_Type : public ::Miv::MivType {                                                                          \
    public:                                                                                                          \
     _Type() : _Type(BASE_ACCESSOR) {}                                                                               \
     ~_Type() override = default;                                                                                    \
     static inline ::Miv::MivType* slot = nullptr;                                                                   \
+    MEMBERS                                                                                                         \
     using ::Miv::MivType::newEntity;                                                                                \
     ::Miv::Ptr<::Miv::Entity> newEntity(::Miv::Ptr<::Miv::NboAttrLog::In> const& in, U32, U32,                     \
                                         ::Miv::PtrInterface*) const override {                                      \

@@ -5,15 +5,15 @@
 #include <siblings/Inventory/Requirement.h>
 
 #define SIBLING_COMPONENT_BASE_ATTRIBUTES(ROW)                                  \
-  ROW(258, Value, description, Description, Miv::String8, Miv::NoKey)          \
-  ROW(259, Value, modelName, ModelName, Miv::String8, Miv::NoKey)              \
-  ROW(260, Value, vendorType, VendorType, Miv::String8, Miv::NoKey)            \
-  ROW(261, Value, hardwareRev, HardwareRev, Miv::String8, Miv::NoKey)          \
-  ROW(262, Value, firmwareRev, FirmwareRev, Miv::String8, Miv::NoKey)          \
-  ROW(263, Value, serialNum, SerialNum, Miv::String8, Miv::NoKey)              \
-  ROW(264, Value, mfgName, MfgName, Miv::String8, Miv::NoKey)                  \
-  ROW(265, Value, mfgDate, MfgDate, Miv::String8, Miv::NoKey)                  \
-  ROW(266, Value, api, Api, Miv::String8, Miv::NoKey)                          \
+  ROW(258, Text, description, Description, Miv::String8, Miv::NoKey)          \
+  ROW(259, Text, modelName, ModelName, Miv::String8, Miv::NoKey)              \
+  ROW(260, Text, vendorType, VendorType, Miv::String8, Miv::NoKey)            \
+  ROW(261, Text, hardwareRev, HardwareRev, Miv::String8, Miv::NoKey)          \
+  ROW(262, Text, firmwareRev, FirmwareRev, Miv::String8, Miv::NoKey)          \
+  ROW(263, Text, serialNum, SerialNum, Miv::String8, Miv::NoKey)              \
+  ROW(264, Text, mfgName, MfgName, Miv::String8, Miv::NoKey)                  \
+  ROW(265, Text, mfgDate, MfgDate, Miv::String8, Miv::NoKey)                  \
+  ROW(266, Text, api, Api, Miv::String8, Miv::NoKey)                          \
   ROW(267, Value, requirement, Requirement, Inventory::Requirement, Miv::NoKey) \
   ROW(268, Value, uNum, UNum, U16, Miv::NoKey)
 

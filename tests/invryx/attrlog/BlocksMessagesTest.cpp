@@ -933,7 +933,7 @@ TEST(BlocksMessagesTest, APassKeepsAMemberPendingUntilItsMessageIsWritten) {
   link.out->take();
   EXPECT_EQ(sa->handleAttrFlowOut(387), 0);
   auto msgs = link.out->written();
-  ASSERT_EQ(msgs.size(), 3u) << "begin, the port with an id, end";
+  ASSERT_EQ(msgs.size(), 2u) << "begin, the port with an id; the end waits for the other port";
   EXPECT_EQ(msgs[1].read().u64(), idOn(link, *p7));
   EXPECT_TRUE(sa->flowOut()->hasDirtyAttributes()) << "the other port's key waits";
   EXPECT_TRUE(sa->flowOut()->mivIsPortDirtyDel(PortId(9))) << "...under its own key";
@@ -944,9 +944,11 @@ TEST(BlocksMessagesTest, APassKeepsAMemberPendingUntilItsMessageIsWritten) {
   link.out->take();
   EXPECT_EQ(sa->handleAttrFlowOut(387), 0);
   msgs = link.out->written();
-  ASSERT_EQ(msgs.size(), 1u);
+  ASSERT_EQ(msgs.size(), 2u) << "the port, then the end";
   EXPECT_EQ(msgs[0].h.attrId, 387);
   EXPECT_EQ(msgs[0].read().u64(), idOn(link, *p9));
+  EXPECT_TRUE(msgs[1].isMarker());
+  EXPECT_EQ(msgs[1].markerType(), Miv::StreamAdapter::transactionEnd);
   EXPECT_FALSE(sa->flowOut()->hasDirtyAttributes());
 }
 

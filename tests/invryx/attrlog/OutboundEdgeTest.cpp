@@ -469,12 +469,13 @@ TEST(OutboundEdgeTest, AReferenceWithoutATargetIdWaitsWhileEverythingElseGoesOut
   link.out->take();
   link.out->drain();
   auto first = link.out->written();
-  // What can be sent is sent: the begin, "now", the end, the revision block, the poll interval.
+  // What can be sent is sent: the begin, "now", the revision block, the poll interval. The end
+  // waits for "later": the peer would delete at the end what the pass did not carry.
   std::vector<std::string> keys;
   for (Msg const& m : withId(first, 261))
     if (!m.isMarker()) keys.push_back(m.read().str());
   EXPECT_EQ(keys, std::vector<std::string>{"now"});
-  EXPECT_EQ(markerTypes(withId(first, 261)), (std::vector<U8>{0, 2}));
+  EXPECT_EQ(markerTypes(withId(first, 261)), (std::vector<U8>{0}));
   EXPECT_EQ(withId(first, 262).size(), 1u);
   EXPECT_EQ(withId(first, 264).size(), 1u);
   EXPECT_TRUE(withId(first, 266).empty());
@@ -490,10 +491,11 @@ TEST(OutboundEdgeTest, AReferenceWithoutATargetIdWaitsWhileEverythingElseGoesOut
   link.out->drain();
   auto second = link.out->written();
   auto later = withId(second, 261);
-  ASSERT_EQ(later.size(), 1u);
+  ASSERT_EQ(later.size(), 2u) << "the key, then the end";
   Payload p = later[0].read();
   EXPECT_EQ(p.str(), "later");
   EXPECT_EQ(p.u64(), idOn(link, *unknown));
+  EXPECT_EQ(markerTypes(later), (std::vector<U8>{2}));
   auto ref = withId(second, 266);
   ASSERT_EQ(ref.size(), 1u);
   EXPECT_EQ(ref[0].read().u64(), idOn(link, *pcie));

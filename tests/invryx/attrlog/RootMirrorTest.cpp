@@ -1,7 +1,12 @@
 // The controller mirrored whole between a writer and a reader in this process.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include <ControllerDump.h>
+#include <SampleController.h>
 
 #include "invryx/attrlog/MirrorFixture.h"
 
@@ -68,6 +73,38 @@ TEST(RootMirrorTest, ChangesOfTheInheritedAttributesTravelAfterTheFirstAnnouncem
   root->connectionDel();
   m.pump();
   EXPECT_FALSE(copy->connection());
+}
+
+/// The sample uses every single child and every collection of the controller: its dump has no
+/// child of the controller's own that is `none`, and members under 23 names.
+TEST(RootMirrorTest, TheSampleUsesEveryChildAndCollection) {
+  InvRyxSample::Sample sample;
+  std::istringstream text(InvRyxDump::dump(*sample.root));
+  std::set<std::string> collections;
+  std::regex const member("^  ([A-Za-z0-9]+)\\[.*");
+  std::smatch m;
+  for (std::string line; std::getline(text, line);) {
+    EXPECT_FALSE(std::regex_match(line, std::regex("^  [A-Za-z0-9]+ none$"))) << line;
+    if (std::regex_match(line, m, member)) collections.insert(m[1]);
+  }
+  EXPECT_EQ(collections.size(), 23u);
+}
+
+/// The sample, mounted whole, and after each of its steps: the reader's controller is the writer's.
+TEST(RootMirrorTest, TheSampleMirrorsAtEveryStep) {
+  InvRyxSample::Sample sample;
+  Mirror m;
+  for (auto const& e : sample.tops()) m.writer->mount(e);
+  m.pump();
+  auto copy = m.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*sample.root));
+  for (auto const& step : InvRyxSample::Sample::steps()) {
+    step.run(sample);
+    m.pump();
+    EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*sample.root)) << "after the step that " << step.what;
+  }
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
 }
 
 }  // namespace

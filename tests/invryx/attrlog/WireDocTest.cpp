@@ -75,7 +75,32 @@ std::string listed(Bytes const& s, Frame f) {
   return o.str();
 }
 
-TEST(WireDocTest, TheDocumentsDumpsAndFrameListAreWhatTheWriterSends) {
+/// The frames of `s` from byte `at` on (a stream without its greeting, or past it).
+std::vector<Frame> framesFrom(Bytes const& s, std::size_t at) {
+  std::vector<Frame> frames;
+  while (s.size() >= at + Miv::Wire::frameLengthSize) {
+    std::size_t const end = at + Miv::Wire::frameLengthSize + be32(s, at);
+    if (end > s.size()) break;
+    frames.push_back({at, end});
+    at = end;
+  }
+  return frames;
+}
+
+std::vector<std::string> listedAll(Bytes const& s, std::size_t at) {
+  std::vector<std::string> lines;
+  for (Frame f : framesFrom(s, at)) lines.push_back(listed(s, f));
+  return lines;
+}
+
+/// What the document shows, as the writer sends it: its dumps' bytes and its frame lists' lines.
+struct Sent {
+  std::map<std::string, Bytes> dumps;
+  std::map<std::string, std::vector<std::string>> lists;
+};
+
+/// A user FPGA "fpga0" mounted first on the connecting side, a value changed, a block made.
+void userFpgaSends(Sent& sent) {
   Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   Tap tap;
   tap.writer->mount(fpga);
@@ -86,44 +111,108 @@ TEST(WireDocTest, TheDocumentsDumpsAndFrameListAreWhatTheWriterSends) {
   Bytes const child = tap.sent();
   std::vector<Frame> const frames = framesOf(first);
   ASSERT_FALSE(frames.empty());
+  sent.dumps["greeting"] = first.substr(0, Miv::Wire::greetingSize);
+  sent.dumps["orphan"] = first.substr(frames[0].begin, frames[0].end - frames[0].begin);
+  sent.dumps["poll-interval"] = poll;
+  sent.dumps["child-creation"] = child;
+  sent.lists["bare-user-fpga"] = listedAll(first, Miv::Wire::greetingSize);
+}
+
+/// A controller "ryx0" with a register block of one bit, a watchdog, a temperature sensor and two
+/// references to the bit, mounted first on the connecting side; then one change of every kind.
+void controllerSends(Sent& sent) {
+  using namespace Inventory;
+  Miv::Ptr<PciRyx> root = new PciRyx("ryx0");
+  auto const bit = root->registerGpoBlockIs("rg", 0x600)->bitIs(1);
+  root->watchdogBlockIs("wd", 0x40, 3);
+  root->tempSensorIs(Hardware::SensorId(3));
+  root->cardPresentGpoIs(Fru::SlotId(2), bit);
+  root->chassisPowerGoodGpoIs(bit);
+  Tap tap;
+  tap.writer->mount(root);
+  Bytes const first = tap.sent();
+  sent.lists["controller-first-announcement"] = listedAll(first, Miv::Wire::greetingSize);
+
+  root->chipIdIs(7);
+  sent.dumps["controller-chip-id"] = tap.sent();
+  root->setIntrPollIs(true);
+  root->nmiHandlerTypeIs(NmiHandlerType::sb800Gpio);
+  root->firmwareRevIs("4.2");
+  root->addressIs(PciAddress{0, 0x3b, 0, 1});
+  root->chassisPowerGoodGpoIs(nullptr);
+  root->connectionIs(1);
+  root->connectionDel();
+  root->watchdogBlockDel();
+  root->microblazeBlockIs("mb", 1, 0x10000, 0x20000);
+  root->ledFlashRateBlockIs("flash", 0x10, 2);
+  root->ledFlashRateBlockDel("flash");
+  root->tempSensorDel(Hardware::SensorId(3));
+  root->smbusAccelBlockIs(Hardware::KobusAccelId(5), 0x80);
+  root->smbusAccelBlockDel(Hardware::KobusAccelId(5));
+  tap.sent();
+  root->spiAccelBlockIs(Hardware::KobusAccelId(4), 0x2200);
+  sent.dumps["controller-spi-accel-block"] = tap.sent();
+  root->spiAccelBlockDel(Hardware::KobusAccelId(4));
+  root->mdioBusSpeedBitsIs(Units::Megahertz(2.5), 3);
+  tap.sent();
+  root->mdioBusSpeedBitsDel(Units::Megahertz(2.5));
+  sent.dumps["controller-bus-speed-deletion"] = tap.sent();
+  root->cardPresentGpoDel(Fru::SlotId(2));
+  root->psuPresentGpoIs(U8(3), bit);
+  root->psuPresentGpoDel(U8(3));
+  root->hamIs(new Fru::Ham("ham"));
+  tap.sent();
+  sent.lists["controller-changes"] = listedAll(tap.all(), first.size());
+}
+
+/// A frame list's line as `listed` writes it.
+std::string relisted(std::string const& line) {
+  std::istringstream in(line);
+  std::string id, aid, word, rest;
+  in >> id >> aid >> word;
+  std::getline(in, rest);
+  std::ostringstream o;
+  o << id << " " << aid << " " << word << " |";
+  for (char c : hexBytes(rest)) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02x", static_cast<unsigned char>(c));
+    o << hex;
+  }
+  return o.str();
+}
+
+TEST(WireDocTest, TheDocumentsDumpsAndFrameListsAreWhatTheWriterSends) {
+  Sent sent;
+  userFpgaSends(sent);
+  controllerSends(sent);
+  ASSERT_FALSE(HasFatalFailure());
 
   std::string const doc = wireDoc();
-  std::map<std::string, Bytes> const expected = {
-      {"greeting", first.substr(0, Miv::Wire::greetingSize)},
-      {"orphan", first.substr(frames[0].begin, frames[0].end - frames[0].begin)},
-      {"poll-interval", poll},
-      {"child-creation", child},
-  };
   auto const dumps = blocks(doc, "dump");
-  EXPECT_EQ(dumps.size(), expected.size());
-  for (auto const& [name, bytes] : expected) {
+  EXPECT_EQ(dumps.size(), sent.dumps.size());
+  for (auto const& [name, bytes] : sent.dumps) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(dumps.count(name));
     EXPECT_EQ(dumpBytes(dumps.at(name)), bytes);
   }
-
   auto const lists = blocks(doc, "frames");
-  ASSERT_EQ(lists.size(), 1u);
-  ASSERT_TRUE(lists.count("bare-user-fpga"));
-  std::vector<std::string> documented;
-  for (auto const& l : lists.at("bare-user-fpga")) {
-    std::istringstream in(l);
-    std::string id, aid, word, rest;
-    in >> id >> aid >> word;
-    std::getline(in, rest);
-    Bytes const payload = hexBytes(rest);
-    std::ostringstream o;
-    o << id << " " << aid << " " << word << " |";
-    for (char c : payload) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, " %02x", static_cast<unsigned char>(c));
-      o << hex;
+  EXPECT_EQ(lists.size(), sent.lists.size());
+  for (auto const& [name, lines] : sent.lists) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(lists.count(name));
+    std::vector<std::string> documented;
+    for (auto const& l : lists.at(name)) documented.push_back(relisted(l));
+    EXPECT_EQ(documented, lines);
+    // The first line that differs, whole: long lists are cut short above.
+    for (std::size_t i = 0; i < std::min(documented.size(), lines.size()); ++i) {
+      if (documented[i] == lines[i]) continue;
+      std::string all;
+      for (auto const& l : lines) all += "  " + l + "\n";
+      ADD_FAILURE() << "line " << i << " documented\n  " << documented[i] << "\nsent\n  " << lines[i]
+                    << "\nall sent:\n" << all;
+      break;
     }
-    documented.push_back(o.str());
   }
-  std::vector<std::string> sent;
-  for (Frame f : frames) sent.push_back(listed(first, f));
-  EXPECT_EQ(documented, sent);
 }
 
 // The batch prologue: no writer here sends one, a reader applies it as documented.

@@ -15,6 +15,7 @@ namespace Inventory {
 class LedCapability {
  public:
   class _Type;
+  class GenericIf_;
   static Miv::MivType* _fwkType();
   Miv::MivType* fwkType() const;
 
