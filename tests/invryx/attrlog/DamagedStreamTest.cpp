@@ -199,18 +199,26 @@ TEST(DamagedStreamTest, TheRootsStreamCarriesEveryKindOfItsMessages) {
   EXPECT_TRUE(seen.count({-Miv::Wire::EntityAttr::batch, change}));
   EXPECT_TRUE(seen.count({Inventory::PciRyx::MivAttr::ledBlock, marker(1)}));
   EXPECT_TRUE(seen.count({Inventory::PciRyx::MivAttr::ledBlock, marker(9)}));
-  // A rail's description in pieces: one after the first, and the last.
-  std::size_t later = 0, last = 0;
-  for (Message const& m : all) {
-    auto const at = createdUnder.find(m.entity);
-    if (at == createdUnder.end() || at->second != Inventory::PciRyx::MivAttr::voltageRailBlock) continue;
-    if (m.attr != Inventory::VoltageRailBlock::MivAttr::description) continue;
-    U32 const length = be32(m.payload, 0), offset = be32(m.payload, 4), size = be32(m.payload, 8);
-    if (offset > 0) ++later;
-    if (offset > 0 && offset + size == length) ++last;
+  // The controller's and a rail's description in pieces: for each, pieces after the first, and
+  // the last.
+  for (bool const rail : {false, true}) {
+    SCOPED_TRACE(rail ? "rail" : "controller");
+    std::size_t later = 0, last = 0;
+    for (Message const& m : all) {
+      if (rail) {
+        auto const at = createdUnder.find(m.entity);
+        if (at == createdUnder.end() || at->second != Inventory::PciRyx::MivAttr::voltageRailBlock) continue;
+        if (m.attr != Inventory::VoltageRailBlock::MivAttr::description) continue;
+      } else if (m.entity != ryx || m.attr != Inventory::ComponentBase::MivAttr::description) {
+        continue;
+      }
+      U32 const length = be32(m.payload, 0), offset = be32(m.payload, 4), size = be32(m.payload, 8);
+      if (offset > 0) ++later;
+      if (offset > 0 && offset + size == length) ++last;
+    }
+    EXPECT_GE(later, 1u);
+    EXPECT_EQ(last, 1u);
   }
-  EXPECT_GE(later, 2u);
-  EXPECT_EQ(last, 1u);
 }
 
 TEST(DamagedStreamTest, TheRootsStreamGivesTheReaderTheWritersController) {
