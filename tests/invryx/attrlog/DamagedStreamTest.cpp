@@ -269,6 +269,35 @@ TEST(DamagedStreamTest, TheRootsStreamGivesTheReaderTheWritersController) {
   EXPECT_TRUE(root->cardPresentInterrupts().empty());
 }
 
+TEST(DamagedStreamTest, AnOrphanRecordUnderAnotherEntitysIdIsRefusedAndNothingOfItKept) {
+  // The root's stream, then an orphan record of a second controller under the id of the first
+  // one's interrupt block: refused, and the replica holds the first alone. The same record under
+  // an id nobody holds is taken.
+  Recorded const root = recorded("controller-root");
+  auto const orphan = [](U64 id) {
+    Miv::NboAttrLog::MsgHeader h = header(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan);
+    return frame(h, [&](NA::Out& o) {
+      o.currentPayloadSectionIs(1);
+      for (auto const* log = Inventory::PciRyx::MivNboAttrLogSa::mivLog(); log; log = log->baseLog())
+        NA::write(o, NA::TypeId(Miv::String8(log->type()->fullTypeName())));
+      o.currentPayloadSectionIs(3);
+      Pattern::AttrLog::Codec<Miv::Name>::write(o, Miv::Name("ryx1"));
+      o.currentPayloadSectionIs(4);
+      NA::write(o, Miv::EntityId::of(id));
+    });
+  };
+  U64 const member = root.ids.at("irq");
+  for (U64 const id : {member, root.ids.at("fresh")}) {
+    SCOPED_TRACE(id);
+    Fed f = feed(root.bytes + orphan(id), {.thenClose = true});
+    bool const taken = id != member;
+    EXPECT_EQ(f.reader->messagesRefused(), taken ? 0u : 1u) << f.reader->lastError();
+    if (!taken) EXPECT_EQ(f.reader->lastError(), "entity id " + std::to_string(id) + " is bound to another entity");
+    EXPECT_EQ(bool(f.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx1"))), taken);
+    EXPECT_TRUE(f.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx0")));
+  }
+}
+
 TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
   for (auto const& r : recordedStreams()) {
     SCOPED_TRACE(r.name);

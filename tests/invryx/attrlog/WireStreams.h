@@ -606,10 +606,12 @@ inline Miv::ConnectionOptions rootOptions() {
   return small;
 }
 
-/// The writer's id of the root, and the first of the ids its connection has not given out (the
-/// writer sends nothing more).
+/// The writer's ids of the root and of its interrupt block "irq", and the first of the ids its
+/// connection has not given out (the writer sends nothing more).
 inline std::map<std::string, U64> rootIds(Tap const& tap, RootTree const& t) {
-  return {{"ryx0", idOn(tap, *t.root)}, {"fresh", tap.writer->out()->newEntityId().value()}};
+  return {{"ryx0", idOn(tap, *t.root)},
+          {"irq", idOn(tap, *t.root->interruptBlock("irq"))},
+          {"fresh", tap.writer->out()->newEntityId().value()}};
 }
 
 /// The writer's bytes of six connections: a user FPGA alone, a GPO holder alone, and both
