@@ -816,7 +816,13 @@ struct HeardCheck {
       std::vector<std::string> const& r;
     } shown{failedBefore, w, reader};
     auto before = state;
-    for (auto const& h : writer) state[Recorder::key(h.line)] = {h.entity, h.line};
+    std::map<std::string, U64> heardBy;
+    std::set<std::string> shared;
+    for (auto const& h : writer) {
+      std::string const k = Recorder::key(h.line);
+      state[k] = {h.entity, h.line};
+      if (auto [it, fresh] = heardBy.emplace(k, h.entity); !fresh && it->second != h.entity) shared.insert(k);
+    }
     if (exact) {
       std::vector<std::string> sortedW = w, sortedR = reader;
       std::sort(sortedW.begin(), sortedW.end());
@@ -840,6 +846,7 @@ struct HeardCheck {
       auto const was = before.find(k);
       if (was == before.end() || was->second.first != now.first || was->second.second == now.second) continue;
       if (allowed(now.second)) continue;  // on an entity that left the tree, say
+      if (shared.count(k)) continue;       // two entities of one place (members of two collections)
       auto const heard = lastR.find(k);
       if (heard == lastR.end()) {
         ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.second;
