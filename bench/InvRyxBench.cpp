@@ -6,38 +6,18 @@
 
 #include <invryx/InvRyx.h>
 
-#include "AllocationCount.h"
+#include "Allocations.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// ---- Allocation count: every allocation of the process passes here. ----
-
 namespace {
 
-void* allocate(std::size_t size) {
-  Bench::AllocationCount::record(size);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
+using InvRyxBench::AllocationCount;
 using Inventory::LedBlock;
 using Inventory::PciRyx;
 using Inventory::SatelliteAccess;
@@ -112,7 +92,7 @@ void keyed_create(benchmark::State& state) {
     root = nullptr;
     root = Inventory::pciRyxFactory("controller");
     state.ResumeTiming();
-    Bench::AllocationCount count;
+    AllocationCount count;
     for (U32 i = 0; i < kChildren; ++i) ledIs(*root, names[i], i);
     calls += count.calls();
     bytes += count.bytes();

@@ -9,7 +9,7 @@
 #include <invryx/InvRyx.h>
 #include <miv/genericif/Builtin.h>
 
-#include "AllocationCount.h"
+#include "Allocations.h"
 
 #include <algorithm>
 #include <numeric>
@@ -83,7 +83,7 @@ void reflect_get(benchmark::State& state) {
   U32 sum = 0;
   U64 calls = 0;
   while (state.KeepRunningBatch(kFields)) {
-    Bench::AllocationCount count;
+    InvRyxBench::AllocationCount count;
     sum = 0;
     for (auto const& key : order) sum += reflector.get(key);
     benchmark::DoNotOptimize(+sum);
@@ -101,7 +101,7 @@ void reflect_set(benchmark::State& state) {
   U32 value = 0;
   U64 calls = 0;
   while (state.KeepRunningBatch(kFields)) {
-    Bench::AllocationCount count;
+    InvRyxBench::AllocationCount count;
     for (auto const& key : order) reflector.set(key, ++value);
     calls += count.calls();
   }
@@ -118,7 +118,7 @@ void reflect_box(benchmark::State& state) {
   U32 value = 0;
   U64 calls = 0;
   while (state.KeepRunningBatch(kFields)) {
-    Bench::AllocationCount count;
+    InvRyxBench::AllocationCount count;
     for (U32 i = 0; i < kFields; ++i) {
       ++value;
       Ptr<GenericIf> const boxed = u32->genericIf(static_cast<void const*>(&value), false);

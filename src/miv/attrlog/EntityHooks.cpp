@@ -10,11 +10,11 @@ namespace Miv {
 
 namespace {
 
-/// The stream adapter that a list entry stands for, or null.
+/// The stream adapter that a list entry stands for (its raw reactor), or null.
 Entity::MivNboAttrLogSa* adapterOf(Entity::NotifieeConst const* entry) {
   auto const* raw = entry->mivRawReactor();
-  auto const* sa = dynamic_cast<Entity::MivNboAttrLogSa const*>(raw);
-  return const_cast<Entity::MivNboAttrLogSa*>(sa);
+  if (raw == entry->mivReactor()) return entry->mivStreamAdapter();  // the same object: no cast
+  return const_cast<Entity::MivNboAttrLogSa*>(dynamic_cast<Entity::MivNboAttrLogSa const*>(raw));
 }
 
 bool reverseLogFlagged(StreamAdapter const& sa) {
@@ -39,9 +39,10 @@ Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> 
       continue;
     }
     if (sa->nboAttrLogOut() == out) return sa;
+    // An adapter of another output may stand for this one through the demultiplexer of its
+    // reverse log; without one, the adapters further down are still looked at by their output.
     Ptr<NboAttrLog::Demuxer> demux = NboAttrLog::demuxFor(out->reverseLog());
-    if (!demux) return nullptr;
-    if (!sa->entityId().isMounted()) continue;
+    if (!demux || !sa->entityId().isMounted()) continue;
     Ptr<StreamAdapter> registered = demux->reactor(sa->entityId());
     if (registered && registered->mivNotifierEntity() == this) {
       if (auto* found = dynamic_cast<MivNboAttrLogSa*>(registered.ptr())) return found;

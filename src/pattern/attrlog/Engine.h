@@ -11,6 +11,9 @@
 // (a bit) or the member (a key) in the flow-out record, which the drain sends later as it is
 // then. Inbound, a received message is applied through the entity's own operations under the
 // echo mark, so counters, notifications and refusals are those of a caller's change.
+#include <type_traits>
+#include <utility>
+
 #include <pattern/attrlog/Rows.h>
 
 namespace Pattern::AttrLog {
@@ -33,9 +36,12 @@ class ReactorAdapter : public Notifiee {
   /// `sa` is the stream adapter under construction: a raw pointer, never counted here.
   template <class E>
   ReactorAdapter(Miv::Ptr<E> const& entity, SA* sa) : sa_(sa) {
+    using Served = typename decltype(std::declval<Notifiee const&>().notifier())::element_type;
+    static_assert(std::is_convertible_v<E*, Served*>, "a reactor adapter serves an entity of its interface's type");
     this->isRegisteredNotifieeIs(true);
-    this->notifierIs(entity);
+    this->mivNotifierIs(entity.ptr());  // of the interface's type, as notifierIs would test by a cast
     this->isWeakReferenceIs(true);
+    this->template mivAsIs<typename Notifiee::NotifieeConst>(this);  // what it is to deliveries
   }
   /// The same from a counted pointer, which the adapter does not keep.
   template <class E>
@@ -46,6 +52,7 @@ class ReactorAdapter : public Notifiee {
   void mivReactorAdapterIs(Miv::Ptr<SA> const& sa) noexcept { sa_ = sa.ptr(); }
   Miv::PtrInterface const* mivReactor() const override { return sa_; }
   Miv::PtrInterface const* mivRawReactor() const override { return sa_; }
+  Adapter* mivStreamAdapter() const override { return sa_; }
 
   bool hasNotificationActive() const noexcept { return this->mivNotificationActive(); }
   void hasNotificationActiveIs(bool on) {
@@ -89,27 +96,34 @@ class ReactorAdapter : public Notifiee {
   bool wasRegistered_ = false;  ///< registered when notification was switched off
 };
 
-/// The constructor's steps after the base: the level's reactor adapter (linked at the head),
-/// the weak hold, the base level's adapter unlinked, the notifier, the initial transactions.
-template <class SA, class RA, class E>
-void construct(SA& sa, Miv::Ptr<RA>& own, Miv::Ptr<E> const& entity, Entity::NotifieeConst* baseLevel,
-               TypeLog const& log) {
-  own = new RA(entity, &sa);
-  constructed(sa, baseLevel, Miv::Ptr<Miv::PtrInterface const>(entity.ptr()), log);
-}
-void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Miv::Ptr<Miv::PtrInterface const> const& entity,
-                 TypeLog const& log);
-
-/// notifierIs of a level: its adapter follows, the stream adapter holds the entity (unless weak)
-/// and never stands in the list, nor does the base level's adapter.
-void notifierIs(Adapter& sa, Entity::NotifieeConst* own, Entity::NotifieeConst* baseLevel,
-                Miv::Ptr<Miv::PtrInterface const> const& n);
-
 /// The destructor's step for one level: its reactor adapter detached and released.
 template <class RA>
 void release(Miv::Ptr<RA>& own) noexcept {
   if (Miv::Ptr<RA> a = std::move(own)) a->mivDetach();
 }
+
+/// The constructor's steps after the base: the level's reactor adapter (linked at the head),
+/// the weak hold, the base level's adapter unlinked, the notifier, the initial transactions.
+/// When a step raises, the reactor adapter leaves the entity's list and forgets the adapter
+/// first: whoever still holds it (a delivery, a reactor) finds it detached, not pointing at an
+/// adapter that was never made.
+template <class SA, class RA, class E>
+void construct(SA& sa, Miv::Ptr<RA>& own, Miv::Ptr<E> const& entity, Entity::NotifieeConst* baseLevel,
+               TypeLog const& log) {
+  own = new RA(entity, &sa);
+  try {
+    constructed(sa, baseLevel, *entity, log);
+  } catch (...) {
+    release(own);
+    throw;
+  }
+}
+void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Entity const& entity, TypeLog const& log);
+
+/// notifierIs of a level: its adapter follows, the stream adapter holds the entity (unless weak)
+/// and never stands in the list, nor does the base level's adapter.
+void notifierIs(Adapter& sa, Entity::NotifieeConst* own, Entity::NotifieeConst* baseLevel,
+                Miv::Ptr<Miv::PtrInterface const> const& n);
 
 /// hasNotificationActiveIs of a level: nothing when the state holds; else `base` (the level
 /// below, which records the state at the bottom), then the level's reactor adapter.
@@ -164,8 +178,11 @@ Miv::AttributeId drain(Adapter& sa, TypeLog const& log, Miv::AttributeId resume,
 /// Replays the notification of `id` (with the typed key that `key` points to).
 void doNotification(Adapter& sa, TypeLog const& log, Miv::AttributeId id, void const* key);
 /// The child adapter of child attribute `row`: the child's adapter on the parent's output, made
-/// (and given its id and a whole first record) or reused, then the child-creation record.
-Miv::Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t row, U32 bits, Entity& child,
+/// (and given its id and a whole first record) or reused, then the child-creation record. An
+/// adapter of another class that the child has there is withdrawn first, so that one adapter
+/// serves the child on each output. Null, with nothing written, for a null child or a parent
+/// without an output.
+Miv::Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t row, U32 bits, Entity* child,
                                  U32 word, Miv::PtrInterface* channel);
 /// Detaches the child's adapter on the parent's output (remounted on no output); it or null.
 Miv::Ptr<Adapter> childAdapterDel(Adapter& parent, TypeLog const& log, std::size_t row, Entity* child);

@@ -319,6 +319,7 @@ TEST(RootInboundTest, TheComponentTextsArriveInPiecesAndCompletingOneKeepsAnOpen
   EXPECT_FALSE(r.flowIn()) << "the record goes with the last piece";
   r.receive(266, piece(0, 0, ""));
   EXPECT_EQ(r.root->api().str(), "") << "the empty text is one piece";
+  EXPECT_TRUE(r.link.out->written().empty()) << "nothing of it goes back";
 
   // A text completed while the peer's pass over ledBlock is open: the pass stays open, and local
   // changes of ledBlock wait for its end rather than cross it.
@@ -335,6 +336,10 @@ TEST(RootInboundTest, TheComponentTextsArriveInPiecesAndCompletingOneKeepsAnOpen
   EXPECT_FALSE(r.sa->handlingFlowInFor(563));
   r.root->ledBlockIs(n("later"), 0x20, Units::Meters(0), Units::Meters(0));
   EXPECT_EQ(withId(r.link.out->written(), 563).size(), 1u) << "the end lets local changes go again";
+  r.marker(563, SA::transactionBegin);
+  EXPECT_TRUE(r.sa->handlingFlowInFor(563));
+  r.marker(563, SA::transactionAbort);
+  EXPECT_FALSE(r.sa->handlingFlowInFor(563)) << "so does an abort";
 }
 
 TEST(RootInboundTest, AMemberReceivedAgainIsKeptReplacedOrRefusedByItsKey) {
@@ -360,12 +365,18 @@ TEST(RootInboundTest, AMemberReceivedAgainIsKeptReplacedOrRefusedByItsKey) {
   EXPECT_EQ(r.idOf(*r.root->ledBlock(n("led"))), 13u);
   EXPECT_EQ(r.heard->take(), (std::vector<std::string>{"ledBlock led", "ledBlock led"}));
 
-  // An SPI accelerator is kept whatever its offset; a proxy has nothing to differ.
+  // An SPI accelerator's get-or-create keeps a present member whatever its offset, but the peer's
+  // record names another offset: the member is made again (else the replica would keep the old
+  // offset for good). The same offset keeps it; a proxy has nothing to differ.
   r.receive(569, plusId(Bytes().u8(7).u32(0x1b0), 17));
   Ptr<Inventory::Spi::AccelBlock> spi = r.root->spiAccelBlock(KobusAccelId(7));
-  r.receive(569, plusId(Bytes().u8(7).u32(0x1c0), 17));
+  r.receive(569, plusId(Bytes().u8(7).u32(0x1b0), 17));
   EXPECT_EQ(r.root->spiAccelBlock(KobusAccelId(7)), spi);
-  EXPECT_EQ(spi->offset(), 0x1b0u);
+  r.receive(569, plusId(Bytes().u8(7).u32(0x1c0), 17));
+  ASSERT_TRUE(r.root->spiAccelBlock(KobusAccelId(7)));
+  EXPECT_NE(r.root->spiAccelBlock(KobusAccelId(7)), spi);
+  EXPECT_EQ(r.root->spiAccelBlock(KobusAccelId(7))->offset(), 0x1c0u);
+  EXPECT_EQ(r.idOf(*r.root->spiAccelBlock(KobusAccelId(7))), 17u);
   r.receive(566, plusId(Bytes().u8(5), 21));
   Ptr<Inventory::Smbus::ZorlaProxy> proxy = r.root->smbusZorlaProxy(KobusAccelId(5));
   r.receive(566, plusId(Bytes().u8(5), 21));
