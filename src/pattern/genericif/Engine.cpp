@@ -49,6 +49,8 @@ Ptr<View> passOp(GenericIfEntity& view, TypeTable const& t, Op const& op, Ptr<Vi
     case Pass::sameUnit:
       return attributeOp(view, *t.baseTable(), op, index, value);
     case Pass::baseView:
+      // A view without an entity refuses with its own type's name, not its base's.
+      entityOf(view, t);
       if (Ptr<View> base = baseViewOf(view, t)) return base->attributeOp(op, index, value);
       break;
     case Pass::entity:
@@ -251,6 +253,7 @@ Iterator passIterator(GenericIfEntity const& view, TypeTable const& t, Attribute
     case Pass::sameUnit:
       return key ? iteratorKeyConst(view, *t.baseTable(), id, *key) : iteratorConst(view, *t.baseTable(), id);
     case Pass::baseView:
+      entityOf(view, t);
       if (Ptr<View const> base = baseViewOf(view, t))
         return key ? base->attributeIteratorKeyConst(id, *key) : base->attributeIteratorConst(id);
       break;
