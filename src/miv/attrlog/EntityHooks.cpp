@@ -39,9 +39,10 @@ Ptr<Entity::MivNboAttrLogSa> Entity::mivNboAttrLogSa(Ptr<NboAttrLog::Out const> 
       continue;
     }
     if (sa->nboAttrLogOut() == out) return sa;
+    // An adapter of another output may stand for this one through the demultiplexer of its
+    // reverse log; without one, the adapters further down are still looked at by their output.
     Ptr<NboAttrLog::Demuxer> demux = NboAttrLog::demuxFor(out->reverseLog());
-    if (!demux) return nullptr;
-    if (!sa->entityId().isMounted()) continue;
+    if (!demux || !sa->entityId().isMounted()) continue;
     Ptr<StreamAdapter> registered = demux->reactor(sa->entityId());
     if (registered && registered->mivNotifierEntity() == this) {
       if (auto* found = dynamic_cast<MivNboAttrLogSa*>(registered.ptr())) return found;

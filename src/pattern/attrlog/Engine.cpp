@@ -267,7 +267,7 @@ Ptr<Adapter> announce(Adapter& sa, TypeLog const& log, std::size_t ix, Entity& c
   for (int attempt = 1;; ++attempt) {
     Miv::Expect expect(Miv::Expect::recordSend);
     try {
-      return childAdapterIs(sa, log, ix, childFlags(sa), child, 1, sa.msgChannel());
+      return childAdapterIs(sa, log, ix, childFlags(sa), &child, 1, sa.msgChannel());
     } catch (Miv::AttrLogRecordException const&) {
       if (Ptr<Out> out = sa.nboAttrLogOut()) out->messageAbandon();
       if (attempt >= maxRecordAttempts) throw;
@@ -655,6 +655,8 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   row.keys(*e, keys);
   if (!record || !level || record->attrId() != row.id) {
     // Not the drain's pass over this collection: every member as a single change, no markers.
+    // A begin here would open a transaction at the reader that only the drain's own pass (with
+    // its own begin) could end, and the reader's changes of the collection would wait meanwhile.
     for (Key const& k : keys)
       if (holds(row, *e, k)) serializeMember(sa, log, ix, k, row.at(*e, k));
     return true;
@@ -788,13 +790,19 @@ void doNotification(Adapter& sa, TypeLog const& log, AttributeId id, void const*
   }
 }
 
-Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix, U32 bits, Entity& child, U32 word,
+Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix, U32 bits, Entity* given, U32 word,
                             Miv::PtrInterface* channel) {
   Row const& row = log.rows[ix];
   Ptr<Out> out = parent.nboAttrLogOut();
-  if (!out || !row.memberLog) return nullptr;
+  if (!given || !out || !row.memberLog) return nullptr;
+  Entity& child = *given;
   TypeLog const& cl = *row.memberLog();
-  Ptr<Adapter> ca = ownAdapterOn(row, child, Ptr<Out const>(out));
+  Ptr<Out const> const on(out);
+  Ptr<Adapter> ca = child.mivNboAttrLogSa(on);
+  if (ca && !cl.isOwnAdapter(*ca)) {
+    child.mivNboAttrLogSaDel(on);
+    ca = nullptr;
+  }
   if (ca) {
     ca->notificationFlagsIs(bits);
     if (ca->flag(Flag::noCreationRecord)) return ca;
@@ -824,7 +832,8 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
   base(out);
   Ptr<Entity> e = sa.mivEntity();
   if (!e) return;
-  // The children are found on the output they were announced on.
+  // The children are found on the output they were announced on, each read through the
+  // entity's getter (a member looked up again by its key).
   for (std::size_t i = 0; i < log.rows.size(); ++i) {
     Row const& r = log.rows[i];
     std::vector<Ptr<Entity>> children;
@@ -833,7 +842,7 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
     } else if (r.kind == LogKind::ownedCollection) {
       std::vector<Key> keys;
       r.keys(*e, keys);
-      for (Key const& k : keys) children.push_back(r.at(*e, k));
+      for (Key const& k : keys) children.push_back(r.member(*e, k));
     }
     for (Ptr<Entity> const& child : children)
       if (Ptr<Adapter> ca = child ? ownAdapterOn(r, *child, Ptr<Out const>(old)) : nullptr) ca->doRemountSelf(nullptr);
@@ -1265,7 +1274,7 @@ bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterf
     Ptr<Adapter> psa = parent->mivNboAttrLogSa(Ptr<Out const>(out));
     if (!psa || !log.isOwnAdapter(*psa)) return true;
     U32 const bits = SA::notificationBitMask() & ~Flag::childOfAttrLog & psa->flags();
-    childAdapterIs(*psa, log, i, bits, *c, 1, psa->msgChannel());
+    childAdapterIs(*psa, log, i, bits, c, 1, psa->msgChannel());
     return true;
   }
   return false;

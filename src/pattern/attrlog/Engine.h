@@ -89,13 +89,27 @@ class ReactorAdapter : public Notifiee {
   bool wasRegistered_ = false;  ///< registered when notification was switched off
 };
 
+/// The destructor's step for one level: its reactor adapter detached and released.
+template <class RA>
+void release(Miv::Ptr<RA>& own) noexcept {
+  if (Miv::Ptr<RA> a = std::move(own)) a->mivDetach();
+}
+
 /// The constructor's steps after the base: the level's reactor adapter (linked at the head),
 /// the weak hold, the base level's adapter unlinked, the notifier, the initial transactions.
+/// When a step raises, the reactor adapter leaves the entity's list and forgets the adapter
+/// first: whoever still holds it (a delivery, a reactor) finds it detached, not pointing at an
+/// adapter that was never made.
 template <class SA, class RA, class E>
 void construct(SA& sa, Miv::Ptr<RA>& own, Miv::Ptr<E> const& entity, Entity::NotifieeConst* baseLevel,
                TypeLog const& log) {
   own = new RA(entity, &sa);
-  constructed(sa, baseLevel, Miv::Ptr<Miv::PtrInterface const>(entity.ptr()), log);
+  try {
+    constructed(sa, baseLevel, Miv::Ptr<Miv::PtrInterface const>(entity.ptr()), log);
+  } catch (...) {
+    release(own);
+    throw;
+  }
 }
 void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Miv::Ptr<Miv::PtrInterface const> const& entity,
                  TypeLog const& log);
@@ -104,12 +118,6 @@ void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Miv::Ptr<Miv::Pt
 /// and never stands in the list, nor does the base level's adapter.
 void notifierIs(Adapter& sa, Entity::NotifieeConst* own, Entity::NotifieeConst* baseLevel,
                 Miv::Ptr<Miv::PtrInterface const> const& n);
-
-/// The destructor's step for one level: its reactor adapter detached and released.
-template <class RA>
-void release(Miv::Ptr<RA>& own) noexcept {
-  if (Miv::Ptr<RA> a = std::move(own)) a->mivDetach();
-}
 
 /// hasNotificationActiveIs of a level: nothing when the state holds; else `base` (the level
 /// below, which records the state at the bottom), then the level's reactor adapter.
@@ -164,8 +172,11 @@ Miv::AttributeId drain(Adapter& sa, TypeLog const& log, Miv::AttributeId resume,
 /// Replays the notification of `id` (with the typed key that `key` points to).
 void doNotification(Adapter& sa, TypeLog const& log, Miv::AttributeId id, void const* key);
 /// The child adapter of child attribute `row`: the child's adapter on the parent's output, made
-/// (and given its id and a whole first record) or reused, then the child-creation record.
-Miv::Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t row, U32 bits, Entity& child,
+/// (and given its id and a whole first record) or reused, then the child-creation record. An
+/// adapter of another class that the child has there is withdrawn first, so that one adapter
+/// serves the child on each output. Null, with nothing written, for a null child or a parent
+/// without an output.
+Miv::Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t row, U32 bits, Entity* child,
                                  U32 word, Miv::PtrInterface* channel);
 /// Detaches the child's adapter on the parent's output (remounted on no output); it or null.
 Miv::Ptr<Adapter> childAdapterDel(Adapter& parent, TypeLog const& log, std::size_t row, Entity* child);

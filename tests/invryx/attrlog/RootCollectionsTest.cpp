@@ -157,12 +157,6 @@ Ptr<HeardMembers> listen(Ptr<PciRyx> const& root) {
   return r;
 }
 
-std::size_t count(std::map<std::string, std::set<std::string>> const& all) {
-  std::size_t n = 0;
-  for (auto const& [name, keys] : all) n += keys.size();
-  return n;
-}
-
 // A member the output could not take when its pass reached it stays pending and goes before
 // the pass's end marker; so the reader's sweep at that marker deletes nothing the writer holds,
 // whatever the window, on a first connection as on one that finds the reader's earlier copy.
@@ -612,6 +606,173 @@ TEST(RootCollectionsTest, ACollectionChangedWhileItsPassWalksItEndsAsTheWriterHo
       std::vector<std::string> const want = c.order(*r.root);
       EXPECT_EQ(replay(before, link.out->written(), c.id, c.key), std::set<std::string>(want.begin(), want.end()));
     }
+  }
+}
+
+// The member serialisers' gate, in order, for a member of its own and for a reference entry:
+// what is sent, what is deferred (into a record made for it, the key pending under the
+// collection's id), and what becomes of the echo mark.
+TEST(RootCollectionsTest, TheMemberSerialisersGateTestsItsBitsInOrder) {
+  struct Case {
+    char const* what;
+    U32 set;
+    bool room;
+    bool transactionOpen;  ///< a received transaction of the collection is open
+    bool sent;
+    bool deferred;
+    bool echoAfter;
+  };
+  U32 const on = Flag::enabled;
+  Case const cases[] = {
+      {"plain", on, true, false, true, false, false},
+      {"sync-mode change: nothing, the echo mark untouched", on | Flag::inSyncModeChange | Flag::applyingReceivedChange, true, false, false, false, true},
+      {"a received transaction of the collection: nothing, the mark untouched", on, true, true, false, false, false},
+      {"muted", on | Flag::muted, true, false, false, false, false},
+      {"transaction mark", on | Flag::transactionMark, true, false, false, false, false},
+      {"not enabled", 0, true, false, false, false, false},
+      {"no room", on, false, false, false, true, false},
+      {"the runtime decides, the drain runs: sent without room", on | Flag::runtimeDecides | Flag::handlingScheduledFlowOut, false, false, true, false, false},
+      {"the runtime decides to defer with room", on | Flag::runtimeDecides | Flag::deferAnyway, true, false, false, true, false},
+      {"the runtime decides, no room", on | Flag::runtimeDecides, false, false, false, true, false},
+  };
+  for (bool reference : {false, true}) {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(std::string(reference ? "reference: " : "member: ") + c.what);
+      Link link;
+      RootOnLink r(link);
+      Miv::AttributeId const id = reference ? 550 : 563;
+      if (reference) {
+        r.root->cardPresentGpoIs(Fru::SlotId(9), r.gpo);
+      } else {
+        r.root->ledBlockIs("led", 1, Meters(0), Meters(0));
+      }
+      link.out->take();
+      r.sa->flagsClear(~0u);
+      r.sa->flagsSet(c.set);
+      link.out->room = c.room;
+      if (c.transactionOpen) link.demuxer->flowInIs(r.sa->entityId())->aidIs(id);
+      if (reference) {
+        r.sa->onCardPresentGpo(Fru::SlotId(9));
+      } else {
+        r.sa->onLedBlock("led");
+      }
+      EXPECT_EQ(withId(link.out->written(), id).size(), c.sent ? 1u : 0u);
+      EXPECT_EQ(r.sa->flag(Flag::applyingReceivedChange), c.echoAfter);
+      Ptr<RootRecord> record = r.sa->flowOut();
+      ASSERT_EQ(bool(record), c.deferred);
+      if (!record) continue;
+      EXPECT_EQ(record->startId(), 0x7fffffff);
+      EXPECT_EQ(record->attrId(), id);
+      EXPECT_TRUE(reference ? record->mivIsCardPresentGpoDirtyDel(Fru::SlotId(9)) : record->mivIsLedBlockDirtyDel("led"));
+      EXPECT_FALSE(record->hasDirtyAttributes()) << "the key alone was pending";
+    }
+  }
+
+  // While a received change is applied, a reference entry is neither sent nor recorded.
+  Link link;
+  RootOnLink r(link);
+  r.root->cardPresentGpoIs(Fru::SlotId(9), r.gpo);
+  link.out->take();
+  r.sa->flagsSet(Flag::applyingReceivedChange);
+  r.sa->onCardPresentGpo(Fru::SlotId(9));
+  EXPECT_TRUE(link.out->written().empty());
+  EXPECT_FALSE(r.sa->flowOut());
+  EXPECT_FALSE(r.sa->flag(Flag::applyingReceivedChange));
+
+  // A read-only mount refuses a local change before anything is written, the echo mark cleared.
+  Link readOnly(false);
+  RootOnLink ro(readOnly);
+  ro.root->ledBlockIs("led", 1, Meters(0), Meters(0));
+  ro.root->cardPresentGpoIs(Fru::SlotId(9), ro.gpo);
+  readOnly.out->take();
+  ro.sa->flagsSet(Flag::readOnlyCheck);
+  EXPECT_THROW(ro.sa->onLedBlock("led"), Miv::ReadOnlyException);
+  EXPECT_THROW(ro.sa->onCardPresentGpo(Fru::SlotId(9)), Miv::ReadOnlyException);
+  EXPECT_THROW(ro.sa->mivHandleLedBlockSerializeColl(), Miv::ReadOnlyException);
+  EXPECT_TRUE(readOnly.out->written().empty());
+  EXPECT_FALSE(ro.sa->flag(Flag::applyingReceivedChange));
+}
+
+// Each collection's pass frames it between its own begin and end markers and sets its own
+// has-synced bit, bit (id - 514) of the controller's 64; a pass that is not the drain's
+// (the record is at another attribute) sends its members as single changes, without markers, and
+// leaves the bit; one the runtime tells to skip its walk sends only the end (and what is pending).
+TEST(RootCollectionsTest, EachPassFramesItsCollectionAndSetsItsOwnHasSyncedBit) {
+  std::map<Miv::AttributeId, bool (RootSa::*)()> const passes = {
+      {544, &RootSa::mivHandleInterruptBlockSerializeColl}, {545, &RootSa::mivHandleSetClearGpoBlockSerializeColl},
+      {546, &RootSa::mivHandleRegisterGpoBlockSerializeColl}, {550, &RootSa::mivHandleCardPresentGpoSerializeColl},
+      {551, &RootSa::mivHandleCardPresentInterruptSerializeColl}, {552, &RootSa::mivHandlePsuPresentGpoSerializeColl},
+      {553, &RootSa::mivHandlePsuPresentInterruptSerializeColl}, {556, &RootSa::mivHandleRyxXcvrControllerSerializeColl},
+      {558, &RootSa::mivHandleVoltageRailBlockSerializeColl}, {559, &RootSa::mivHandlePhyTxEnableBlockSerializeColl},
+      {560, &RootSa::mivHandleFpgaProgrammingBlockSerializeColl}, {561, &RootSa::mivHandleUserFpgaSerializeColl},
+      {562, &RootSa::mivHandleLedFlashRateBlockSerializeColl}, {563, &RootSa::mivHandleLedBlockSerializeColl},
+      {564, &RootSa::mivHandleTempSensorSerializeColl}, {565, &RootSa::mivHandleSmbusAccelBlockSerializeColl},
+      {566, &RootSa::mivHandleSmbusZorlaProxySerializeColl}, {567, &RootSa::mivHandleMdioBusSpeedBitsSerializeColl},
+      {568, &RootSa::mivHandleMdioAccelBlockSerializeColl}, {569, &RootSa::mivHandleSpiAccelBlockSerializeColl},
+      {570, &RootSa::mivHandleLocalBusSerializeColl}, {571, &RootSa::mivHandleKodmaBlockSerializeColl},
+      {572, &RootSa::mivHandleSatelliteAccessSerializeColl},
+  };
+  Link scratch;
+  RootOnLink probe(scratch);
+  ASSERT_EQ(probe.cases().size(), passes.size());
+  for (std::size_t n = 0; n < passes.size(); ++n) {
+    Link link;
+    RootOnLink r(link);
+    CollectionCase const c = r.cases()[n];
+    SCOPED_TRACE(c.id);
+    bool (RootSa::*pass)() = passes.at(c.id);
+    unsigned const bit = static_cast<unsigned>(c.id - 514);
+    auto synced = [&] { return (Ptr<RootRecord>(r.sa->flowOut())->mivLevel().word(bit / 32) >> (bit % 32)) & 1u; };
+    auto framing = [&] {
+      std::vector<U8> markers;
+      std::size_t members = 0;
+      for (Msg const& m : withId(link.out->written(), c.id)) m.isMarker() ? markers.push_back(m.markerType()) : void(++members);
+      return std::make_pair(markers, members);
+    };
+    r.sa->mivFlowOutIs(r.sa->flowOutIs(link.out, Miv::ConnectDesc(), false, 0));
+    link.out->take();
+
+    // The interrupt and GPO blocks that the references name are members of 544 and 546.
+    std::size_t const held = c.id == 544 || c.id == 546 ? 1 : 0;
+
+    // At another attribute: the members as single changes; at its own: begin, the members and
+    // end, the bit set.
+    r.sa->flowOut()->attrIdIs(c.id == 544 ? 545 : 544);
+    EXPECT_TRUE(((*r.sa).*pass)());
+    EXPECT_EQ(framing(), std::make_pair(std::vector<U8>{}, held));
+    EXPECT_FALSE(synced());
+    link.out->take();
+    r.sa->flowOut()->attrIdIs(c.id);
+    EXPECT_TRUE(((*r.sa).*pass)());
+    EXPECT_EQ(framing(), std::make_pair(std::vector<U8>{SA::transactionBegin, SA::transactionEnd}, held));
+    EXPECT_TRUE(synced());
+
+    // A member added, the pass not the drain's: the members as single changes.
+    link.out->room = false;
+    c.add();  // deferred: its key waits
+    link.out->room = true;
+    link.out->take();
+    r.sa->flowOut()->attrIdIs(c.id == 544 ? 545 : 544);
+    EXPECT_TRUE(((*r.sa).*pass)());
+    EXPECT_EQ(framing(), std::make_pair(std::vector<U8>{}, held + 1));
+
+    // Told to skip the walk while not synced: the end alone, then the pending key.
+    Ptr<RootRecord> fresh = Miv::ptr_cast<RootRecord>(r.sa->flowOutIs(link.out, Miv::ConnectDesc(), false, 0));
+    r.sa->mivFlowOutIs(fresh);
+    fresh->attrIdIs(c.id);
+    fresh->mivDataBitsIs(Miv::NboAttrLog::FlowOut::DataBit::skipWalk);
+    link.out->room = false;
+    c.del();
+    c.add();  // pending again
+    link.out->room = true;
+    link.out->take();
+    EXPECT_TRUE(((*r.sa).*pass)());
+    auto msgs = withId(link.out->written(), c.id);
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_FALSE(msgs[0].isMarker()) << "the pending member, before the end";
+    EXPECT_TRUE(msgs[1].isMarker());
+    EXPECT_EQ(msgs[1].markerType(), SA::transactionEnd);
+    EXPECT_TRUE(synced());
   }
 }
 

@@ -34,7 +34,7 @@ Miv::Ptr<Inventory::FpgaToBeProgrammed::MivNboAttrLogSa> RyxFpgaProgrammingBlock
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaToBeProgrammed> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaToBeProgrammed::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::fpgaToBeProgrammed, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::fpgaToBeProgrammed, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaToBeProgrammed::MivNboAttrLogSa> RyxFpgaProgrammingBlock::MivNboAttrLogSa::fpgaToBeProgrammedNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaToBeProgrammed> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaToBeProgrammed::MivNboAttrLogSa>(

@@ -34,7 +34,7 @@ Miv::Ptr<Inventory::RyxInterruptBlockBit::MivNboAttrLogSa> RyxInterruptBlock::Mi
     Miv_BitSet bits, Miv::Ptr<Inventory::RyxInterruptBlockBit> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxInterruptBlockBit::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::bit, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::bit, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RyxInterruptBlockBit::MivNboAttrLogSa> RyxInterruptBlock::MivNboAttrLogSa::bitNboAttrLogAdapterDel(Miv::Ptr<Inventory::RyxInterruptBlockBit> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxInterruptBlockBit::MivNboAttrLogSa>(

@@ -38,7 +38,7 @@ Miv::Ptr<Inventory::XcvrController::MivNboAttrLogSa> RyxXcvrControllerBlock::Miv
     Miv_BitSet bits, Miv::Ptr<Inventory::XcvrController> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::XcvrController::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::xcvrController, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::xcvrController, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::XcvrController::MivNboAttrLogSa> RyxXcvrControllerBlock::MivNboAttrLogSa::xcvrControllerNboAttrLogAdapterDel(Miv::Ptr<Inventory::XcvrController> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::XcvrController::MivNboAttrLogSa>(

@@ -42,7 +42,7 @@ Miv::Ptr<Inventory::SetClearGpoBlock::MivNboAttrLogSa> InvFpgaBogon::MivNboAttrL
     Miv_BitSet bits, Miv::Ptr<Inventory::SetClearGpoBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::SetClearGpoBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::dummySetClearGpoBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::dummySetClearGpoBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::SetClearGpoBlock::MivNboAttrLogSa> InvFpgaBogon::MivNboAttrLogSa::dummySetClearGpoBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::SetClearGpoBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::SetClearGpoBlock::MivNboAttrLogSa>(
@@ -59,7 +59,7 @@ Miv::Ptr<Inventory::RegisterGpoBlock::MivNboAttrLogSa> InvFpgaBogon::MivNboAttrL
     Miv_BitSet bits, Miv::Ptr<Inventory::RegisterGpoBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RegisterGpoBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::dummyRegisterGpoBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::dummyRegisterGpoBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RegisterGpoBlock::MivNboAttrLogSa> InvFpgaBogon::MivNboAttrLogSa::dummyRegisterGpoBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::RegisterGpoBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RegisterGpoBlock::MivNboAttrLogSa>(

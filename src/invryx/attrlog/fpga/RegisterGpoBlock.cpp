@@ -34,7 +34,7 @@ Miv::Ptr<Inventory::RegisterGpo::MivNboAttrLogSa> RegisterGpoBlock::MivNboAttrLo
     Miv_BitSet bits, Miv::Ptr<Inventory::RegisterGpo> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RegisterGpo::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::bit, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::bit, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RegisterGpo::MivNboAttrLogSa> RegisterGpoBlock::MivNboAttrLogSa::bitNboAttrLogAdapterDel(Miv::Ptr<Inventory::RegisterGpo> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RegisterGpo::MivNboAttrLogSa>(

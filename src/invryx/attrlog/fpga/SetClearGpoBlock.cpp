@@ -34,7 +34,7 @@ Miv::Ptr<Inventory::SetClearGpo::MivNboAttrLogSa> SetClearGpoBlock::MivNboAttrLo
     Miv_BitSet bits, Miv::Ptr<Inventory::SetClearGpo> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::SetClearGpo::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::bit, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::bit, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::SetClearGpo::MivNboAttrLogSa> SetClearGpoBlock::MivNboAttrLogSa::bitNboAttrLogAdapterDel(Miv::Ptr<Inventory::SetClearGpo> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::SetClearGpo::MivNboAttrLogSa>(

@@ -46,7 +46,7 @@ Miv::Ptr<Inventory::UserFpgaError::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::e
     Miv_BitSet bits, Miv::Ptr<Inventory::UserFpgaError> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpgaError::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::errorBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::errorBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::UserFpgaError::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::errorBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::UserFpgaError> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpgaError::MivNboAttrLogSa>(
@@ -63,7 +63,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::scrat
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::scratchBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::scratchBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::scratchBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -80,7 +80,7 @@ Miv::Ptr<Inventory::UserFpgaProgrammingBlock::MivNboAttrLogSa> UserFpga::MivNboA
     Miv_BitSet bits, Miv::Ptr<Inventory::UserFpgaProgrammingBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpgaProgrammingBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::programmingBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::programmingBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::UserFpgaProgrammingBlock::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::programmingBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::UserFpgaProgrammingBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpgaProgrammingBlock::MivNboAttrLogSa>(
@@ -97,7 +97,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::revis
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::revisionBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::revisionBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::revisionBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -114,7 +114,7 @@ Miv::Ptr<Inventory::UserFpgaStatusBlock::MivNboAttrLogSa> UserFpga::MivNboAttrLo
     Miv_BitSet bits, Miv::Ptr<Inventory::UserFpgaStatusBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpgaStatusBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::statusBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::statusBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::UserFpgaStatusBlock::MivNboAttrLogSa> UserFpga::MivNboAttrLogSa::statusBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::UserFpgaStatusBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpgaStatusBlock::MivNboAttrLogSa>(

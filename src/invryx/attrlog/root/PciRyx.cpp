@@ -259,7 +259,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::writePr
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::writeProtectBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::writeProtectBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::writeProtectBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -276,7 +276,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::redunda
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::redundancyBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::redundancyBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::redundancyBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -293,7 +293,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::systemR
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::systemResetBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::systemResetBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::systemResetBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -310,7 +310,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::resetCa
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::resetCauseBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::resetCauseBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::resetCauseBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -327,7 +327,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::scratch
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::scratchBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::scratchBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::scratchBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -344,7 +344,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::testFea
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::testFeaturesBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::testFeaturesBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::testFeaturesBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -361,7 +361,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::voniErr
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::voniErrorBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::voniErrorBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::voniErrorBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -378,7 +378,7 @@ Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::microBl
     Miv_BitSet bits, Miv::Ptr<Inventory::FpgaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::microBlazeBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::microBlazeBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::FpgaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::microBlazeBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::FpgaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::FpgaBlock::MivNboAttrLogSa>(
@@ -395,7 +395,7 @@ Miv::Ptr<Inventory::ExtResetCauseBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa
     Miv_BitSet bits, Miv::Ptr<Inventory::ExtResetCauseBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::ExtResetCauseBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::extResetCauseBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::extResetCauseBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::ExtResetCauseBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::extResetCauseBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::ExtResetCauseBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::ExtResetCauseBlock::MivNboAttrLogSa>(
@@ -412,7 +412,7 @@ Miv::Ptr<Inventory::RyxInterruptBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa:
     Miv_BitSet bits, Miv::Ptr<Inventory::RyxInterruptBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxInterruptBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::interruptBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::interruptBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RyxInterruptBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::interruptBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::RyxInterruptBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxInterruptBlock::MivNboAttrLogSa>(
@@ -429,7 +429,7 @@ Miv::Ptr<Inventory::SetClearGpoBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::
     Miv_BitSet bits, Miv::Ptr<Inventory::SetClearGpoBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::SetClearGpoBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::setClearGpoBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::setClearGpoBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::SetClearGpoBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::setClearGpoBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::SetClearGpoBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::SetClearGpoBlock::MivNboAttrLogSa>(
@@ -446,7 +446,7 @@ Miv::Ptr<Inventory::RegisterGpoBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::
     Miv_BitSet bits, Miv::Ptr<Inventory::RegisterGpoBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RegisterGpoBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::registerGpoBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::registerGpoBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RegisterGpoBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::registerGpoBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::RegisterGpoBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RegisterGpoBlock::MivNboAttrLogSa>(
@@ -463,7 +463,7 @@ Miv::Ptr<Inventory::WatchdogBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::wat
     Miv_BitSet bits, Miv::Ptr<Inventory::WatchdogBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::WatchdogBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::watchdogBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::watchdogBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::WatchdogBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::watchdogBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::WatchdogBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::WatchdogBlock::MivNboAttrLogSa>(
@@ -480,7 +480,7 @@ Miv::Ptr<Inventory::MicroblazeBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::m
     Miv_BitSet bits, Miv::Ptr<Inventory::MicroblazeBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::MicroblazeBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::microblazeBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::microblazeBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::MicroblazeBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::microblazeBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::MicroblazeBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::MicroblazeBlock::MivNboAttrLogSa>(
@@ -497,7 +497,7 @@ Miv::Ptr<Inventory::RyxXcvrControllerBlock::MivNboAttrLogSa> PciRyx::MivNboAttrL
     Miv_BitSet bits, Miv::Ptr<Inventory::RyxXcvrControllerBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxXcvrControllerBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ryxXcvrController, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ryxXcvrController, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RyxXcvrControllerBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::ryxXcvrControllerNboAttrLogAdapterDel(Miv::Ptr<Inventory::RyxXcvrControllerBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxXcvrControllerBlock::MivNboAttrLogSa>(
@@ -514,7 +514,7 @@ Miv::Ptr<Inventory::ModeControlBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::
     Miv_BitSet bits, Miv::Ptr<Inventory::ModeControlBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::ModeControlBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::modeControlBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::modeControlBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::ModeControlBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::modeControlBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::ModeControlBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::ModeControlBlock::MivNboAttrLogSa>(
@@ -531,7 +531,7 @@ Miv::Ptr<Inventory::VoltageRailBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::
     Miv_BitSet bits, Miv::Ptr<Inventory::VoltageRailBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::VoltageRailBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::voltageRailBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::voltageRailBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::VoltageRailBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::voltageRailBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::VoltageRailBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::VoltageRailBlock::MivNboAttrLogSa>(
@@ -548,7 +548,7 @@ Miv::Ptr<Inventory::TxEnableBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::phy
     Miv_BitSet bits, Miv::Ptr<Inventory::TxEnableBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::TxEnableBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::phyTxEnableBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::phyTxEnableBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::TxEnableBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::phyTxEnableBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::TxEnableBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::TxEnableBlock::MivNboAttrLogSa>(
@@ -565,7 +565,7 @@ Miv::Ptr<Inventory::RyxFpgaProgrammingBlock::MivNboAttrLogSa> PciRyx::MivNboAttr
     Miv_BitSet bits, Miv::Ptr<Inventory::RyxFpgaProgrammingBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxFpgaProgrammingBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::fpgaProgrammingBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::fpgaProgrammingBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RyxFpgaProgrammingBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::fpgaProgrammingBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::RyxFpgaProgrammingBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxFpgaProgrammingBlock::MivNboAttrLogSa>(
@@ -582,7 +582,7 @@ Miv::Ptr<Inventory::UserFpga::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::userFpga
     Miv_BitSet bits, Miv::Ptr<Inventory::UserFpga> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpga::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::userFpga, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::userFpga, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::UserFpga::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::userFpgaNboAttrLogAdapterDel(Miv::Ptr<Inventory::UserFpga> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::UserFpga::MivNboAttrLogSa>(
@@ -599,7 +599,7 @@ Miv::Ptr<Inventory::LedFlashBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::led
     Miv_BitSet bits, Miv::Ptr<Inventory::LedFlashBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::LedFlashBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ledFlashRateBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ledFlashRateBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::LedFlashBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::ledFlashRateBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::LedFlashBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::LedFlashBlock::MivNboAttrLogSa>(
@@ -616,7 +616,7 @@ Miv::Ptr<Inventory::LedBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::ledBlock
     Miv_BitSet bits, Miv::Ptr<Inventory::LedBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::LedBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ledBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ledBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::LedBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::ledBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::LedBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::LedBlock::MivNboAttrLogSa>(
@@ -633,7 +633,7 @@ Miv::Ptr<Inventory::RyxTempSensor::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::tem
     Miv_BitSet bits, Miv::Ptr<Inventory::RyxTempSensor> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxTempSensor::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::tempSensor, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::tempSensor, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RyxTempSensor::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::tempSensorNboAttrLogAdapterDel(Miv::Ptr<Inventory::RyxTempSensor> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxTempSensor::MivNboAttrLogSa>(
@@ -650,7 +650,7 @@ Miv::Ptr<Smbus::AccelBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::smbusAccel
     Miv_BitSet bits, Miv::Ptr<Smbus::AccelBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Smbus::AccelBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::smbusAccelBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::smbusAccelBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Smbus::AccelBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::smbusAccelBlockNboAttrLogAdapterDel(Miv::Ptr<Smbus::AccelBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Smbus::AccelBlock::MivNboAttrLogSa>(
@@ -667,7 +667,7 @@ Miv::Ptr<Smbus::ZorlaProxy::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::smbusZorla
     Miv_BitSet bits, Miv::Ptr<Smbus::ZorlaProxy> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Smbus::ZorlaProxy::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::smbusZorlaProxy, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::smbusZorlaProxy, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Smbus::ZorlaProxy::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::smbusZorlaProxyNboAttrLogAdapterDel(Miv::Ptr<Smbus::ZorlaProxy> const& child) {
   return Pattern::AttrLog::adapterAs<Smbus::ZorlaProxy::MivNboAttrLogSa>(
@@ -684,7 +684,7 @@ Miv::Ptr<Inventory::RyxMdioBusSpeedBits::MivNboAttrLogSa> PciRyx::MivNboAttrLogS
     Miv_BitSet bits, Miv::Ptr<Inventory::RyxMdioBusSpeedBits> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxMdioBusSpeedBits::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::mdioBusSpeedBits, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::mdioBusSpeedBits, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RyxMdioBusSpeedBits::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::mdioBusSpeedBitsNboAttrLogAdapterDel(Miv::Ptr<Inventory::RyxMdioBusSpeedBits> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxMdioBusSpeedBits::MivNboAttrLogSa>(
@@ -701,7 +701,7 @@ Miv::Ptr<Mdio::AccelBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::mdioAccelBl
     Miv_BitSet bits, Miv::Ptr<Mdio::AccelBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Mdio::AccelBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::mdioAccelBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::mdioAccelBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Mdio::AccelBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::mdioAccelBlockNboAttrLogAdapterDel(Miv::Ptr<Mdio::AccelBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Mdio::AccelBlock::MivNboAttrLogSa>(
@@ -718,7 +718,7 @@ Miv::Ptr<Spi::AccelBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::spiAccelBloc
     Miv_BitSet bits, Miv::Ptr<Spi::AccelBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Spi::AccelBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::spiAccelBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::spiAccelBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Spi::AccelBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::spiAccelBlockNboAttrLogAdapterDel(Miv::Ptr<Spi::AccelBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Spi::AccelBlock::MivNboAttrLogSa>(
@@ -735,7 +735,7 @@ Miv::Ptr<Inventory::LocalBus::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::localBus
     Miv_BitSet bits, Miv::Ptr<Inventory::LocalBus> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::LocalBus::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::localBus, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::localBus, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::LocalBus::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::localBusNboAttrLogAdapterDel(Miv::Ptr<Inventory::LocalBus> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::LocalBus::MivNboAttrLogSa>(
@@ -752,7 +752,7 @@ Miv::Ptr<Inventory::RyxKodmaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::kod
     Miv_BitSet bits, Miv::Ptr<Inventory::RyxKodmaBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxKodmaBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::kodmaBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::kodmaBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::RyxKodmaBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::kodmaBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::RyxKodmaBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::RyxKodmaBlock::MivNboAttrLogSa>(
@@ -769,7 +769,7 @@ Miv::Ptr<Inventory::SatelliteAccess::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::s
     Miv_BitSet bits, Miv::Ptr<Inventory::SatelliteAccess> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::SatelliteAccess::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::satelliteAccess, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::satelliteAccess, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::SatelliteAccess::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::satelliteAccessNboAttrLogAdapterDel(Miv::Ptr<Inventory::SatelliteAccess> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::SatelliteAccess::MivNboAttrLogSa>(
@@ -786,7 +786,7 @@ Miv::Ptr<Inventory::PtpTimeSyncBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::
     Miv_BitSet bits, Miv::Ptr<Inventory::PtpTimeSyncBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::PtpTimeSyncBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ptpTimeSyncBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::ptpTimeSyncBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::PtpTimeSyncBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::ptpTimeSyncBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::PtpTimeSyncBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::PtpTimeSyncBlock::MivNboAttrLogSa>(
@@ -803,7 +803,7 @@ Miv::Ptr<Inventory::PellowyBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::pell
     Miv_BitSet bits, Miv::Ptr<Inventory::PellowyBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::PellowyBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::pellowyBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::pellowyBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::PellowyBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::pellowyBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::PellowyBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::PellowyBlock::MivNboAttrLogSa>(
@@ -820,7 +820,7 @@ Miv::Ptr<Inventory::Max24305ConfigBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogS
     Miv_BitSet bits, Miv::Ptr<Inventory::Max24305ConfigBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::Max24305ConfigBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::max24305ConfigBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::max24305ConfigBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::Max24305ConfigBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::max24305ConfigBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::Max24305ConfigBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::Max24305ConfigBlock::MivNboAttrLogSa>(
@@ -837,7 +837,7 @@ Miv::Ptr<Inventory::Max24305StatusBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogS
     Miv_BitSet bits, Miv::Ptr<Inventory::Max24305StatusBlock> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::Max24305StatusBlock::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::max24305StatusBlock, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::max24305StatusBlock, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::Max24305StatusBlock::MivNboAttrLogSa> PciRyx::MivNboAttrLogSa::max24305StatusBlockNboAttrLogAdapterDel(Miv::Ptr<Inventory::Max24305StatusBlock> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::Max24305StatusBlock::MivNboAttrLogSa>(

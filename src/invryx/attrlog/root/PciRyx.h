@@ -603,7 +603,7 @@ class PciRyx::MivNboAttrLogSa::FlowOut : public PciComponent::MivNboAttrLogSa::F
   FlowOut(Miv::Ptr<Miv::NboAttrLog::Out> const& out, Miv::Ptr<Miv::Entity::MivNboAttrLogSa> const& sa,
           Miv::ConnectDesc const& desc, bool flag, Miv::AttributeId start);
   bool hasDirtyAttributes() const override;
-  MivDirtyBitSet2 mivDirtyBitSet1() { return MivDirtyBitSet2(level_); }
+  MivDirtyBitSet2 mivDirtyBitSet2() { return MivDirtyBitSet2(level_); }
   Miv::Ptr<MivMivIsInterruptBlockDirty> newMivIsInterruptBlockDirty(Miv::Name key, bool flag);
   void mivIsInterruptBlockDirtyIs(Miv::Name key, bool flag);
   bool mivIsInterruptBlockDirtyDel(Miv::Name key);

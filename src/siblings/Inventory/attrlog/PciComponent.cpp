@@ -31,7 +31,7 @@ Miv::Ptr<Inventory::PciConnection::MivNboAttrLogSa> PciComponent::MivNboAttrLogS
     Miv_BitSet bits, Miv::Ptr<Inventory::PciConnection> const& child, unsigned word, Miv::Ptr<Miv::NboAttrLog::Out> const&,
     Miv::PtrInterface* channel) {
   return Pattern::AttrLog::adapterAs<Inventory::PciConnection::MivNboAttrLogSa>(
-      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::connection, bits, *child, word, channel));
+      Pattern::AttrLog::childAdapterIs(*this, *mivLog(), ix::connection, bits, child.ptr(), word, channel));
 }
 Miv::Ptr<Inventory::PciConnection::MivNboAttrLogSa> PciComponent::MivNboAttrLogSa::connectionNboAttrLogAdapterDel(Miv::Ptr<Inventory::PciConnection> const& child) {
   return Pattern::AttrLog::adapterAs<Inventory::PciConnection::MivNboAttrLogSa>(

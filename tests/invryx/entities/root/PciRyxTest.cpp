@@ -402,3 +402,38 @@ TEST(PciRyxNames, AttributeStringNamesOwnIdsAndDefersTheRestToTheBase) {
 }
 
 }  // namespace
+
+namespace Inventory {
+namespace {
+
+// The getters of the collections keyed by a member's own id read that id through its counting
+// getter: each member compared has its read counter raised; the others compare without counting.
+TEST(PciRyxLookupTest, KeyedByAMembersIdTheGetterCountsAReadOnTheMemberCompared) {
+  Miv::Ptr<PciRyx> root = new PciRyx(Miv::Name("r"));
+  Miv::Ptr<Miv::Entity> const spi = root->spiAccelBlockIs(Hardware::KobusAccelId(5), 16);
+  Miv::Ptr<Miv::Entity> const proxy = root->smbusZorlaProxyIs(Hardware::KobusAccelId(6));
+  Miv::Ptr<Miv::Entity> const sensor = root->tempSensorIs(Hardware::SensorId(3));
+  Miv::Ptr<Miv::Entity> const smbus = root->smbusAccelBlockIs(Hardware::KobusAccelId(7), 16);
+  struct Case {
+    Miv::Entity* member;
+    std::function<Miv::Ptr<Miv::Entity>()> lookup;
+    U32 counted;
+  };
+  Case const cases[] = {
+      {spi.ptr(), [&] { return Miv::Ptr<Miv::Entity>(root->spiAccelBlock(Hardware::KobusAccelId(5))); }, 1},
+      {proxy.ptr(), [&] { return Miv::Ptr<Miv::Entity>(root->smbusZorlaProxy(Hardware::KobusAccelId(6))); }, 1},
+      {sensor.ptr(), [&] { return Miv::Ptr<Miv::Entity>(root->tempSensor(Hardware::SensorId(3))); }, 1},
+      {smbus.ptr(), [&] { return Miv::Ptr<Miv::Entity>(root->smbusAccelBlock(Hardware::KobusAccelId(7))); }, 0},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.member->fwkType()->fullTypeName().str());
+    U32 const rootReads = root->readCounter();
+    U32 const memberReads = c.member->readCounter();
+    EXPECT_EQ(c.lookup().ptr(), c.member);
+    EXPECT_EQ(root->readCounter(), rootReads + 1);
+    EXPECT_EQ(c.member->readCounter(), memberReads + c.counted);
+  }
+}
+
+}  // namespace
+}  // namespace Inventory
