@@ -142,9 +142,11 @@ TEST(ValueWrappers, SiblingValuesAndEnumerationsFromTextAndByAddress) {
       {Inventory::PortId::_fwkType(), "512", "other:PortId::value < PortId::min or > PortId::max not allowed"},
       {Inventory::_fwkType_ActiveType(), "1", "1"},
       {Inventory::_fwkType_ActiveType(), "2", "other:ActiveType"},
-      {Inventory::_fwkType_ActiveType(), "-1", "other:ActiveType"},
+      {Inventory::_fwkType_ActiveType(), "-1", "other:ActiveType out of range"},
       {Hardware::_fwkType_TempSensorPosition(), "5", "5"},
-      {Hardware::_fwkType_TempSensorPosition(), "6", "other:TempSensorPosition"},
+      // A position that names none is kept, as a received one is.
+      {Hardware::_fwkType_TempSensorPosition(), "6", "6"},
+      {Hardware::_fwkType_TempSensorPosition(), "4294967296", "other:TempSensorPosition out of range"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.type->mivName().str() + " " + c.text);
