@@ -56,7 +56,9 @@ TEST(ValueWrappers, LedCapabilityFieldsByNumber) {
     std::string const error = errorOf([&] {
       Ptr<GenericIf> r = w->attributeOp({c.id, Op::OpId(c.op)}, index, c.value());
       got = r ? r->strRep().str() : "null";
-      if (r) EXPECT_EQ(r->isConst(), c.isConst);
+      if (r) {
+        EXPECT_EQ(r->isConst(), c.isConst);
+      }
     });
     EXPECT_EQ(error == "none" ? got : error, c.result);
     EXPECT_EQ(held(w), c.after);
