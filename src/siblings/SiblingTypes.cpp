@@ -36,8 +36,12 @@
 #include <siblings/Inventory/attrlog/TempSensor.h>
 #include <siblings/Inventory/attrlog/XcvrController.h>
 #include <siblings/Inventory/genericif/ComponentBase.h>
+#include <siblings/Inventory/genericif/Gpo.h>
+#include <siblings/Inventory/genericif/IntCtrl.h>
 #include <siblings/Inventory/genericif/PciComponent.h>
+#include <siblings/Inventory/genericif/TempSensor.h>
 #include <siblings/ReloadCause/ExtResetReason.h>
+#include <siblings/ReloadCause/genericif/ExtResetReason.h>
 #include <siblings/Units/Units.h>
 
 namespace {
@@ -81,6 +85,10 @@ class WrappedEnumType : public EnumType {
 #define SIBLING_WRAPPED_VALUE(X, Short, Full)                                                                \
   MIV_TYPE_OBJECT_WITH(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})), \
                        MIV_GENERIC_WRAPPED_VALUE_FACTORIES(X))
+/// The same for a value type with fields, whose wrapper W is its own.
+#define SIBLING_FIELDS_VALUE(X, Short, Full, W)                                                              \
+  MIV_TYPE_OBJECT_WITH(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})), \
+                       MIV_GENERIC_WRAPPER_FACTORIES(W))
 /// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`, of class `TYPE`.
 #define SIBLING_ENUM_OF(NS, E, TYPE)                                                                      \
   namespace NS {                                                                                          \
@@ -102,9 +110,9 @@ class WrappedEnumType : public EnumType {
 SIBLING_ENTITY(Fru::Gpo, "Gpo", "Fru::Gpo", Miv::Entity)
 SIBLING_ENTITY(Fru::Ham, "Ham", "Fru::Ham", Miv::Entity)
 SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
 SIBLING_VIEWED_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
 SIBLING_VIEWED_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
 SIBLING_LOGGED_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
@@ -124,13 +132,14 @@ SIBLING_WRAPPED_VALUE(Hardware::KobusAccelId, "KobusAccelId", "Hardware::KobusAc
 SIBLING_WRAPPED_VALUE(Hardware::SensorId, "SensorId", "Hardware::SensorId")
 SIBLING_WRAPPED_VALUE(Inventory::PciAddress, "PciAddress", "Inventory::PciAddress")
 SIBLING_WRAPPED_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
-SIBLING_VALUE(Inventory::PortId, "PortId", "Inventory::PortId")
-SIBLING_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason")
-SIBLING_VALUE(Units::Celsius, "Celsius", "Units::Celsius")
+SIBLING_WRAPPED_VALUE(Inventory::PortId, "PortId", "Inventory::PortId")
+SIBLING_FIELDS_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason",
+                     ReloadCause::ExtResetReasonGenericIf)
+SIBLING_WRAPPED_VALUE(Units::Celsius, "Celsius", "Units::Celsius")
 SIBLING_WRAPPED_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz")
 SIBLING_WRAPPED_VALUE(Units::Meters, "Meters", "Units::Meters")
 
 // Enumerations.
-SIBLING_ENUM(Hardware, TempSensorPosition)
-SIBLING_ENUM(Inventory, ActiveType)
+SIBLING_WRAPPED_ENUM(Hardware, TempSensorPosition)
+SIBLING_WRAPPED_ENUM(Inventory, ActiveType)
 SIBLING_WRAPPED_ENUM(Inventory, Requirement)

@@ -95,7 +95,14 @@ class ValueIf : public GenericIf {
     }
     return GenericIf::attributeOp(op, index, value);
   }
-  String8 strRep() const override { return strepOf(value_); }
+  /// The held value's text form: Self::text(value) when the wrapper gives one, else strepOf.
+  String8 strRep() const override {
+    if constexpr (requires { Self::text(value_); }) {
+      return Self::text(value_);
+    } else {
+      return strepOf(value_);
+    }
+  }
   Ptr<GenericIf> clone() override {
     Ptr<GenericIf> c = new Self(value_, isConst());
     c->hasNotificationActiveIs(true);

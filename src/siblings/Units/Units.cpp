@@ -29,5 +29,8 @@ Megahertz sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, Megahertz*) {
 Meters sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, Meters*) {
   return Meters(Miv::sequenceToValue(it, end, static_cast<double*>(nullptr)));
 }
+Celsius sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, Celsius*) {
+  return Celsius(Miv::sequenceToValue(it, end, static_cast<double*>(nullptr)));
+}
 
 }  // namespace Units

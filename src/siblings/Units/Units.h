@@ -78,5 +78,6 @@ Miv::String8 valueToStrep(Celsius const& v);
 /// RangeException. The pointer only selects the overload.
 Megahertz sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, Megahertz*);
 Meters sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, Meters*);
+Celsius sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, Celsius*);
 
 }  // namespace Units

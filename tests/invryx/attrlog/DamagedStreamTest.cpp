@@ -96,7 +96,9 @@ std::string walk(NA::Replica const& replica) {
   std::string state;
   for (auto const& e : replica.entities()) {
     state += InvRyxDump::dump(*e);
-    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) EXPECT_EQ(strayParts(*c), 0u);
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) {
+      EXPECT_EQ(strayParts(*c), 0u);
+    }
   }
   return state;
 }
@@ -292,7 +294,9 @@ TEST(DamagedStreamTest, AnOrphanRecordUnderAnotherEntitysIdIsRefusedAndNothingOf
     Fed f = feed(root.bytes + orphan(id), {.thenClose = true});
     bool const taken = id != member;
     EXPECT_EQ(f.reader->messagesRefused(), taken ? 0u : 1u) << f.reader->lastError();
-    if (!taken) EXPECT_EQ(f.reader->lastError(), "entity id " + std::to_string(id) + " is bound to another entity");
+    if (!taken) {
+      EXPECT_EQ(f.reader->lastError(), "entity id " + std::to_string(id) + " is bound to another entity");
+    }
     EXPECT_EQ(bool(f.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx1"))), taken);
     EXPECT_TRUE(f.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx0")));
   }

@@ -54,7 +54,9 @@ TEST(RootIteration, EachKindYieldsItsKeysAndMembers) {
       std::string const member = describe(it.obj());
       EXPECT_EQ(member, c.keys.empty() ? "null" : c.member + (isConst ? ":ro" : ":rw"));
       EXPECT_EQ(describe(view->attributeIterator_iterObj(it)), member) << "both forms yield the same";
-      if (it.nonNull()) EXPECT_TRUE(it.key()->isConst()) << "keys are read-only, also on a writable view";
+      if (it.nonNull()) {
+        EXPECT_TRUE(it.key()->isConst()) << "keys are read-only, also on a writable view";
+      }
     }
   }
   // An empty collection: a state at its end, with the map's counter.
@@ -161,7 +163,9 @@ TEST(RootIteration, StepsAfterNeighboursLeftOrCameMeetEachStayingMemberOnce) {
     for (std::string const& k : met) ++times[k];
     for (auto const& [key, n] : times) EXPECT_EQ(n, 1) << key << " met twice";
     for (std::string const& k : before)
-      if (after.count(k)) EXPECT_EQ(times.count(k), 1u) << k << " stayed and was skipped";
+      if (after.count(k)) {
+        EXPECT_EQ(times.count(k), 1u) << k << " stayed and was skipped";
+      }
   }
 }
 

@@ -49,7 +49,9 @@ void run(std::vector<Case> const& cases) {
     std::string const error = errorOf([&] {
       Ptr<GenericIf> const r = view->attributeOp({c.id, Op::OpId(c.op)}, index, value);
       got = describe(r);
-      if (r && !dynamic_cast<Miv::GenericIfEntity const*>(r.ptr())) EXPECT_EQ(r->isConst(), c.isConst);
+      if (r && !dynamic_cast<Miv::GenericIfEntity const*>(r.ptr())) {
+        EXPECT_EQ(r->isConst(), c.isConst);
+      }
     });
     EXPECT_EQ(error == "none" ? got : error, c.result);
     EXPECT_EQ(k.root->readCounter() - reads, c.reads);

@@ -50,7 +50,9 @@ void holdsComparesAndReads(V const& v, V const& other, std::string const& text, 
   }
   Miv::MivType const* type = V::_fwkType();
   EXPECT_EQ(held<V>(type->genericIf(static_cast<void const*>(nullptr), false)), V());
-  if (!readable.empty()) EXPECT_EQ(held<V>(type->genericIf(Miv::String8(readable), false)), v);
+  if (!readable.empty()) {
+    EXPECT_EQ(held<V>(type->genericIf(Miv::String8(readable), false)), v);
+  }
   EXPECT_EQ(errorOf([&] { type->genericIf(Miv::String8(refused), false); }).substr(0, 6), "other:") << refused;
 }
 
