@@ -40,7 +40,8 @@ double sequenceToValue(TextIt& it, TextIt const& end, double*);
 [[noreturn]] void throwJunkAfterValue(StringN const& text, TextIt at);
 
 /// Converts a whole text into a T: T's own parsing constructor when it has one, its
-/// sequenceToValue otherwise. Text left after the value (blanks aside) is refused.
+/// sequenceToValue otherwise. Any character left after the value, a blank too, is refused: the
+/// error names the column of the first one.
 template <class T>
 T strepToValue(StringN const& text) {
   TextIt it = text.begin();
@@ -52,7 +53,6 @@ T strepToValue(StringN const& text) {
       return sequenceToValue(it, end, static_cast<T*>(nullptr));
     }
   }();
-  skipBlanks(it, end);
   if (it != end) throwJunkAfterValue(text, it);
   return value;
 }
