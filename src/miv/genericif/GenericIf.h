@@ -32,10 +32,16 @@ class DeferredReports;
 
 /// A view's activity state: where its reports defer to, and whether a delivery is running.
 struct ActivitySm {
-  /// The queue that the view's reports defer to; null: every report is made at once.
-  DeferredReports* queue = nullptr;
+  /// The queue that the view's reports defer to; null: every report is made at once. Set through
+  /// the view (GenericIf::reportsDeferToIs), so that a queue that goes away is forgotten.
+  DeferredReports* queue() const noexcept { return queue_; }
   /// True while the queue delivers this view's deferred reports: those are made at once.
   bool delivering = false;
+
+ private:
+  friend class GenericIf;
+  friend class DeferredReports;
+  DeferredReports* queue_ = nullptr;
 };
 
 /// What a delivery of deferred reports runs under: the queue that runs it.
@@ -195,8 +201,9 @@ class GenericIf : public PtrInterface::NotifieeConst {
 
   /// The view's activity state.
   virtual ActivitySm* actsm();
-  /// Makes the view's reports defer to `queue` (null: at once). A report already deferred stays so.
-  void reportsDeferToIs(DeferredReports* queue) noexcept { activity_.queue = queue; }
+  /// Makes the view's reports defer to `queue` (null: at once). A report already deferred waits
+  /// in its queue. One whose queue went away joins `queue`, or, with none, is made now.
+  void reportsDeferToIs(DeferredReports* queue);
 
   /// The deferral check, made before every report of a change: true when the report is taken
   /// over for later (handleNotification delivers it), false when it is to be made now. A report
@@ -241,9 +248,9 @@ class GenericIf : public PtrInterface::NotifieeConst {
   static constexpr U32 initialBitSet = 0x4000000;
 
  protected:
-  /// Delivers one deferred round: the queue's step for this view.
+  /// Delivers one deferred round: the queue's step for this view (`config` null: no queue's).
   friend class DeferredReports;
-  void mivDeliver(ActivityConfig& config);
+  void mivDeliver(ActivityConfig* config);
 
  private:
   bool isConst_;
@@ -381,7 +388,9 @@ class GenericIfEntity : public GenericIfPtrInterface {
 /// application (or its poll loop) runs it; nothing runs it by itself. A view reports into a queue
 /// once it is given one (GenericIf::reportsDeferToIs): each change is then recorded in the view
 /// (a pending id, and per keyed collection its last key and a count) and the view queued; run()
-/// makes the reports. A view waits in the queue with a count on it.
+/// makes the reports. A view waits in the queue with a count on it. A queue may go before the
+/// views that report into it: they forget it, and what they had deferred waits, recorded, until
+/// they are given another queue (or none, which makes it at once).
 class DeferredReports {
  public:
   DeferredReports() = default;
@@ -398,7 +407,11 @@ class DeferredReports {
   std::size_t size() const noexcept { return queue_.size(); }
 
  private:
+  friend class GenericIf;
   std::vector<Ptr<GenericIf>> queue_;
+  /// The views whose reports defer to this queue, uncounted: each leaves the list when it is
+  /// given another queue or dies.
+  std::vector<GenericIf*> users_;
 };
 
 }  // namespace Miv

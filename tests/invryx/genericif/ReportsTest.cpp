@@ -134,3 +134,37 @@ TEST(ChangeReports, AnOverrideOfRedispatchDefersTheRestOfAWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChangeReports, AQueueThatGoesFirstLeavesItsViewsNothingToTouchAndLosesNoReport) {
+  struct Case {
+    char const* name;
+    bool anotherQueue;              ///< the view is given another queue, else none
+    std::vector<Report> afterwards; ///< heard once the view has its new setting (and the queue ran)
+  } const cases[] = {
+      {"another queue", true, {{bitId, ""}}},
+      {"none: at once", false, {{bitId, ""}}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    {
+      Miv::DeferredReports gone;
+      f.view->reportsDeferToIs(&gone);
+      f.block->bitIs(5);
+    }
+    f.block->bitIs(7);  // deferred still: the view must not report 7 before 5
+    EXPECT_TRUE(f.heard->reports.empty());
+    Miv::DeferredReports next;
+    f.view->reportsDeferToIs(c.anotherQueue ? &next : nullptr);
+    next.run();
+    EXPECT_EQ(f.heard->reports, c.afterwards);
+    f.heard->reports.clear();
+    f.block->bitIs(9);
+    next.run();
+    EXPECT_EQ(f.heard->reports, (std::vector<Report>{{bitId, "9"}}));
+  }
+}
+
+}  // namespace
