@@ -1,6 +1,7 @@
 #include <miv/genericif/GenericIf.h>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include <miv/genericif/Builtin.h>
@@ -85,6 +86,13 @@ bool GenericIf::attributeIterator_nonNull(AttributeIteratorConst const&) const {
 GenericIf::IterResult GenericIf::attributeIterator_iterDel(AttributeIteratorConst const& it) const {
   it.mivStateIs(nullptr);
   return nullptr;
+}
+
+GenericIf::AttributeIterator GenericIf::attributeIterator(AttributeId id) {
+  return AttributeIterator(attributeIteratorConst(id));
+}
+GenericIf::AttributeIterator GenericIf::attributeIteratorKey(AttributeId id, Ptr<GenericIf const> const& key) {
+  return AttributeIterator(attributeIteratorKeyConst(id, key));
 }
 
 GenericIf::AttributeIteratorConst::~AttributeIteratorConst() = default;
@@ -218,14 +226,18 @@ std::size_t DeferredReports::run() {
   std::vector<Ptr<GenericIf>> round;
   round.swap(queue_);
   ActivityConfig config(*this);
+  std::exception_ptr failed;
   for (Ptr<GenericIf> const& view : round) {
     // The round holds the view: it may be dropped by its own observers meanwhile.
     try {
       view->mivDeliver(&config);
     } catch (...) {
-      // Observers' throws are theirs (see Observer); a view's own failure ends its round only.
+      // Observers' throws are theirs (see Observer). A view's own failure ends its delivery only:
+      // the others are made, and then the first failure is raised.
+      if (!failed) failed = std::current_exception();
     }
   }
+  if (failed) std::rethrow_exception(failed);
   return round.size();
 }
 

@@ -126,6 +126,7 @@ class GenericIf : public PtrInterface::NotifieeConst {
   /// What the state-changing iteration operations return: a new state (a clone's) or nothing.
   using IterResult = std::unique_ptr<IterationState>;
   class AttributeIteratorConst;
+  class AttributeIterator;
 
   /// Hears a view's change reports. An exception thrown by one report goes to that observer's
   /// onNotificationException; the other observers and later reports are delivered all the same.
@@ -188,6 +189,10 @@ class GenericIf : public PtrInterface::NotifieeConst {
   virtual IterResult attributeIterator_iterClone(AttributeIteratorConst const& it) const;
   virtual bool attributeIterator_nonNull(AttributeIteratorConst const& it) const;
   virtual IterResult attributeIterator_iterDel(AttributeIteratorConst const& it) const;
+  /// The two starts on a view that is not const: the same walk, whose members come as views one
+  /// may change (through a writable view; a read-only one hands out read-only members all the same).
+  virtual AttributeIterator attributeIterator(AttributeId id);
+  virtual AttributeIterator attributeIteratorKey(AttributeId id, Ptr<GenericIf const> const& key);
 
   // Change reports and their deferral.
 
@@ -341,6 +346,16 @@ class GenericIf::AttributeIteratorConst {
   mutable IterResult state_;
 };
 
+/// A handle made by a view that is not const: obj() gives the member's view as that view hands it out.
+class GenericIf::AttributeIterator : public GenericIf::AttributeIteratorConst {
+ public:
+  explicit AttributeIterator(AttributeIteratorConst&& it) noexcept : AttributeIteratorConst(std::move(it)) {}
+  Ptr<GenericIf> obj() const {
+    return owner() ? const_cast<GenericIf*>(owner())->attributeIterator_iterObj(*this) : nullptr;
+  }
+  AttributeIterator clone() const { return AttributeIterator(AttributeIteratorConst::clone()); }
+};
+
 /// The generic interface of an object counted by the runtime: its base view.
 class GenericIfPtrInterface : public GenericIf {
  public:
@@ -401,7 +416,9 @@ class DeferredReports {
   /// Queues `view` unless it waits already.
   void enqueue(GenericIf& view);
   /// Delivers the deferred reports of every view queued when it starts; a view that defers again
-  /// meanwhile waits for the next run. The number of views delivered.
+  /// meanwhile waits for the next run. The number of views delivered. A failure of a view's
+  /// delivery other than an observer's (those go to the observer) ends that view's delivery; the
+  /// other views are delivered, and then the first such failure is raised.
   std::size_t run();
   bool empty() const noexcept { return queue_.empty(); }
   std::size_t size() const noexcept { return queue_.size(); }

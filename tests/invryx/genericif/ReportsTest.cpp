@@ -168,3 +168,28 @@ TEST(ChangeReports, AQueueThatGoesFirstLeavesItsViewsNothingToTouchAndLosesNoRep
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChangeReports, AViewsOwnFailureInADeliveryEndsItsOwnOnlyAndIsRaised) {
+  // Not an observer's throw (that one goes to the observer): the view's own step fails.
+  struct Failing : SetClearGpoBlock::GenericIf_ {
+    using GenericIf_::GenericIf_;
+    void redispatch(Miv::ActivitySm*) override { throw Miv::RangeException("out of order"); }
+  };
+  Ptr<SetClearGpoBlock> a = new SetClearGpoBlock("a", 0), b = new SetClearGpoBlock("b", 0);
+  Ptr<GenericIf> failing = new Failing(a, false);
+  Ptr<GenericIf> fine = SetClearGpoBlock::_fwkType()->genericIf_(b.ptr(), false);
+  Ptr<Recorder> heard = new Recorder;
+  fine->observerIs(heard);
+  Miv::DeferredReports queue;
+  failing->reportsDeferToIs(&queue);
+  fine->reportsDeferToIs(&queue);
+  failing->deferRefresh();  // a walk, which calls redispatch
+  b->bitIs(3);
+  EXPECT_THROW(queue.run(), Miv::RangeException);
+  EXPECT_EQ(heard->reports, (std::vector<Report>{{bitId, "3"}})) << "the view after it is delivered";
+  EXPECT_TRUE(queue.empty());
+}
+
+}  // namespace
