@@ -32,9 +32,7 @@ GenericIf::GenericIf(bool isConst) noexcept : isConst_(isConst) {
   miv_bitSetIs(initialBitSet);
 }
 
-GenericIf::~GenericIf() {
-  if (DeferredReports* q = activity_.queue_) std::erase(q->users_, this);
-}
+void GenericIf::mivQueueLeave() noexcept { std::erase(activity_.queue_->users_, this); }
 
 void GenericIf::hasNotificationActiveIs(bool active) { switchReactor(*this, active); }
 
@@ -152,7 +150,7 @@ ActivitySm* GenericIf::actsm() { return &activity_; }
 
 void GenericIf::reportsDeferToIs(DeferredReports* queue) {
   if (activity_.queue_ != queue) {
-    if (activity_.queue_) std::erase(activity_.queue_->users_, this);
+    if (activity_.queue_) mivQueueLeave();
     activity_.queue_ = queue;
     if (queue) queue->users_.push_back(this);
   }

@@ -138,7 +138,9 @@ class GenericIf : public PtrInterface::NotifieeConst {
   };
 
   explicit GenericIf(bool isConst) noexcept;
-  ~GenericIf() override;
+  ~GenericIf() override {
+    if (activity_.queue_) mivQueueLeave();
+  }
 
   /// True for a read-only view.
   bool isConst() const noexcept { return isConst_; }
@@ -256,6 +258,8 @@ class GenericIf : public PtrInterface::NotifieeConst {
   /// Delivers one deferred round: the queue's step for this view (`config` null: no queue's).
   friend class DeferredReports;
   void mivDeliver(ActivityConfig* config);
+  /// Leaves the users of the queue the view's reports defer to.
+  void mivQueueLeave() noexcept;
 
  private:
   bool isConst_;
