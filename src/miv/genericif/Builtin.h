@@ -20,7 +20,8 @@
 
 namespace Miv {
 
-/// The text form of a plain value, whatever its integer width.
+/// The text form of a plain value, whatever its integer width; of a value type, its valueToStrep,
+/// else its number (an enumeration) or its own mivStrep.
 template <class T>
 String8 strepOf(T const& v) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -31,8 +32,12 @@ String8 strepOf(T const& v) {
     return valueToStrep(static_cast<long long>(v));
   } else if constexpr (std::is_floating_point_v<T>) {
     return valueToStrep(static_cast<double>(v));
-  } else {
+  } else if constexpr (requires { valueToStrep(v); }) {
     return valueToStrep(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    return valueToStrep(static_cast<unsigned long long>(v));
+  } else {
+    return v.mivStrep();
   }
 }
 
@@ -85,7 +90,14 @@ class ValueIf : public GenericIf {
     }
     return GenericIf::attributeOp(op, index, value);
   }
-  String8 strRep() const override { return strepOf(value_); }
+  /// The held value's text form: Self::text(value) when the wrapper gives one, else strepOf.
+  String8 strRep() const override {
+    if constexpr (requires { Self::text(value_); }) {
+      return Self::text(value_);
+    } else {
+      return strepOf(value_);
+    }
+  }
   Ptr<GenericIf> clone() override {
     Ptr<GenericIf> c = new Self(value_, isConst());
     c->hasNotificationActiveIs(true);

@@ -35,13 +35,23 @@ void const* keyOf(Row const& row, Ptr<View const> const& index) {
   return index->voidPtrIs(row.keyType());
 }
 
+/// The view of the base type of the table's type, for the view's entity and with its flag: the
+/// level above the table, whichever view the table serves (a view of a type derived further in
+/// the same unit reaches its base unit's view in one step).
+Ptr<View> baseViewOf(GenericIfEntity const& view, TypeTable const& t) {
+  Miv::MivType const* base = t.type()->base();
+  return base ? base->genericIf_(view.mivEntity(), view.isConst()) : nullptr;
+}
+
 Ptr<View> passOp(GenericIfEntity& view, TypeTable const& t, Op const& op, Ptr<View const> const& index,
                  Ptr<View> const& value) {
   switch (t.pass) {
     case Pass::sameUnit:
       return attributeOp(view, *t.baseTable(), op, index, value);
     case Pass::baseView:
-      if (Ptr<View> base = view.baseGenericIf()) return base->attributeOp(op, index, value);
+      // A view without an entity refuses with its own type's name, not its base's.
+      entityOf(view, t);
+      if (Ptr<View> base = baseViewOf(view, t)) return base->attributeOp(op, index, value);
       break;
     case Pass::entity:
       break;
@@ -109,8 +119,13 @@ Ptr<View> keyed(GenericIfEntity& view, Row const& row, Entity& e, Op const& op, 
         return Miv::MivType::genericIf(member.ptr(), c);
       }
       // An entry of a reference map is set by its key; a reference set's target and a value
-      // collection's value carry theirs.
-      row.setEntry(e, row.kind == Kind::referenceMap ? keyOf(row, index) : nullptr, value.ptr());
+      // collection's value carry theirs, so an index beside them is refused.
+      if (row.kind == Kind::referenceMap) {
+        row.setEntry(e, keyOf(row, index), value.ptr());
+      } else {
+        if (index) GenericIf::throwBadIndexAttrException(row.name);
+        row.setEntry(e, nullptr, value.ptr());
+      }
       return nullptr;
     case Op::del:
       return row.remove(e, keyOf(row, index), c);
@@ -208,7 +223,7 @@ AttributeId attributeId(GenericIfEntity const& view, TypeTable const& t, Miv::St
     for (Row const& r : level->rows)
       if (name.view() == r.name) return r.id;
     if (level->pass == Pass::baseView) {
-      if (Ptr<View const> base = view.baseGenericIf()) return base->attributeId(name);
+      if (Ptr<View const> base = baseViewOf(view, *level)) return base->attributeId(name);
     }
   }
   return view.GenericIfEntity::attributeId(name);
@@ -238,7 +253,8 @@ Iterator passIterator(GenericIfEntity const& view, TypeTable const& t, Attribute
     case Pass::sameUnit:
       return key ? iteratorKeyConst(view, *t.baseTable(), id, *key) : iteratorConst(view, *t.baseTable(), id);
     case Pass::baseView:
-      if (Ptr<View const> base = view.baseGenericIf())
+      entityOf(view, t);
+      if (Ptr<View const> base = baseViewOf(view, t))
         return key ? base->attributeIteratorKeyConst(id, *key) : base->attributeIteratorConst(id);
       break;
     case Pass::entity:
@@ -258,22 +274,32 @@ auto onHandle(GenericIfEntity const& view, TypeTable const& t, Iterator const& i
   return other();
 }
 
+/// A new state of `view`'s walk of collection `id` over `map`, at its end.
+std::unique_ptr<GenericIf::IterationState> newState(GenericIfEntity const& view, AttributeId id, Entity const& e,
+                                                    Miv::HashMapGeneric const& map) {
+  auto s = std::make_unique<GenericIf::IterationState>();
+  s->owner = &view;
+  s->id = id;
+  s->holder = &e;
+  s->map = &map;
+  return s;
+}
+
+/// The state's bucket after its place moved: the current member's, -1 at the end.
+void bucketAfterStep(GenericIf::IterationState& s) {
+  s.bucket = s.current() ? static_cast<S32>(s.map->bucketOf(s.place)) : -1;
+}
+
 }  // namespace
 
 Iterator iteratorConst(GenericIfEntity const& view, TypeTable const& t, AttributeId id) {
   Row const* r = collection(t, id);
   if (!r) return passIterator(view, t, id, nullptr);
   Entity const& e = entityOf(view, t);
-  auto s = std::make_unique<GenericIf::IterationState>();
-  s->owner = &view;
-  s->id = id;
-  s->holder = &e;
-  s->map = &r->map(e);
+  auto s = newState(view, id, e, r->map(e));
   s->saved = s->map->modifications();
-  int b = -1;
-  Miv::PtrInterface* first = s->map->findNextG(nullptr, &b);
-  s->current = first;
-  s->bucket = first ? b : -1;
+  s->map->first(s->place);
+  bucketAfterStep(*s);
   return {&view, id, std::move(s)};
 }
 
@@ -283,20 +309,19 @@ Iterator iteratorKeyConst(GenericIfEntity const& view, TypeTable const& t, Attri
   void const* k = keyOf(*r, key);
   Entity const& e = entityOf(view, t);
   Miv::HashMapGeneric const& map = r->map(e);
-  U32 const reversed = Miv::bitReverse(r->keyHash(k));
   int b = -1;
-  Miv::PtrInterface* c = map.startAtHash(k, reversed, &b);
-  // Keys of one hash stand together: the key's member is among them when the map holds it.
-  while (c && map.reversedHashOfMember(c) == reversed && !r->elementHasKey(c, k)) c = map.chainNext(c);
-  auto s = std::make_unique<GenericIf::IterationState>();
-  s->owner = &view;
-  s->id = id;
-  if (c && !r->elementHasKey(c, k)) c = nullptr;
-  s->holder = &e;
-  s->map = &map;
+  Miv::PtrInterface* c = map.startAtHash(k, Miv::bitReverse(r->keyHash(k)), &b);
+  // Keys of one hash stand together: the key's member is among them when the map holds it. Each
+  // member is compared once (a key read through a getter counts a read).
+  while (c) {
+    Match const m = r->elementMatch(c, k);
+    if (m == Match::equal) break;
+    c = m == Match::sameHash ? map.chainNext(c) : nullptr;
+  }
+  auto s = newState(view, id, e, map);
   s->saved = b < static_cast<int>(map.buckets()) ? map.modifications() : 0;
+  if (c) map.at(s->place, c, static_cast<U32>(b));
   s->bucket = c ? b : -1;
-  s->current = c;
   return {&view, id, std::move(s)};
 }
 
@@ -304,7 +329,7 @@ Ptr<View> iterObj(GenericIfEntity& view, TypeTable const& t, Iterator const& it)
   return onHandle(
       view, t, it,
       [&](Row const& r, GenericIf::IterationState* s) -> Ptr<View> {
-        return s && s->current ? r.elementObj(s->current.ptr(), view.isConst()) : nullptr;
+        return s && s->current() ? r.elementObj(s->current(), view.isConst()) : nullptr;
       },
       [&]() -> Ptr<View> { return view.GenericIfEntity::attributeIterator_iterObj(it); });
 }
@@ -314,22 +339,13 @@ IterResult iterInc(GenericIfEntity const& view, TypeTable const& t, Iterator con
       view, t, it,
       [&](Row const&, GenericIf::IterationState* s) -> IterResult {
         // At the end, or without a state, a step does nothing: it never starts the walk again.
-        if (!s || !s->current) return nullptr;
-        Miv::HashMapGeneric const& map = *s->map;
-        if (map.modifications() != s->saved) {
-          // The map changed: the place is found again from the current member (by its key when
-          // it left the map), never by following its link.
-          int b = -1;
-          Miv::PtrInterface* next = map.findNextG(s->current.ptr(), &b);
-          s->current = next;
-          s->bucket = next ? b : -1;
-          s->saved = map.modifications();
-        } else if (Miv::PtrInterface* next = map.chainNext(s->current.ptr())) {
-          s->current = next;
-        } else {
-          s->current = map.findNextBucket(&s->bucket);
-          if (!s->current) s->bucket = -1;
-        }
+        if (!s || !s->current()) return nullptr;
+        // The chain link of the current member while it is in the map, the next bucket at the
+        // end of a chain; once the member left, the member that followed it then, as the map
+        // told the place. Never a removed member's link.
+        s->map->next(s->place);
+        s->saved = s->map->modifications();
+        bucketAfterStep(*s);
         return nullptr;
       },
       [&]() -> IterResult { return view.GenericIfEntity::attributeIterator_iterInc(it); });
@@ -339,7 +355,7 @@ Ptr<View const> iterKey(GenericIfEntity const& view, TypeTable const& t, Iterato
   return onHandle(
       view, t, it,
       [&](Row const& r, GenericIf::IterationState* s) -> Ptr<View const> {
-        return s && s->current ? r.elementKey(s->current.ptr()) : nullptr;
+        return s && s->current() ? r.elementKey(s->current()) : nullptr;
       },
       [&]() -> Ptr<View const> { return view.GenericIfEntity::attributeIterator_iterKey(it); });
 }
@@ -355,7 +371,7 @@ IterResult iterClone(GenericIfEntity const& view, TypeTable const& t, Iterator c
 
 bool nonNull(GenericIfEntity const& view, TypeTable const& t, Iterator const& it) {
   return onHandle(
-      view, t, it, [&](Row const&, GenericIf::IterationState* s) { return s && s->current; },
+      view, t, it, [&](Row const&, GenericIf::IterationState* s) { return s && s->current(); },
       [&] { return view.GenericIfEntity::attributeIterator_nonNull(it); });
 }
 
@@ -431,6 +447,44 @@ AttributeId valueAttributeId(View const& wrapper, ValueTable const& t, Miv::Stri
   for (FieldRow const& r : t.rows)
     if (name.view() == r.name) return r.id;
   return wrapper.GenericIf::attributeId(name);
+}
+
+Miv::String8 valueStrep(ValueTable const& t, void const* held) {
+  std::string out = std::string("Value('") + t.fullName + "', ** {";
+  char const* separator = "";
+  for (FieldRow const& r : t.rows) {
+    out += separator;
+    out += "'";
+    out += r.name;
+    out += "': ";
+    out += r.read(held, true)->strRep().view();
+    separator = ", ";
+  }
+  return Miv::String8(out + "})");
+}
+
+void valueParse(ValueTable const& t, Miv::TextIt& it, Miv::TextIt const& end, void* value) {
+  Miv::needString(it, end, std::string(" Value ( '") + t.fullName + "' , ** {");
+  for (bool first = true;; first = false) {
+    Miv::needString(it, end, " ");
+    if (it == end) Miv::throwRangeException(std::string("premature end of value type ") + t.shortName);
+    if (*it == '}') {
+      Miv::needString(it, end, "} ) ");
+      return;
+    }
+    if (!first) Miv::needString(it, end, ", ");
+    Miv::String8 const item = Miv::sequenceToValue(it, end, static_cast<Miv::String8*>(nullptr));
+    Miv::needString(it, end, " : ");
+    FieldRow const* field = nullptr;
+    for (FieldRow const& r : t.rows)
+      if (item.view() == r.name) field = &r;
+    if (!field) Miv::throwRangeException(std::string(t.shortName) + " has no such attribute: " + item.str());
+    try {
+      field->parse(it, end, value);
+    } catch (Miv::RangeException const& error) {
+      Miv::rethrowFromDeserializeAttr(error, item);
+    }
+  }
 }
 
 }  // namespace Pattern::GenericIf
