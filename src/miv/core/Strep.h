@@ -40,8 +40,7 @@ double sequenceToValue(TextIt& it, TextIt const& end, double*);
 [[noreturn]] void throwJunkAfterValue(StringN const& text, TextIt at);
 
 /// Converts a whole text into a T: T's own parsing constructor when it has one, its
-/// sequenceToValue otherwise. Any character left after the value, a blank too, is refused: the
-/// error names the column of the first one.
+/// sequenceToValue otherwise. Text left after the value (blanks aside) is refused.
 template <class T>
 T strepToValue(StringN const& text) {
   TextIt it = text.begin();
@@ -53,6 +52,7 @@ T strepToValue(StringN const& text) {
       return sequenceToValue(it, end, static_cast<T*>(nullptr));
     }
   }();
+  skipBlanks(it, end);
   if (it != end) throwJunkAfterValue(text, it);
   return value;
 }

@@ -139,10 +139,8 @@ TEST(ViewLife, IdentityNamesAndClones) {
   Miv::Dir::process().entityIs(block);
   Ptr<GenericIf> named = SetClearGpoBlock::_fwkType()->genericIf(Miv::String8("'gpo'"), false);
   EXPECT_EQ(named->voidPtrIs(Miv::Entity::_fwkType()), static_cast<Miv::PtrInterface*>(block.ptr()));
-  // Whatever follows the reference is refused, a blank too, at the column of its first character.
-  for (char const* junk : {"'gpo'x", "'gpo' ", "'gpo'  x"})
-    EXPECT_EQ(errorOf([&] { SetClearGpoBlock::_fwkType()->genericIf(Miv::String8(junk), false); }),
-              std::string("other:junk at column 5 deserializing ") + junk);
+  EXPECT_EQ(errorOf([&] { SetClearGpoBlock::_fwkType()->genericIf(Miv::String8("'gpo'x"), false); }),
+            "other:junk at column 5 deserializing 'gpo'x");
   EXPECT_EQ(errorOf([&] { FpgaBlock::_fwkType()->genericIf(Miv::String8("'gpo'"), false); }), "none");
   Miv::Dir::process().entityDel("gpo");
 }

@@ -22,13 +22,6 @@ TEST(GenericIfRuntime, BuiltinWrappersHoldACopyAndKnowOnlyTheirType) {
   Ptr<GenericIf> eq = w->attributeOp({0, GenericIf::AttributeOp::equal}, same, nullptr);
   EXPECT_TRUE(*static_cast<bool const*>(eq->voidPtrIs(Miv::Builtin<bool>::_fwkType())));
   EXPECT_THROW(Miv::Builtin<U8>::_fwkType()->genericIf(Miv::String8("256"), false), Miv::RangeException);
-  // A blank after the value is text left over, named at its column like any other.
-  try {
-    Miv::Builtin<U32>::_fwkType()->genericIf(Miv::String8("7 "), false);
-    ADD_FAILURE() << "accepted";
-  } catch (Miv::RangeException const& e) {
-    EXPECT_EQ(e.text(), "junk at column 1 deserializing 7 ");
-  }
   Miv::Name const n("led1");
   EXPECT_EQ(Miv::Name::_fwkType()->genericIf(static_cast<void const*>(&n), false)->strRep().str(), "'led1'");
 }
