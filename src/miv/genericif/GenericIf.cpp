@@ -1,6 +1,7 @@
 #include <miv/genericif/GenericIf.h>
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -99,6 +100,7 @@ void GenericIf::Observer::onNotificationException(GenericIf const&, AttributeId)
 
 // The view.
 
+void GenericIf::mivQueueLeave() noexcept { std::erase(activity_.queue_->users_, this); }
 
 void GenericIf::hasNotificationActiveIs(bool active) { switchReactor(*this, active); }
 
@@ -150,6 +152,13 @@ bool GenericIf::attributeIterator_nonNull(AttributeIteratorConst const&) const {
 GenericIf::IterResult GenericIf::attributeIterator_iterDel(AttributeIteratorConst const& it) const {
   it.mivStateIs(nullptr);
   return nullptr;
+}
+
+GenericIf::AttributeIterator GenericIf::attributeIterator(AttributeId id) {
+  return AttributeIterator(attributeIteratorConst(id));
+}
+GenericIf::AttributeIterator GenericIf::attributeIteratorKey(AttributeId id, Ptr<GenericIf const> const& key) {
+  return AttributeIterator(attributeIteratorKeyConst(id, key));
 }
 
 GenericIf::AttributeIteratorConst::~AttributeIteratorConst() = default;
@@ -207,15 +216,31 @@ void GenericIf::onAttribute(AttributeId id, Ptr<GenericIf const> const& key) {
 
 ActivitySm* GenericIf::actsm() { return &activity_; }
 
+void GenericIf::reportsDeferToIs(DeferredReports* queue) {
+  if (activity_.queue_ != queue) {
+    if (activity_.queue_) mivQueueLeave();
+    activity_.queue_ = queue;
+    if (queue) queue->users_.push_back(this);
+  }
+  if (pending_ == 0 || queued_) return;
+  // What was deferred to a queue that is gone: nothing else would ever make it.
+  if (queue) {
+    queue->enqueue(*this);
+  } else {
+    Ptr<GenericIf> const hold(references() != 0 && !isDying() ? this : nullptr);
+    mivDeliver(nullptr);
+  }
+}
+
 bool GenericIf::mivOnAttribute(AttributeId id, U8* pendingCount) {
   ActivitySm const& sm = *actsm();
   if (pending_ == 0) {
-    if (sm.delivering || !sm.queue) return false;
+    if (sm.delivering || !sm.queue()) return false;
     pending_ = id;
   } else if (pending_ != id && pending_ > 0) {
     pending_ = -1;
   }
-  if (sm.queue) sm.queue->enqueue(*this);
+  if (sm.queue()) sm.queue()->enqueue(*this);
   if (pendingCount && *pendingCount != 0xff) ++*pendingCount;
   return true;
 }
@@ -223,7 +248,7 @@ bool GenericIf::mivOnAttribute(AttributeId id, U8* pendingCount) {
 void GenericIf::redispatch(ActivitySm*) {}
 
 void GenericIf::deferRefresh() {
-  DeferredReports* queue = actsm()->queue;
+  DeferredReports* queue = actsm()->queue();
   if (!queue) return;
   pending_ = -2;
   queue->enqueue(*this);
@@ -235,13 +260,13 @@ void GenericIf::handleNotification(ActivityConfig*) {
   if (p > 0) onAttribute(p);
 }
 
-void GenericIf::mivDeliver(ActivityConfig& config) {
+void GenericIf::mivDeliver(ActivityConfig* config) {
   queued_ = false;
   ActivitySm& sm = *actsm();
   bool const outer = sm.delivering;
   sm.delivering = true;
   try {
-    handleNotification(&config);
+    handleNotification(config);
   } catch (...) {
     sm.delivering = outer;
     throw;
@@ -252,7 +277,9 @@ void GenericIf::mivDeliver(ActivityConfig& config) {
 // Deferred reports.
 
 DeferredReports::~DeferredReports() {
+  for (GenericIf* view : users_) view->activity_.queue_ = nullptr;
   for (Ptr<GenericIf> const& view : queue_) view->queued_ = false;
+  queue_.clear();
 }
 
 void DeferredReports::enqueue(GenericIf& view) {
@@ -265,14 +292,18 @@ std::size_t DeferredReports::run() {
   std::vector<Ptr<GenericIf>> round;
   round.swap(queue_);
   ActivityConfig config(*this);
+  std::exception_ptr failed;
   for (Ptr<GenericIf> const& view : round) {
     // The round holds the view: it may be dropped by its own observers meanwhile.
     try {
-      view->mivDeliver(config);
+      view->mivDeliver(&config);
     } catch (...) {
-      // Observers' throws are theirs (see Observer); a view's own failure ends its round only.
+      // Observers' throws are theirs (see Observer). A view's own failure ends its delivery only:
+      // the others are made, and then the first failure is raised.
+      if (!failed) failed = std::current_exception();
     }
   }
+  if (failed) std::rethrow_exception(failed);
   return round.size();
 }
 

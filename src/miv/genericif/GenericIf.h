@@ -33,10 +33,16 @@ class DeferredReports;
 
 /// A view's activity state: where its reports defer to, and whether a delivery is running.
 struct ActivitySm {
-  /// The queue that the view's reports defer to; null: every report is made at once.
-  DeferredReports* queue = nullptr;
+  /// The queue that the view's reports defer to; null: every report is made at once. Set through
+  /// the view (GenericIf::reportsDeferToIs), so that a queue that goes away is forgotten.
+  DeferredReports* queue() const noexcept { return queue_; }
   /// True while the queue delivers this view's deferred reports: those are made at once.
   bool delivering = false;
+
+ private:
+  friend class GenericIf;
+  friend class DeferredReports;
+  DeferredReports* queue_ = nullptr;
 };
 
 /// What a delivery of deferred reports runs under: the queue that runs it.
@@ -121,6 +127,7 @@ class GenericIf : public PtrInterface::NotifieeConst {
   /// What the state-changing iteration operations return: a new state (a clone's) or nothing.
   using IterResult = std::unique_ptr<IterationState>;
   class AttributeIteratorConst;
+  class AttributeIterator;
 
   /// Hears a view's change reports. An exception thrown by one report goes to that observer's
   /// onNotificationException; the other observers and later reports are delivered all the same.
@@ -136,7 +143,9 @@ class GenericIf : public PtrInterface::NotifieeConst {
     mivNotificationActiveIs(true);
     miv_bitSetIs(initialBitSet);
   }
-  ~GenericIf() override = default;
+  ~GenericIf() override {
+    if (activity_.queue_) mivQueueLeave();
+  }
 
   /// True for a read-only view.
   bool isConst() const noexcept { return isConst_; }
@@ -187,6 +196,10 @@ class GenericIf : public PtrInterface::NotifieeConst {
   virtual IterResult attributeIterator_iterClone(AttributeIteratorConst const& it) const;
   virtual bool attributeIterator_nonNull(AttributeIteratorConst const& it) const;
   virtual IterResult attributeIterator_iterDel(AttributeIteratorConst const& it) const;
+  /// The two starts on a view that is not const: the same walk, whose members come as views one
+  /// may change (through a writable view; a read-only one hands out read-only members all the same).
+  virtual AttributeIterator attributeIterator(AttributeId id);
+  virtual AttributeIterator attributeIteratorKey(AttributeId id, Ptr<GenericIf const> const& key);
 
   // Change reports and their deferral.
 
@@ -200,8 +213,9 @@ class GenericIf : public PtrInterface::NotifieeConst {
 
   /// The view's activity state.
   virtual ActivitySm* actsm();
-  /// Makes the view's reports defer to `queue` (null: at once). A report already deferred stays so.
-  void reportsDeferToIs(DeferredReports* queue) noexcept { activity_.queue = queue; }
+  /// Makes the view's reports defer to `queue` (null: at once). A report already deferred waits
+  /// in its queue. One whose queue went away joins `queue`, or, with none, is made now.
+  void reportsDeferToIs(DeferredReports* queue);
 
   /// The deferral check, made before every report of a change: true when the report is taken
   /// over for later (handleNotification delivers it), false when it is to be made now. A report
@@ -246,9 +260,11 @@ class GenericIf : public PtrInterface::NotifieeConst {
   static constexpr U32 initialBitSet = 0x4000000;
 
  protected:
-  /// Delivers one deferred round: the queue's step for this view.
+  /// Delivers one deferred round: the queue's step for this view (`config` null: no queue's).
   friend class DeferredReports;
-  void mivDeliver(ActivityConfig& config);
+  void mivDeliver(ActivityConfig* config);
+  /// Leaves the users of the queue the view's reports defer to.
+  void mivQueueLeave() noexcept;
 
  private:
   bool isConst_;
@@ -347,6 +363,16 @@ class GenericIf::AttributeIteratorConst {
   mutable IterResult state_;
 };
 
+/// A handle made by a view that is not const: obj() gives the member's view as that view hands it out.
+class GenericIf::AttributeIterator : public GenericIf::AttributeIteratorConst {
+ public:
+  explicit AttributeIterator(AttributeIteratorConst&& it) noexcept : AttributeIteratorConst(std::move(it)) {}
+  Ptr<GenericIf> obj() const {
+    return owner() ? const_cast<GenericIf*>(owner())->attributeIterator_iterObj(*this) : nullptr;
+  }
+  AttributeIterator clone() const { return AttributeIterator(AttributeIteratorConst::clone()); }
+};
+
 /// The generic interface of an object counted by the runtime: its base view.
 class GenericIfPtrInterface : public GenericIf {
  public:
@@ -394,7 +420,9 @@ class GenericIfEntity : public GenericIfPtrInterface {
 /// application (or its poll loop) runs it; nothing runs it by itself. A view reports into a queue
 /// once it is given one (GenericIf::reportsDeferToIs): each change is then recorded in the view
 /// (a pending id, and per keyed collection its last key and a count) and the view queued; run()
-/// makes the reports. A view waits in the queue with a count on it.
+/// makes the reports. A view waits in the queue with a count on it. A queue may go before the
+/// views that report into it: they forget it, and what they had deferred waits, recorded, until
+/// they are given another queue (or none, which makes it at once).
 class DeferredReports {
  public:
   DeferredReports() = default;
@@ -405,13 +433,19 @@ class DeferredReports {
   /// Queues `view` unless it waits already.
   void enqueue(GenericIf& view);
   /// Delivers the deferred reports of every view queued when it starts; a view that defers again
-  /// meanwhile waits for the next run. The number of views delivered.
+  /// meanwhile waits for the next run. The number of views delivered. A failure of a view's
+  /// delivery other than an observer's (those go to the observer) ends that view's delivery; the
+  /// other views are delivered, and then the first such failure is raised.
   std::size_t run();
   bool empty() const noexcept { return queue_.empty(); }
   std::size_t size() const noexcept { return queue_.size(); }
 
  private:
+  friend class GenericIf;
   std::vector<Ptr<GenericIf>> queue_;
+  /// The views whose reports defer to this queue, uncounted: each leaves the list when it is
+  /// given another queue or dies.
+  std::vector<GenericIf*> users_;
 };
 
 }  // namespace Miv

@@ -195,8 +195,8 @@ void Args::finish(char const* attribute) const {
   if (at_ < list_.size()) GenericIf::throwUnknownArgException(attribute);
 }
 
-Miv::GenericIf::List const& listOf(Ptr<View> const& value) {
-  auto const* l = dynamic_cast<GenericIf::List_ const*>(value.ptr());
+Miv::GenericIf::List const& listOf(View const* value) {
+  auto const* l = dynamic_cast<GenericIf::List_ const*>(value);
   if (!l) GenericIf::throwTypeException("Miv::GenericIf::List_");
   return *static_cast<GenericIf::List const*>(l->voidPtrIs(GenericIf::List::_fwkType()));
 }

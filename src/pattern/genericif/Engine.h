@@ -54,8 +54,10 @@ class Args {
   std::size_t at_ = 0;
 };
 
-/// The argument list that `value` carries: the type error "Miv::GenericIf::List_" for none.
-Miv::GenericIf::List const& listOf(Ptr<View> const& value);
+/// The argument list that `value` carries: the type error "Miv::GenericIf::List_" for none. The
+/// value is not counted here: a list that its caller holds uncounted is never freed by a look.
+Miv::GenericIf::List const& listOf(View const* value);
+inline Miv::GenericIf::List const& listOf(Ptr<View> const& value) { return listOf(value.ptr()); }
 
 /// A keyed collection's report state in the view's adapter: the key of the last member report and
 /// the number of member reports deferred (stops at 255).
@@ -367,7 +369,7 @@ T readPlain(Miv::TextIt& it, Miv::TextIt const& end) {
 /// gives a writable wrapper of the default value.
 template <class W>
 Ptr<View> listConstruct(View const* args, ValueTable const& t) {
-  Args a(listOf(Ptr<View>(const_cast<View*>(args))));
+  Args a(listOf(args));
   a.finish(t.shortName);
   Ptr<View> w = new W(typename W::Value(), false);
   w->hasNotificationActiveIs(true);

@@ -37,6 +37,11 @@ TEST(CollectionIteration, MeetsEachMemberOnceInTheMapsOrder) {
   Ptr<GenericIf> readOnly = f.view;
   Ptr<GenericIf> ro = SetClearGpoBlock::_fwkType()->genericIf_(f.block.ptr(), true);
   EXPECT_TRUE(ro->attributeIteratorConst(bitId).obj()->isConst());
+  // The writable starts: the same walk, members one may change through a writable view only.
+  Ptr<GenericIf> const member = f.view->attributeIterator(bitId).obj();
+  EXPECT_FALSE(member->isConst());
+  EXPECT_TRUE(ro->attributeIterator(bitId).obj()->isConst());
+  EXPECT_EQ(as<U32>(f.view->attributeIteratorKey(bitId, value(U32(1))).clone().key()), 1u);
   // An id that is no collection: a handle on nothing.
   EXPECT_FALSE(f.view->attributeIteratorConst(258).nonNull());
 }

@@ -134,3 +134,62 @@ TEST(ChangeReports, AnOverrideOfRedispatchDefersTheRestOfAWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChangeReports, AQueueThatGoesFirstLeavesItsViewsNothingToTouchAndLosesNoReport) {
+  struct Case {
+    char const* name;
+    bool anotherQueue;              ///< the view is given another queue, else none
+    std::vector<Report> afterwards; ///< heard once the view has its new setting (and the queue ran)
+  } const cases[] = {
+      {"another queue", true, {{bitId, ""}}},
+      {"none: at once", false, {{bitId, ""}}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    {
+      Miv::DeferredReports gone;
+      f.view->reportsDeferToIs(&gone);
+      f.block->bitIs(5);
+    }
+    f.block->bitIs(7);  // deferred still: the view must not report 7 before 5
+    EXPECT_TRUE(f.heard->reports.empty());
+    Miv::DeferredReports next;
+    f.view->reportsDeferToIs(c.anotherQueue ? &next : nullptr);
+    next.run();
+    EXPECT_EQ(f.heard->reports, c.afterwards);
+    f.heard->reports.clear();
+    f.block->bitIs(9);
+    next.run();
+    EXPECT_EQ(f.heard->reports, (std::vector<Report>{{bitId, "9"}}));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChangeReports, AViewsOwnFailureInADeliveryEndsItsOwnOnlyAndIsRaised) {
+  // Not an observer's throw (that one goes to the observer): the view's own step fails.
+  struct Failing : SetClearGpoBlock::GenericIf_ {
+    using GenericIf_::GenericIf_;
+    void redispatch(Miv::ActivitySm*) override { throw Miv::RangeException("out of order"); }
+  };
+  Ptr<SetClearGpoBlock> a = new SetClearGpoBlock("a", 0), b = new SetClearGpoBlock("b", 0);
+  Ptr<GenericIf> failing = new Failing(a, false);
+  Ptr<GenericIf> fine = SetClearGpoBlock::_fwkType()->genericIf_(b.ptr(), false);
+  Ptr<Recorder> heard = new Recorder;
+  fine->observerIs(heard);
+  Miv::DeferredReports queue;
+  failing->reportsDeferToIs(&queue);
+  fine->reportsDeferToIs(&queue);
+  failing->deferRefresh();  // a walk, which calls redispatch
+  b->bitIs(3);
+  EXPECT_THROW(queue.run(), Miv::RangeException);
+  EXPECT_EQ(heard->reports, (std::vector<Report>{{bitId, "3"}})) << "the view after it is delivered";
+  EXPECT_TRUE(queue.empty());
+}
+
+}  // namespace

@@ -96,6 +96,15 @@ TEST(ValueWrappers, LedCapabilityEqualityListAndText) {
             "other:junk at column 41 deserializing Value('Inventory::LedCapability', ** {}) %s%n");
 }
 
+TEST(ValueWrappers, AnArgumentListHeldUncountedIsReadAndLeftAsItWas) {
+  // A list its caller holds without a count (here on the stack): the list constructor reads it
+  // and neither keeps nor drops a count on it.
+  Miv::GenericIf::List_ const onStack{Miv::GenericIf::List{}};
+  Ptr<GenericIf> made = LedCapability::_fwkType()->genericIf(static_cast<GenericIf const*>(&onStack), false);
+  EXPECT_EQ(held(made), LedCapability());
+  EXPECT_EQ(onStack.references(), 0u);
+}
+
 TEST(ValueWrappers, NmiHandlerTypeReadsAsACopyAndRefusesWrites) {
   NmiHandlerType const v = NmiHandlerType::sb800Gpio;
   Miv::MivType const* type = Inventory::_fwkType_NmiHandlerType();

@@ -10,7 +10,10 @@ LedCapability::GenericIf_::GenericIf_(LedCapability const& value, bool isConst) 
 LedCapability::GenericIf_::~GenericIf_() = default;
 
 Miv::Ptr<Miv::GenericIf> LedCapability::GenericIf_::genericIfListConstructor(Miv::Ptr<Miv::GenericIf const> const& arguments) {
-  return Pattern::GenericIf::listConstruct<GenericIf_>(arguments.ptr(), *mivTable());
+  return genericIfListConstructor(arguments.ptr());
+}
+Miv::Ptr<Miv::GenericIf> LedCapability::GenericIf_::genericIfListConstructor(Miv::GenericIf const* arguments) {
+  return Pattern::GenericIf::listConstruct<GenericIf_>(arguments, *mivTable());
 }
 
 Miv::AttributeId LedCapability::GenericIf_::attributeId(Miv::String8 name) const {

@@ -13,8 +13,10 @@ class LedCapability::GenericIf_ : public Miv::ValueIf<LedCapability, LedCapabili
   ~GenericIf_() override;
 
   static Miv::MivType* _fwkType() { return LedCapability::_fwkType(); }
-  /// A new writable wrapper of the default value from an argument list, which must be empty.
+  /// A new writable wrapper of the default value from an argument list, which must be empty. The
+  /// list is only read: given uncounted, it is left uncounted.
   static Miv::Ptr<Miv::GenericIf> genericIfListConstructor(Miv::Ptr<Miv::GenericIf const> const& arguments);
+  static Miv::Ptr<Miv::GenericIf> genericIfListConstructor(Miv::GenericIf const* arguments);
 
   Miv::AttributeId attributeId(Miv::String8 name) const override;
   Miv::Ptr<Miv::GenericIf> attributeOp(AttributeOp const& op, Miv::Ptr<Miv::GenericIf const> const& index,
