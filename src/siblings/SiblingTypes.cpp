@@ -1,6 +1,8 @@
 // Type objects of the sibling libraries' types. Each is recorded under its full name and gets
 // its attributes (its base's, then its own) when it is made, without declaring them to the
 // introspection registry.
+#include <pattern/genericif/Macros.h>
+#include <pattern/genericif/Values.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
 #include <siblings/Fru/Gpo.h>
@@ -33,8 +35,12 @@
 #include <siblings/Inventory/Smbus.h>
 #include <siblings/Inventory/Spi.h>
 #include <siblings/Inventory/attrlog/TempSensor.h>
+#include <siblings/Inventory/genericif/Gpo.h>
+#include <siblings/Inventory/genericif/IntCtrl.h>
+#include <siblings/Inventory/genericif/TempSensor.h>
 #include <siblings/Inventory/attrlog/XcvrController.h>
 #include <siblings/ReloadCause/ExtResetReason.h>
+#include <siblings/ReloadCause/genericif/ExtResetReason.h>
 #include <siblings/Units/Units.h>
 
 namespace {
@@ -53,8 +59,17 @@ void noRegistration() {}
 #define SIBLING_LOGGED_ENTITY(X, Short, Full, Base)                                   \
   MIV_TYPE_OBJECT_LOGGED(X, Short, Base::_fwkType(), noRegistration,                   \
                          SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))))
+/// The same for a sibling entity type whose views are its own generic interface, X::GenericIf_.
+#define SIBLING_VIEWED_ENTITY(X, Short, Full, Base)                                                    \
+  MIV_TYPE_OBJECT_LOGGED_WITH(X, Short, Base::_fwkType(), noRegistration,                              \
+                              SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))),     \
+                              MIV_GENERIC_IF_FACTORIES(X))
 #define SIBLING_VALUE(X, Short, Full) \
   MIV_TYPE_OBJECT_DESCRIBED(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})))
+/// The same for a value type whose values the generic interface wraps in a W.
+#define SIBLING_WRAPPED_VALUE(X, Short, Full, W)                                                          \
+  MIV_TYPE_OBJECT_WITH(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})), \
+                       MIV_GENERIC_WRAPPER_FACTORIES(W))
 /// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`.
 #define SIBLING_ENUM(NS, E)                                                                               \
   namespace NS {                                                                                          \
@@ -63,7 +78,7 @@ void noRegistration() {}
   }                                                                                                       \
   Miv::MivType* _fwkType_##E() {                                                                          \
     static constexpr Pattern::TypeObjectSpec spec{                                                        \
-        &E##TypeSlot, &noRegistration, [] { return new Miv::MivType(Miv::Name(#E), nullptr, nullptr, {}); }, \
+        &E##TypeSlot, &noRegistration, [] { return static_cast<Miv::MivType*>(new Miv::ValueType<Pattern::GenericIf::EnumValue<E>>(Miv::Name(#E))); }, \
         false, SIBLING_DESCRIBE(::Pattern::Schema::value<E>(#NS "::" #E, {}))};                           \
     return Pattern::typeObject(spec);                                                                     \
   }                                                                                                       \
@@ -73,9 +88,9 @@ void noRegistration() {}
 SIBLING_ENTITY(Fru::Gpo, "Gpo", "Fru::Gpo", Miv::Entity)
 SIBLING_ENTITY(Fru::Ham, "Ham", "Fru::Ham", Miv::Entity)
 SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
 SIBLING_LOGGED_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
@@ -95,11 +110,11 @@ SIBLING_VALUE(Hardware::KobusAccelId, "KobusAccelId", "Hardware::KobusAccelId")
 SIBLING_VALUE(Hardware::SensorId, "SensorId", "Hardware::SensorId")
 SIBLING_VALUE(Inventory::PciAddress, "PciAddress", "Inventory::PciAddress")
 SIBLING_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
-SIBLING_VALUE(Inventory::PortId, "PortId", "Inventory::PortId")
-SIBLING_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason")
-SIBLING_VALUE(Units::Celsius, "Celsius", "Units::Celsius")
-SIBLING_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz")
-SIBLING_VALUE(Units::Meters, "Meters", "Units::Meters")
+SIBLING_WRAPPED_VALUE(Inventory::PortId, "PortId", "Inventory::PortId", Pattern::GenericIf::PlainValue<Inventory::PortId>)
+SIBLING_WRAPPED_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason", ReloadCause::ExtResetReasonGenericIf)
+SIBLING_WRAPPED_VALUE(Units::Celsius, "Celsius", "Units::Celsius", Pattern::GenericIf::PlainValue<Units::Celsius>)
+SIBLING_WRAPPED_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz", Pattern::GenericIf::PlainValue<Units::Megahertz>)
+SIBLING_WRAPPED_VALUE(Units::Meters, "Meters", "Units::Meters", Pattern::GenericIf::PlainValue<Units::Meters>)
 
 // Enumerations.
 SIBLING_ENUM(Hardware, TempSensorPosition)

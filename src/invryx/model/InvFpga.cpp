@@ -20,7 +20,13 @@
 #include <invryx/entities/fpga/UserFpgaProgrammingBlock.h>
 #include <invryx/entities/fpga/UserFpgaStatusBlock.h>
 #include <invryx/genericif/fpga/FpgaBlock.h>
+#include <invryx/genericif/fpga/SetClearGpo.h>
 #include <invryx/genericif/fpga/SetClearGpoBlock.h>
+#include <invryx/genericif/fpga/RegisterGpo.h>
+#include <invryx/genericif/fpga/RegisterGpoBlock.h>
+#include <invryx/genericif/fpga/UserFpgaStatusBlock.h>
+#include <invryx/genericif/fpga/UserFpgaProgrammingBlock.h>
+#include <invryx/genericif/fpga/InvFpgaBogon.h>
 #include <pattern/genericif/Macros.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
@@ -31,14 +37,20 @@ void mivInitInvFpga();
 
 MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::FpgaBlock, "FpgaBlock", ::Miv::Entity::_fwkType(), mivInitInvFpga, nullptr,
                             MIV_GENERIC_IF_FACTORIES(Inventory::FpgaBlock))
-MIV_TYPE_OBJECT_LOGGED(Inventory::SetClearGpo, "SetClearGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::SetClearGpo, "SetClearGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::SetClearGpo))
 MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::SetClearGpoBlock, "SetClearGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga,
                             nullptr, MIV_GENERIC_IF_FACTORIES(Inventory::SetClearGpoBlock))
-MIV_TYPE_OBJECT_LOGGED(Inventory::RegisterGpo, "RegisterGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaProgrammingBlock, "UserFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::InvFpgaBogon, "InvFpgaBogon", ::Miv::Entity::_fwkType(), mivInitInvFpga, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RegisterGpo, "RegisterGpo", ::Inventory::Gpo::_fwkType(), mivInitInvFpga, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RegisterGpo))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RegisterGpoBlock, "RegisterGpoBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RegisterGpoBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::UserFpgaStatusBlock, "UserFpgaStatusBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::UserFpgaStatusBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::UserFpgaProgrammingBlock, "UserFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvFpga, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::UserFpgaProgrammingBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::InvFpgaBogon, "InvFpgaBogon", ::Miv::Entity::_fwkType(), mivInitInvFpga, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::InvFpgaBogon))
 
 namespace {
 

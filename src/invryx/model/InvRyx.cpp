@@ -34,6 +34,29 @@
 #include <invryx/entities/root/PciRyx.h>
 #include <invryx/genericif/blocks/LedCapability.h>
 #include <invryx/genericif/blocks/NmiHandlerType.h>
+#include <invryx/genericif/blocks/LedFlashBlock.h>
+#include <invryx/genericif/blocks/LedBlock.h>
+#include <invryx/genericif/blocks/ExtResetCauseBlock.h>
+#include <invryx/genericif/blocks/TxEnableBlock.h>
+#include <invryx/genericif/blocks/RyxInterruptBlockBit.h>
+#include <invryx/genericif/blocks/RyxInterruptBlock.h>
+#include <invryx/genericif/blocks/RyxFpgaProgrammingBlock.h>
+#include <invryx/genericif/blocks/RyxXcvrControllerBlock.h>
+#include <invryx/genericif/blocks/PtpTimeSyncBlock.h>
+#include <invryx/genericif/blocks/PellowyBlock.h>
+#include <invryx/genericif/blocks/Max24305Block.h>
+#include <invryx/genericif/blocks/Max24305ConfigBlock.h>
+#include <invryx/genericif/blocks/Max24305StatusBlock.h>
+#include <invryx/genericif/blocks/RyxTempSensor.h>
+#include <invryx/genericif/blocks/WatchdogBlock.h>
+#include <invryx/genericif/blocks/MicroblazeBlock.h>
+#include <invryx/genericif/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/genericif/blocks/RyxKodmaBlock.h>
+#include <invryx/genericif/blocks/SatelliteAccess.h>
+#include <invryx/genericif/blocks/ModeControlBlock.h>
+#include <invryx/genericif/blocks/VoltageRailBlock.h>
+#include <invryx/genericif/fpga/UserFpgaError.h>
+#include <invryx/genericif/fpga/UserFpga.h>
 #include <pattern/genericif/Macros.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
@@ -42,19 +65,27 @@ namespace {
 void mivInitInvRyx();
 }  // namespace
 
-MIV_TYPE_OBJECT_LOGGED(Inventory::LedFlashBlock, "LedFlashBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::LedFlashBlock, "LedFlashBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::LedFlashBlock))
 MIV_TYPE_OBJECT_WITH(Inventory::LedCapability, "LedCapability", nullptr, mivInitInvRyx, false, nullptr,
                      MIV_GENERIC_VALUE_FACTORIES(Inventory::LedCapability, Inventory::LedCapability::GenericIf_)
                      ::Miv::Ptr<::Miv::GenericIf> genericIf(::Miv::GenericIf const* arguments, bool) const override {
                        return Inventory::LedCapability::GenericIf_::genericIfListConstructor(arguments);
                      })
-MIV_TYPE_OBJECT_LOGGED(Inventory::LedBlock, "LedBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::ExtResetCauseBlock, "ExtResetCauseBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::TxEnableBlock, "TxEnableBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RyxInterruptBlockBit, "RyxInterruptBlockBit", ::Inventory::IntCtrl::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RyxInterruptBlock, "RyxInterruptBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RyxFpgaProgrammingBlock, "RyxFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RyxXcvrControllerBlock, "RyxXcvrControllerBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::LedBlock, "LedBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::LedBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::ExtResetCauseBlock, "ExtResetCauseBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::ExtResetCauseBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::TxEnableBlock, "TxEnableBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::TxEnableBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RyxInterruptBlockBit, "RyxInterruptBlockBit", ::Inventory::IntCtrl::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RyxInterruptBlockBit))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RyxInterruptBlock, "RyxInterruptBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RyxInterruptBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RyxFpgaProgrammingBlock, "RyxFpgaProgrammingBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RyxFpgaProgrammingBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RyxXcvrControllerBlock, "RyxXcvrControllerBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RyxXcvrControllerBlock))
 
 namespace Inventory {
 
@@ -77,22 +108,37 @@ Miv::MivType* _fwkType_NmiHandlerType() {
 
 }  // namespace Inventory
 
-MIV_TYPE_OBJECT_LOGGED(Inventory::PtpTimeSyncBlock, "PtpTimeSyncBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::PellowyBlock, "PellowyBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::Max24305Block, "Max24305Block", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::Max24305ConfigBlock, "Max24305ConfigBlock", ::Inventory::Max24305Block::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::Max24305StatusBlock, "Max24305StatusBlock", ::Inventory::Max24305Block::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RyxTempSensor, "RyxTempSensor", ::Inventory::TempSensor::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RyxMdioBusSpeedBits, "RyxMdioBusSpeedBits", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::RyxKodmaBlock, "RyxKodmaBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::SatelliteAccess, "SatelliteAccess", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::ModeControlBlock, "ModeControlBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::PtpTimeSyncBlock, "PtpTimeSyncBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::PtpTimeSyncBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::PellowyBlock, "PellowyBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::PellowyBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::Max24305Block, "Max24305Block", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::Max24305Block))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::Max24305ConfigBlock, "Max24305ConfigBlock", ::Inventory::Max24305Block::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::Max24305ConfigBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::Max24305StatusBlock, "Max24305StatusBlock", ::Inventory::Max24305Block::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::Max24305StatusBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RyxTempSensor, "RyxTempSensor", ::Inventory::TempSensor::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RyxTempSensor))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::WatchdogBlock, "WatchdogBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::WatchdogBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::MicroblazeBlock, "MicroblazeBlock", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::MicroblazeBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RyxMdioBusSpeedBits, "RyxMdioBusSpeedBits", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RyxMdioBusSpeedBits))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::RyxKodmaBlock, "RyxKodmaBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::RyxKodmaBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::SatelliteAccess, "SatelliteAccess", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::SatelliteAccess))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::ModeControlBlock, "ModeControlBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::ModeControlBlock))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::VoltageRailBlock, "VoltageRailBlock", ::Inventory::FpgaBlock::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::VoltageRailBlock))
 
-MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpgaError, "UserFpgaError", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
-MIV_TYPE_OBJECT_LOGGED(Inventory::UserFpga, "UserFpga", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr)
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::UserFpgaError, "UserFpgaError", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::UserFpgaError))
+MIV_TYPE_OBJECT_LOGGED_WITH(Inventory::UserFpga, "UserFpga", ::Miv::Entity::_fwkType(), mivInitInvRyx, nullptr,
+                            MIV_GENERIC_IF_FACTORIES(Inventory::UserFpga))
 
 namespace Inventory {
 

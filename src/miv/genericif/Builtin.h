@@ -31,8 +31,13 @@ String8 strepOf(T const& v) {
     return valueToStrep(static_cast<long long>(v));
   } else if constexpr (std::is_floating_point_v<T>) {
     return valueToStrep(static_cast<double>(v));
-  } else {
+  } else if constexpr (requires { valueToStrep(v); }) {
     return valueToStrep(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    // An enumeration without a text form of its own: its number.
+    return valueToStrep(static_cast<unsigned long long>(static_cast<std::underlying_type_t<T>>(v)));
+  } else {
+    static_assert(!sizeof(T*), "a value without text form: its wrapper gives strRep itself");
   }
 }
 
@@ -85,7 +90,14 @@ class ValueIf : public GenericIf {
     }
     return GenericIf::attributeOp(op, index, value);
   }
-  String8 strRep() const override { return strepOf(value_); }
+  /// The held value's text form: Self::text(value) when the wrapper gives one, else strepOf.
+  String8 strRep() const override {
+    if constexpr (requires { Self::text(value_); }) {
+      return Self::text(value_);
+    } else {
+      return strepOf(value_);
+    }
+  }
   Ptr<GenericIf> clone() override {
     Ptr<GenericIf> c = new Self(value_, isConst());
     c->hasNotificationActiveIs(true);

@@ -35,13 +35,23 @@ void const* keyOf(Row const& row, Ptr<View const> const& index) {
   return index->voidPtrIs(row.keyType());
 }
 
+/// The view of the base type of the table's type, for the view's entity and with its flag: the
+/// level above the table, whichever view the table serves (a view of a type derived further in
+/// the same unit reaches its base unit's view in one step).
+Ptr<View> baseViewOf(GenericIfEntity const& view, TypeTable const& t) {
+  Miv::MivType const* base = t.type()->base();
+  return base ? base->genericIf_(view.mivEntity(), view.isConst()) : nullptr;
+}
+
 Ptr<View> passOp(GenericIfEntity& view, TypeTable const& t, Op const& op, Ptr<View const> const& index,
                  Ptr<View> const& value) {
   switch (t.pass) {
     case Pass::sameUnit:
       return attributeOp(view, *t.baseTable(), op, index, value);
     case Pass::baseView:
-      if (Ptr<View> base = view.baseGenericIf()) return base->attributeOp(op, index, value);
+      // A view without an entity refuses with its own type's name, not its base's.
+      entityOf(view, t);
+      if (Ptr<View> base = baseViewOf(view, t)) return base->attributeOp(op, index, value);
       break;
     case Pass::entity:
       break;
@@ -109,8 +119,13 @@ Ptr<View> keyed(GenericIfEntity& view, Row const& row, Entity& e, Op const& op, 
         return Miv::MivType::genericIf(member.ptr(), c);
       }
       // An entry of a reference map is set by its key; a reference set's target and a value
-      // collection's value carry theirs.
-      row.setEntry(e, row.kind == Kind::referenceMap ? keyOf(row, index) : nullptr, value.ptr());
+      // collection's value carry theirs, so an index beside them is refused.
+      if (row.kind == Kind::referenceMap) {
+        row.setEntry(e, keyOf(row, index), value.ptr());
+      } else {
+        if (index) GenericIf::throwBadIndexAttrException(row.name);
+        row.setEntry(e, nullptr, value.ptr());
+      }
       return nullptr;
     case Op::del:
       return row.remove(e, keyOf(row, index), c);
@@ -208,7 +223,7 @@ AttributeId attributeId(GenericIfEntity const& view, TypeTable const& t, Miv::St
     for (Row const& r : level->rows)
       if (name.view() == r.name) return r.id;
     if (level->pass == Pass::baseView) {
-      if (Ptr<View const> base = view.baseGenericIf()) return base->attributeId(name);
+      if (Ptr<View const> base = baseViewOf(view, *level)) return base->attributeId(name);
     }
   }
   return view.GenericIfEntity::attributeId(name);
@@ -238,7 +253,8 @@ Iterator passIterator(GenericIfEntity const& view, TypeTable const& t, Attribute
     case Pass::sameUnit:
       return key ? iteratorKeyConst(view, *t.baseTable(), id, *key) : iteratorConst(view, *t.baseTable(), id);
     case Pass::baseView:
-      if (Ptr<View const> base = view.baseGenericIf())
+      entityOf(view, t);
+      if (Ptr<View const> base = baseViewOf(view, t))
         return key ? base->attributeIteratorKeyConst(id, *key) : base->attributeIteratorConst(id);
       break;
     case Pass::entity:
@@ -431,6 +447,44 @@ AttributeId valueAttributeId(View const& wrapper, ValueTable const& t, Miv::Stri
   for (FieldRow const& r : t.rows)
     if (name.view() == r.name) return r.id;
   return wrapper.GenericIf::attributeId(name);
+}
+
+Miv::String8 valueStrep(ValueTable const& t, void const* held) {
+  std::string out = std::string("Value('") + t.fullName + "', ** {";
+  char const* separator = "";
+  for (FieldRow const& r : t.rows) {
+    out += separator;
+    out += "'";
+    out += r.name;
+    out += "': ";
+    out += r.read(held, true)->strRep().view();
+    separator = ", ";
+  }
+  return Miv::String8(out + "})");
+}
+
+void valueParse(ValueTable const& t, Miv::TextIt& it, Miv::TextIt const& end, void* value) {
+  Miv::needString(it, end, std::string(" Value ( '") + t.fullName + "' , ** {");
+  for (bool first = true;; first = false) {
+    Miv::needString(it, end, " ");
+    if (it == end) Miv::throwRangeException(std::string("premature end of value type ") + t.shortName);
+    if (*it == '}') {
+      Miv::needString(it, end, "} ) ");
+      return;
+    }
+    if (!first) Miv::needString(it, end, ", ");
+    Miv::String8 const item = Miv::sequenceToValue(it, end, static_cast<Miv::String8*>(nullptr));
+    Miv::needString(it, end, " : ");
+    FieldRow const* field = nullptr;
+    for (FieldRow const& r : t.rows)
+      if (item.view() == r.name) field = &r;
+    if (!field) Miv::throwRangeException(std::string(t.shortName) + " has no such attribute: " + item.str());
+    try {
+      field->parse(it, end, value);
+    } catch (Miv::RangeException const& error) {
+      Miv::rethrowFromDeserializeAttr(error, item);
+    }
+  }
 }
 
 }  // namespace Pattern::GenericIf

@@ -14,8 +14,11 @@
 // A view follows its entity through its adapter, a weak reactor of the entity's type registered
 // at the tail of the entity's list; the adapter forwards each change to the view, which reports
 // it at once or defers it (Miv::GenericIf::mivOnAttribute) and delivers it from handleNotification.
+#include <limits>
 #include <memory>
 #include <span>
+#include <string>
+#include <type_traits>
 
 #include <miv/genericif/Builtin.h>
 #include <miv/genericif/GenericIf.h>
@@ -307,12 +310,16 @@ struct FieldRow {
   Ptr<View> (*read)(void const* held, bool isConst);
   /// Stores the field that `value` holds into the value at `held`.
   void (*write)(void* held, View const& value);
+  /// Reads the field's text form from `it` into the value at `held`, leaving `it` behind it.
+  void (*parse)(Miv::TextIt& it, Miv::TextIt const& end, void* held);
 };
 
 struct ValueTable {
   std::span<FieldRow const> rows;
   Miv::MivType* (*type)();
   char const* shortName;
+  /// The qualified name, as the text form writes it.
+  char const* fullName;
   bool (*equal)(void const* a, void const* b);
   FieldRow const* row(Miv::AttributeId id) const noexcept {
     for (FieldRow const& r : rows)
@@ -326,6 +333,30 @@ struct ValueTable {
 Ptr<View> valueOp(View& wrapper, ValueTable const& t, void* held, Op const& op, Ptr<View const> const& index,
                   Ptr<View> const& value);
 Miv::AttributeId valueAttributeId(View const& wrapper, ValueTable const& t, Miv::String8 const& name);
+/// The text form of the value at `held`: Value('<full name>', ** {'<field>': <text>, ...}), the
+/// fields in the table's order, each in its wrapper's text form.
+Miv::String8 valueStrep(ValueTable const& t, void const* held);
+/// Reads the text form of valueStrep into `value` (the default value to start from): items in any
+/// order, missing ones keep their value, a repeated one counts last. A malformed text raises
+/// RangeException: "premature end of value type <name>", "<name> has no such attribute: <item>",
+/// or an item's own error named after the item.
+void valueParse(ValueTable const& t, Miv::TextIt& it, Miv::TextIt const& end, void* value);
+
+/// Reads one plain value of type T from `it`: a number out of T's range is a range error.
+template <class T>
+T readPlain(Miv::TextIt& it, Miv::TextIt const& end) {
+  if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T> || std::is_same_v<T, Miv::String8>) {
+    using Read = std::conditional_t<std::is_same_v<T, bool>, bool,
+                                    std::conditional_t<std::is_floating_point_v<T>, double, Miv::String8>>;
+    return T(Miv::sequenceToValue(it, end, static_cast<Read*>(nullptr)));
+  } else {
+    long long const n = Miv::sequenceToValue(it, end, static_cast<long long*>(nullptr));
+    if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+      Miv::throwRangeException("value out of range: " + std::to_string(n));
+    return static_cast<T>(n);
+  }
+}
 /// The list constructor of a value type without constructor parameters: an empty argument list
 /// gives a writable wrapper of the default value.
 template <class W>

@@ -88,6 +88,18 @@
     return ::Pattern::GenericIf::wrapValue<W>(&value, isConst);                                             \
   }
 
+/// In a type object of a value type: the wrappers W of a value given by address or by text, which
+/// W reads itself (W::parse).
+#define MIV_GENERIC_WRAPPER_FACTORIES(W)                                                                  \
+  using ::Miv::MivType::genericIf;                                                                          \
+  ::Miv::Ptr<::Miv::GenericIf> genericIf(void const* value, bool isConst) const override {                 \
+    return ::Pattern::GenericIf::wrapValue<W>(value, isConst);                                              \
+  }                                                                                                         \
+  ::Miv::Ptr<::Miv::GenericIf> genericIf(::Miv::String8 const& text, bool isConst) const override {        \
+    typename W::Value const value = W::parse(text);                                                         \
+    return ::Pattern::GenericIf::wrapValue<W>(&value, isConst);                                             \
+  }
+
 namespace Pattern::GenericIf {
 
 /// A new wrapper W holding a copy of the value at `value` (the default value for null).

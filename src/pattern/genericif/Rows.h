@@ -131,8 +131,13 @@ bool elementHasKey(Miv::PtrInterface const* p, void const* key) {
 
 #define MIV_GENERIC_ROW_Parameter(ID, NAME, CAP, VALUE, KEY) \
   ::Pattern::GenericIf::Row{MIV_GIF_PLAIN(ID, NAME, parameter, false), MIV_GIF_READ(NAME)},
-#define MIV_GENERIC_ROW_Constant(ID, NAME, CAP, VALUE, KEY) \
-  ::Pattern::GenericIf::Row{MIV_GIF_PLAIN(ID, NAME, constant, false), MIV_GIF_READ(NAME)},
+/// A constant is read from the class (NAME##Value), not through the getter: the entity is not
+/// touched and its read counter stays.
+#define MIV_GENERIC_ROW_Constant(ID, NAME, CAP, VALUE, KEY)                                    \
+  ::Pattern::GenericIf::Row{MIV_GIF_PLAIN(ID, NAME, constant, false),                          \
+                            .read = [](::Miv::Entity const&, bool c) -> ::Miv::Ptr<::Miv::GenericIf> { \
+                              return ::Pattern::GenericIf::wrap(VALUE(MivSelf::NAME##Value), c); \
+                            }},
 #define MIV_GENERIC_ROW_Value(ID, NAME, CAP, VALUE, KEY)                                          \
   ::Pattern::GenericIf::Row{MIV_GIF_PLAIN(ID, NAME, value, true), MIV_GIF_READ(NAME),             \
                             .write = [](::Miv::Entity& e, ::Miv::GenericIf const* v) {            \
@@ -238,15 +243,33 @@ bool elementHasKey(Miv::PtrInterface const* p, void const* key) {
                                  },                                                                      \
                                  [](void* h, ::Miv::GenericIf const& v) {                                \
                                    static_cast<MivValue*>(h)->NAME##Is(::Miv::unwrap<VALUE>(v, ::Pattern::typeObjectOf<VALUE>())); \
+                                 },                                                                      \
+                                 [](::Miv::TextIt& it, ::Miv::TextIt const& end, void* h) {              \
+                                   static_cast<MivValue*>(h)->NAME##Is(::Pattern::GenericIf::readPlain<VALUE>(it, end)); \
                                  }},
 
-/// Defines W::mivTable() for the wrapper W of value type V with field list `LIST`.
-#define MIV_GENERIC_VALUE_TABLE(W, V, LIST)                                                               \
+/// Field expansion of a plain struct's list: the public member `name`.
+#define MIV_GENERIC_MEMBER_FIELD(ID, KIND, NAME, CAP, VALUE, KEY)                                        \
+  ::Pattern::GenericIf::FieldRow{ID, #NAME,                                                              \
+                                 [](void const* h, bool c) {                                             \
+                                   return ::Pattern::GenericIf::wrap(static_cast<MivValue const*>(h)->NAME, c); \
+                                 },                                                                      \
+                                 [](void* h, ::Miv::GenericIf const& v) {                                \
+                                   static_cast<MivValue*>(h)->NAME = ::Miv::unwrap<VALUE>(v, ::Pattern::typeObjectOf<VALUE>()); \
+                                 },                                                                      \
+                                 [](::Miv::TextIt& it, ::Miv::TextIt const& end, void* h) {              \
+                                   static_cast<MivValue*>(h)->NAME = ::Pattern::GenericIf::readPlain<VALUE>(it, end); \
+                                 }},
+
+/// Defines W::mivTable() for the wrapper W of value type V with field list `LIST`; `FIELD` is
+/// MIV_GENERIC_FIELD for fields behind getters and setters, MIV_GENERIC_MEMBER_FIELD for a struct's.
+#define MIV_GENERIC_VALUE_TABLE_OF(W, V, LIST, FIELD)                                                      \
   ::Pattern::GenericIf::ValueTable const* W::mivTable() {                                               \
     using MivValue [[maybe_unused]] = V;                                                                 \
-    static constexpr ::Pattern::GenericIf::FieldRow rows[] = {LIST(MIV_GENERIC_FIELD)};                  \
+    static constexpr ::Pattern::GenericIf::FieldRow rows[] = {LIST(FIELD)};                              \
     static constexpr ::Pattern::GenericIf::ValueTable table{                                             \
-        rows, &V::_fwkType, ::Pattern::GenericIf::shortName(#V),                                         \
+        rows, &V::_fwkType, ::Pattern::GenericIf::shortName(#V), #V,                                     \
         [](void const* a, void const* b) { return *static_cast<V const*>(a) == *static_cast<V const*>(b); }}; \
     return &table;                                                                                       \
   }
+#define MIV_GENERIC_VALUE_TABLE(W, V, LIST) MIV_GENERIC_VALUE_TABLE_OF(W, V, LIST, MIV_GENERIC_FIELD)

@@ -48,4 +48,8 @@ class PortId {
 /// The id in decimal.
 Miv::String8 valueToStrep(PortId id);
 
+/// Reads one id in decimal and leaves `it` behind it; a number outside min..max raises the
+/// range error of the constructor.
+PortId sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, PortId*);
+
 }  // namespace Inventory

@@ -27,3 +27,11 @@ struct ExtResetReason {
 };
 
 }  // namespace ReloadCause
+
+/// The fields, numbered from 2 in declaration order as a value type's are.
+#define SIBLING_EXT_RESET_REASON_FIELDS(ROW)                           \
+  ROW(2, Field, causeId, CauseId, U8, Miv::NoKey)                     \
+  ROW(3, Field, name, Name, Miv::String8, Miv::NoKey)                 \
+  ROW(4, Field, description, Description, Miv::String8, Miv::NoKey)   \
+  ROW(5, Field, source, Source, Miv::String8, Miv::NoKey)             \
+  ROW(6, Field, mask, Mask, U32, Miv::NoKey)

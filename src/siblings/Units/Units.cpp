@@ -23,4 +23,14 @@ Miv::String8 valueToStrep(Megahertz const& v) { return Miv::valueToStrep(v.value
 Miv::String8 valueToStrep(Meters const& v) { return Miv::valueToStrep(v.value()); }
 Miv::String8 valueToStrep(Celsius const& v) { return Miv::valueToStrep(v.value()); }
 
+Megahertz sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, Megahertz*) {
+  return Megahertz(Miv::sequenceToValue(it, end, static_cast<double*>(nullptr)));
+}
+Meters sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, Meters*) {
+  return Meters(Miv::sequenceToValue(it, end, static_cast<double*>(nullptr)));
+}
+Celsius sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, Celsius*) {
+  return Celsius(Miv::sequenceToValue(it, end, static_cast<double*>(nullptr)));
+}
+
 }  // namespace Units

@@ -319,6 +319,7 @@ TEST(RootInboundTest, TheComponentTextsArriveInPiecesAndCompletingOneKeepsAnOpen
   EXPECT_FALSE(r.flowIn()) << "the record goes with the last piece";
   r.receive(266, piece(0, 0, ""));
   EXPECT_EQ(r.root->api().str(), "") << "the empty text is one piece";
+  EXPECT_TRUE(r.link.out->written().empty()) << "nothing of it goes back";
 
   // A text completed while the peer's pass over ledBlock is open: the pass stays open, and local
   // changes of ledBlock wait for its end rather than cross it.
@@ -335,6 +336,10 @@ TEST(RootInboundTest, TheComponentTextsArriveInPiecesAndCompletingOneKeepsAnOpen
   EXPECT_FALSE(r.sa->handlingFlowInFor(563));
   r.root->ledBlockIs(n("later"), 0x20, Units::Meters(0), Units::Meters(0));
   EXPECT_EQ(withId(r.link.out->written(), 563).size(), 1u) << "the end lets local changes go again";
+  r.marker(563, SA::transactionBegin);
+  EXPECT_TRUE(r.sa->handlingFlowInFor(563));
+  r.marker(563, SA::transactionAbort);
+  EXPECT_FALSE(r.sa->handlingFlowInFor(563)) << "so does an abort";
 }
 
 TEST(RootInboundTest, AMemberReceivedAgainIsKeptReplacedOrRefusedByItsKey) {

@@ -6,7 +6,7 @@
 #include <invryx/genericif/blocks/LedCapability.h>
 #include <invryx/genericif/blocks/NmiHandlerType.h>
 
-#include "Views.h"
+#include "World.h"
 
 namespace {
 using namespace GenericIfTest;
@@ -114,6 +114,92 @@ TEST(ValueWrappers, NmiHandlerTypeReadsAsACopyAndRefusesWrites) {
   EXPECT_EQ(type->genericIf(static_cast<void const*>(nullptr), false)->strRep().str(), "'NmiHandlerType(0)'");
   EXPECT_EQ(type->genericIf(Miv::String8("'kabiniGpio'"), false)->strRep().str(), "'kabiniGpio'");
   EXPECT_EQ(errorOf([&] { type->genericIf(Miv::String8("'other'"), false); }), "other:NmiHandlerType");
+}
+
+}  // namespace
+
+namespace {
+using namespace GenericIfTest;
+
+/// The wrapper that type object `type` makes of `text`, as "<its text form>", or the error.
+std::string fromText(Miv::MivType const* type, char const* text) {
+  std::string got;
+  std::string const error = errorOf([&] { got = type->genericIf(Miv::String8(text), false)->strRep().str(); });
+  return error == "none" ? got : error;
+}
+
+TEST(ValueWrappers, SiblingValuesAndEnumerationsFromTextAndByAddress) {
+  struct Case {
+    Miv::MivType const* type;
+    char const* text;
+    std::string result;
+  } const cases[] = {
+      {Units::Meters::_fwkType(), "1.5", "1.5"},
+      {Units::Megahertz::_fwkType(), " 2.5 ", "2.5"},
+      {Units::Celsius::_fwkType(), "-40", "-40"},
+      {Units::Meters::_fwkType(), "1.5 m", "other:junk at column 4 deserializing 1.5 m"},
+      {Inventory::PortId::_fwkType(), "511", "511"},
+      {Inventory::PortId::_fwkType(), "512", "other:PortId::value < PortId::min or > PortId::max not allowed"},
+      {Inventory::_fwkType_ActiveType(), "1", "1"},
+      {Inventory::_fwkType_ActiveType(), "2", "other:ActiveType"},
+      {Inventory::_fwkType_ActiveType(), "-1", "other:ActiveType"},
+      {Hardware::_fwkType_TempSensorPosition(), "5", "5"},
+      {Hardware::_fwkType_TempSensorPosition(), "6", "other:TempSensorPosition"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.type->mivName().str() + " " + c.text);
+    EXPECT_EQ(fromText(c.type, c.text), c.result);
+  }
+  // By address, null: the default value; each refuses another type with its own name.
+  Miv::MivType const* const meters = Units::Meters::_fwkType();
+  Ptr<GenericIf> zero = meters->genericIf(static_cast<void const*>(nullptr), true);
+  EXPECT_EQ(zero->strRep().str(), "0");
+  EXPECT_TRUE(zero->isConst());
+  EXPECT_EQ(errorOf([&] { zero->voidPtrIs(Units::Celsius::_fwkType()); }), "type:Meters");
+  Units::Meters const m(1.5);
+  EXPECT_EQ(as<bool>(zero->attributeOp({0, Op::equal}, meters->genericIf(static_cast<void const*>(&m), false), nullptr)),
+            false);
+  EXPECT_EQ(errorOf([&] { zero->attributeOp({0, Op::equal}, wrapped(Units::Celsius(0)), nullptr); }), "type:Celsius");
+  Inventory::ActiveType const low = Inventory::ActiveType::activeLow;
+  Ptr<GenericIf> active = Inventory::_fwkType_ActiveType()->genericIf(static_cast<void const*>(&low), false);
+  EXPECT_EQ(*static_cast<Inventory::ActiveType const*>(active->voidPtrIs(Inventory::_fwkType_ActiveType())), low);
+  EXPECT_EQ(errorOf([&] { active->voidPtrIs(Miv::Builtin<unsigned int>::_fwkType()); }), "type:ActiveType");
+}
+
+TEST(ValueWrappers, AReasonsFieldsByNumberAndItsTextForm) {
+  ReloadCause::ExtResetReason r;
+  r.causeId = 3;
+  r.name = Miv::String8("pin");
+  r.mask = 8;
+  Miv::MivType const* type = ReloadCause::ExtResetReason::_fwkType();
+  Ptr<GenericIf> w = type->genericIf(static_cast<void const*>(&r), false);
+  std::string const form =
+      "Value('ReloadCause::ExtResetReason', ** {'causeId': 3, 'name': 'pin', 'description': '', 'source': '', 'mask': 8})";
+  EXPECT_EQ(w->strRep().str(), form);
+  EXPECT_EQ(w->attributeId("source"), 5);
+  EXPECT_EQ(w->attributeString(6).str(), "mask");
+  EXPECT_EQ(describe(w->attributeOp({2, Op::read}, nullptr, nullptr)), "3");
+  w->attributeOp({4, Op::write}, nullptr, text("a reset pin"));
+  EXPECT_EQ(static_cast<ReloadCause::ExtResetReason const*>(w->voidPtrIs(type))->description.str(), "a reset pin");
+  EXPECT_EQ(errorOf([&] { w->attributeOp({2, Op::write}, nullptr, wrapped(U32(3))); }), "type:Builtin<unsigned int>");
+  EXPECT_EQ(errorOf([&] { w->attributeOp({2, Op::write}, nullptr, nullptr); }), "type:causeId");
+  EXPECT_EQ(errorOf([&] { w->attributeOp({2, Op::read}, wrapped(U8(1)), nullptr); }), "badIndex:causeId");
+  EXPECT_EQ(errorOf([&] { w->voidPtrIs(Inventory::PortId::_fwkType()); }), "type:ExtResetReason");
+  EXPECT_EQ(errorOf([&] { type->genericIf(Miv::String8(form), true)->attributeOp({2, Op::write}, nullptr, wrapped(U8(1))); }),
+            "const:attempting to modify a const instance");
+
+  // The text form reads back; items in any order, missing ones default, unknown ones refused.
+  r.description = Miv::String8("a reset pin");
+  EXPECT_EQ(*static_cast<ReloadCause::ExtResetReason const*>(type->genericIf(w->strRep(), false)->voidPtrIs(type)), r);
+  EXPECT_EQ(fromText(type, "Value('ReloadCause::ExtResetReason', ** {'mask': 1, 'causeId': 0})"),
+            "Value('ReloadCause::ExtResetReason', ** {'causeId': 0, 'name': '', 'description': '', 'source': '', 'mask': 1})");
+  EXPECT_EQ(fromText(type, "Value('ReloadCause::ExtResetReason', ** {'level': 1})"),
+            "other:ExtResetReason has no such attribute: level");
+  EXPECT_EQ(fromText(type, "Value('ReloadCause::ExtResetReason', ** {'causeId': 256})").substr(0, 6), "other:");
+  EXPECT_EQ(fromText(type, "Value('ReloadCause::ExtResetReason', ** {'causeId': 1"),
+            "other:premature end of value type ExtResetReason");
+  EXPECT_EQ(fromText(type, "Value('ReloadCause::ExtResetReason', ** {}) %s"),
+            "other:junk at column 44 deserializing Value('ReloadCause::ExtResetReason', ** {}) %s");
 }
 
 }  // namespace

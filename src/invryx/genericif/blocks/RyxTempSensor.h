@@ -1,0 +1,86 @@
+#pragma once
+#include <invryx/entities/blocks/RyxTempSensor.h>
+#include <pattern/genericif/Engine.h>
+
+namespace Inventory {
+
+/// The generic interface of a temperature sensor of the controller: `regOffset`, and the sensor's
+/// settings through the TempSensor view. The view reports each change of its notifying attributes;
+/// ids it does not own go to the view of its base type, TempSensor.
+class RyxTempSensor::GenericIf_ : public Miv::GenericIfEntity {
+ public:
+  class GenericIf_Adapter_;
+
+  /// A view of `entity` (null: of none); read-only when `isConst` is set.
+  GenericIf_(Miv::Ptr<RyxTempSensor> const& entity, bool isConst);
+  ~GenericIf_() override;
+
+  void hasNotificationActiveIs(bool active) override;
+  void notifierIs(Miv::Ptr<Miv::PtrInterface const> const& notifier) override;
+  void handleNotification(Miv::ActivityConfig* config) override;
+  Miv::MivType const* type() const override;
+  void* voidPtrIs(Miv::Ptr<Miv::MivType const> const& type) const override;
+  Miv::String8 attributeString(Miv::AttributeId id) const override;
+  Miv::AttributeId attributeId(Miv::String8 name) const override;
+  Miv::Ptr<Miv::GenericIf> attributeOp(AttributeOp const& op, Miv::Ptr<Miv::GenericIf const> const& index,
+                                       Miv::Ptr<Miv::GenericIf> const& value) override;
+  void mivDoZombieReactors(bool zombie) override;
+  Miv::Ptr<Miv::GenericIf> clone() override;
+  using Miv::GenericIf::clone;
+  Miv::PtrInterface const* obj() const override;
+  Miv::PtrInterface* obj() override;
+
+  // Reports, at once or deferred: one per notifying attribute, RyxTempSensor's and those of TempSensor.
+  void onLocalId();
+  void onDescription();
+  void onGroupName();
+  void onOverheatThreshold();
+  void onCriticalThreshold();
+  void onTargetTemperature();
+  void onUltimateGainFrontToBack();
+  void onUltimateGainBackToFront();
+  void onUltimatePeriodFrontToBack();
+  void onUltimatePeriodBackToFront();
+  void onHystTemp();
+  void onPosition();
+  void onOffset();
+  void onTruThermEnable();
+  void onAlertDisabled();
+  void onIgnoreForBoardInitialization();
+  void onRegOffset();
+
+  /// The type's generic-interface table.
+  static Pattern::GenericIf::TypeTable const* mivTable();
+
+ protected:
+  Miv::Ptr<GenericIf_Adapter_> mivAdapter_;
+};
+
+/// The reactor of a RyxTempSensor view on its entity: weak, at the tail of the entity's list.
+class RyxTempSensor::GenericIf_::GenericIf_Adapter_
+    : public Pattern::GenericIf::Adapter<RyxTempSensor::Notifiee, RyxTempSensor::GenericIf_> {
+ public:
+  using Adapter::Adapter;
+  static Miv::Ptr<GenericIf_Adapter_> GenericIf_Adapter_Is(Miv::Ptr<RyxTempSensor> const& entity,
+                                                           RyxTempSensor::GenericIf_* genericIf);
+  ~GenericIf_Adapter_() override;
+  void onLocalId() override;
+  void onDescription() override;
+  void onGroupName() override;
+  void onOverheatThreshold() override;
+  void onCriticalThreshold() override;
+  void onTargetTemperature() override;
+  void onUltimateGainFrontToBack() override;
+  void onUltimateGainBackToFront() override;
+  void onUltimatePeriodFrontToBack() override;
+  void onUltimatePeriodBackToFront() override;
+  void onHystTemp() override;
+  void onPosition() override;
+  void onOffset() override;
+  void onTruThermEnable() override;
+  void onAlertDisabled() override;
+  void onIgnoreForBoardInitialization() override;
+  void onRegOffset() override;
+};
+
+}  // namespace Inventory
