@@ -277,13 +277,13 @@ struct Listed<Miv::Entity> {
                    }});
   }
 };
-#define WALK_LISTED(X, LIST)                        \
-  template <>                                       \
-  struct Listed<X> {                                \
-    static void rows(std::vector<DirectRow>& out) { \
-      using Self = X;                               \
-      LIST(WALK_ROW)                                \
-    }                                               \
+#define WALK_LISTED(X, LIST)                                         \
+  template <>                                                        \
+  struct Listed<X> {                                                 \
+    static void rows([[maybe_unused]] std::vector<DirectRow>& out) { \
+      using Self [[maybe_unused]] = X;                               \
+      LIST(WALK_ROW)                                                 \
+    }                                                                \
   };
 
 /// The rows of X's list and of its bases' lists, bases first.
@@ -455,7 +455,8 @@ void walkAttribute(GenericIf& view, Miv::MivAttr const& a, DirectRow const& row,
     f.add(name, "the registry and the list disagree on whether it is keyed");
 
   if (!keyed(row.kind)) {
-    for (auto [id, how] : {std::pair{a.id(), "the read by number"}, std::pair{byName, "the read by name"}}) {
+    for (auto const& [by, how] : {std::pair{a.id(), "the read by number"}, std::pair{byName, "the read by name"}}) {
+      Miv::AttributeId const id = by;
       Ptr<GenericIf> got;
       if (!f.guard(name, how, [&] { got = view.attributeOp({id, Op::read}, nullptr, nullptr); })) continue;
       if (view.isConst() && got && !got->isConst())
@@ -476,7 +477,7 @@ void walkAttribute(GenericIf& view, Miv::MivAttr const& a, DirectRow const& row,
   bool const walked = f.guard(name, "the iteration", [&] {
     // More steps than the count would be a walk that does not end: it stops a little after.
     for (auto it = view.attributeIteratorConst(a.id()); it.nonNull() && got.met.size() <= got.count + 4; it.inc()) {
-      Met m{it.key(), it.obj()};
+      Met m{it.key(), it.obj(), nullptr};
       if (m.key && !m.key->isConst()) f.add(name, "a key met is writable");
       if (view.isConst() && m.obj && !m.obj->isConst()) f.add(name, "a member met is writable on a read-only view");
       m.read = view.attributeOp({a.id(), Op::read}, m.key, nullptr);
@@ -510,7 +511,8 @@ void walkAttributes(GenericIf& view, Miv::MivType const& type, Known const& k, v
 
 void walkEntity(Miv::MivType const& type, Known const& k, Miv::Entity* e, bool isConst, Faults& f) {
   Ptr<GenericIf> view = type.genericIf_(e, isConst);
-  if (!view || typeid(*view) == typeid(Miv::GenericIfEntity)) {
+  GenericIf const* const made = view.ptr();
+  if (!made || typeid(*made) == typeid(Miv::GenericIfEntity)) {
     f.add("", "its type object makes no view of its own: the type has no generic interface");
     return;
   }
