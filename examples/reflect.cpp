@@ -3,16 +3,18 @@
 // the attributes from that type's attribute queue in the registry, and every value, member and
 // child from the view's operations.
 //
-//   invryx-reflect                  the controller, two levels of owned entities below it
-//   invryx-reflect NAME [DEPTH]     the entity of full name NAME ("ryx0/user0"), DEPTH levels below it
+//   invryx-reflect                  the controller and its own children and members, whole
+//   invryx-reflect NAME [DEPTH]     the entity of full name NAME ("ryx0/user0") and DEPTH levels of
+//                                   owned entities below it (2 when not given)
 //
 // One entity is a line `<type> <full name>`, then one line per attribute, one step further in:
 // `name: value`, `name -> <type> <full name>` for a reference, `name: none` for an unset one. An
 // owned child follows under its attribute's name; a collection gives its number of members, then
 // each member under `[key]`. An owned entity deeper than DEPTH is shown by its line alone, with
-// " ..." after it. Attributes that the view does not serve (the runtime's own bookkeeping) are
-// left out. A NAME that several entities share (bits have no name of their own) gives the first
-// one met, walking owned entities level by level from the tops.
+// " ..." after it; that line, and a reference's, add the entity's constructor parameters besides
+// its name, which tell apart entities without a name of their own ("(bitpos 0)"). Attributes that the view does not
+// serve (the runtime's own bookkeeping) are left out. A NAME that several entities share (bits have no name of their
+// own) gives the first one met, walking owned entities level by level from the tops.
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -151,7 +153,7 @@ Ptr<GenericIf> find(std::vector<Ptr<GenericIf>> tops, std::string const& name) {
 int main(int argc, char** argv) {
   InvRyxSample::Sample sample;
   std::string const name = argc > 1 ? argv[1] : sample.root->name().str();
-  int const depth = argc > 2 ? std::atoi(argv[2]) : 2;
+  int const depth = argc > 2 ? std::atoi(argv[2]) : argc > 1 ? 2 : 1;
 
   // Each top's view of its own type, read-only: the walk changes nothing.
   std::vector<Ptr<GenericIf>> tops;
