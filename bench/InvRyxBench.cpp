@@ -6,62 +6,18 @@
 
 #include <invryx/InvRyx.h>
 
+#include "Allocations.h"
+
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// ---- Allocation count: every allocation of the process passes here. ----
-
 namespace {
 
-/// Counts the allocations made while it lives; one at a time.
-class AllocationCount {
- public:
-  AllocationCount() noexcept {
-    calls_ = 0;
-    bytes_ = 0;
-    active_ = true;
-  }
-  AllocationCount(AllocationCount const&) = delete;
-  AllocationCount& operator=(AllocationCount const&) = delete;
-  ~AllocationCount() { active_ = false; }
-
-  static void record(std::size_t size) noexcept {
-    if (!active_) return;
-    ++calls_;
-    bytes_ += size;
-  }
-  U64 calls() const noexcept { return calls_; }
-  U64 bytes() const noexcept { return bytes_; }
-
- private:
-  static inline bool active_ = false;
-  static inline U64 calls_ = 0;
-  static inline U64 bytes_ = 0;
-};
-
-void* allocate(std::size_t size) {
-  AllocationCount::record(size);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
+using InvRyxBench::AllocationCount;
 using Inventory::LedBlock;
 using Inventory::PciRyx;
 using Inventory::SatelliteAccess;

@@ -2,7 +2,6 @@
 // its attributes (its base's, then its own) when it is made, without declaring them to the
 // introspection registry.
 #include <pattern/genericif/Macros.h>
-#include <pattern/genericif/Values.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
 #include <siblings/Fru/Gpo.h>
@@ -35,16 +34,31 @@
 #include <siblings/Inventory/Smbus.h>
 #include <siblings/Inventory/Spi.h>
 #include <siblings/Inventory/attrlog/TempSensor.h>
+#include <siblings/Inventory/attrlog/XcvrController.h>
+#include <siblings/Inventory/genericif/ComponentBase.h>
 #include <siblings/Inventory/genericif/Gpo.h>
 #include <siblings/Inventory/genericif/IntCtrl.h>
+#include <siblings/Inventory/genericif/PciComponent.h>
 #include <siblings/Inventory/genericif/TempSensor.h>
-#include <siblings/Inventory/attrlog/XcvrController.h>
 #include <siblings/ReloadCause/ExtResetReason.h>
 #include <siblings/ReloadCause/genericif/ExtResetReason.h>
 #include <siblings/Units/Units.h>
 
 namespace {
 void noRegistration() {}
+
+/// The type object of an enumeration.
+class EnumType : public Miv::MivType {
+ public:
+  explicit EnumType(Miv::Name name) : Miv::MivType(std::move(name), nullptr, nullptr, {}) {}
+};
+/// The same for an enumeration whose values have generic wrappers.
+template <class E>
+class WrappedEnumType : public EnumType {
+ public:
+  using EnumType::EnumType;
+  MIV_GENERIC_WRAPPED_VALUE_FACTORIES(E)
+};
 }  // namespace
 
 #define SIBLING_DESCRIBE(DECL)                  \
@@ -59,30 +73,38 @@ void noRegistration() {}
 #define SIBLING_LOGGED_ENTITY(X, Short, Full, Base)                                   \
   MIV_TYPE_OBJECT_LOGGED(X, Short, Base::_fwkType(), noRegistration,                   \
                          SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))))
-/// The same for a sibling entity type whose views are its own generic interface, X::GenericIf_.
-#define SIBLING_VIEWED_ENTITY(X, Short, Full, Base)                                                    \
-  MIV_TYPE_OBJECT_LOGGED_WITH(X, Short, Base::_fwkType(), noRegistration,                              \
-                              SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))),     \
+/// The same for a sibling entity type with generic-interface views of its own.
+#define SIBLING_VIEWED_ENTITY(X, Short, Full, Base)                                           \
+  MIV_TYPE_OBJECT_LOGGED_WITH(X, Short, Base::_fwkType(), noRegistration,                     \
+                              SIBLING_DESCRIBE((::Pattern::Schema::foreignEntity<X, Base>(Full))), \
                               MIV_GENERIC_IF_FACTORIES(X))
 #define SIBLING_VALUE(X, Short, Full) \
   MIV_TYPE_OBJECT_DESCRIBED(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})))
-/// The same for a value type whose values the generic interface wraps in a W.
-#define SIBLING_WRAPPED_VALUE(X, Short, Full, W)                                                          \
+/// The same for a value type with generic wrappers: its type object wraps a value given by
+/// address or by its text form.
+#define SIBLING_WRAPPED_VALUE(X, Short, Full)                                                                \
+  MIV_TYPE_OBJECT_WITH(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})), \
+                       MIV_GENERIC_WRAPPED_VALUE_FACTORIES(X))
+/// The same for a value type with fields, whose wrapper W is its own.
+#define SIBLING_FIELDS_VALUE(X, Short, Full, W)                                                              \
   MIV_TYPE_OBJECT_WITH(X, Short, nullptr, noRegistration, false, SIBLING_DESCRIBE(::Pattern::Schema::value<X>(Full, {})), \
                        MIV_GENERIC_WRAPPER_FACTORIES(W))
-/// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`.
-#define SIBLING_ENUM(NS, E)                                                                               \
+/// An enumeration's type object, at namespace level, as `NS::_fwkType_E()`, of class `TYPE`.
+#define SIBLING_ENUM_OF(NS, E, TYPE)                                                                      \
   namespace NS {                                                                                          \
   namespace {                                                                                             \
   Miv::MivType* E##TypeSlot = nullptr;                                                                    \
   }                                                                                                       \
   Miv::MivType* _fwkType_##E() {                                                                          \
     static constexpr Pattern::TypeObjectSpec spec{                                                        \
-        &E##TypeSlot, &noRegistration, [] { return static_cast<Miv::MivType*>(new Miv::ValueType<Pattern::GenericIf::EnumValue<E>>(Miv::Name(#E))); }, \
+        &E##TypeSlot, &noRegistration, [] { return static_cast<Miv::MivType*>(new TYPE(Miv::Name(#E))); }, \
         false, SIBLING_DESCRIBE(::Pattern::Schema::value<E>(#NS "::" #E, {}))};                           \
     return Pattern::typeObject(spec);                                                                     \
   }                                                                                                       \
   }
+#define SIBLING_ENUM(NS, E) SIBLING_ENUM_OF(NS, E, EnumType)
+/// The same for an enumeration with generic wrappers.
+#define SIBLING_WRAPPED_ENUM(NS, E) SIBLING_ENUM_OF(NS, E, WrappedEnumType<NS::E>)
 
 // Entities.
 SIBLING_ENTITY(Fru::Gpo, "Gpo", "Fru::Gpo", Miv::Entity)
@@ -91,8 +113,8 @@ SIBLING_ENTITY(Fru::IntCtrl, "IntCtrl", "Fru::IntCtrl", Miv::Entity)
 SIBLING_VIEWED_ENTITY(Inventory::Gpo, "Gpo", "Inventory::Gpo", Miv::Entity)
 SIBLING_VIEWED_ENTITY(Inventory::IntCtrl, "IntCtrl", "Inventory::IntCtrl", Miv::Entity)
 SIBLING_VIEWED_ENTITY(Inventory::TempSensor, "TempSensor", "Inventory::TempSensor", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
-SIBLING_LOGGED_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
+SIBLING_VIEWED_ENTITY(Inventory::ComponentBase, "ComponentBase", "Inventory::ComponentBase", Miv::Entity)
+SIBLING_VIEWED_ENTITY(Inventory::PciComponent, "PciComponent", "Inventory::PciComponent", Inventory::ComponentBase)
 SIBLING_LOGGED_ENTITY(Inventory::PciConnection, "PciConnection", "Inventory::PciConnection", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::PciFpga, "PciFpga", "Inventory::PciFpga", Miv::Entity)
 SIBLING_LOGGED_ENTITY(Inventory::FpgaToBeProgrammed, "FpgaToBeProgrammed", "Inventory::FpgaToBeProgrammed", Miv::Entity)
@@ -105,18 +127,19 @@ SIBLING_LOGGED_ENTITY(Inventory::Mdio::AccelBlock, "AccelBlock", "Inventory::Mdi
 SIBLING_LOGGED_ENTITY(Inventory::Spi::AccelBlock, "AccelBlock", "Inventory::Spi::AccelBlock", Miv::Entity)
 
 // Keys and values.
-SIBLING_VALUE(Fru::SlotId, "SlotId", "Fru::SlotId")
-SIBLING_VALUE(Hardware::KobusAccelId, "KobusAccelId", "Hardware::KobusAccelId")
-SIBLING_VALUE(Hardware::SensorId, "SensorId", "Hardware::SensorId")
-SIBLING_VALUE(Inventory::PciAddress, "PciAddress", "Inventory::PciAddress")
-SIBLING_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
-SIBLING_WRAPPED_VALUE(Inventory::PortId, "PortId", "Inventory::PortId", Pattern::GenericIf::PlainValue<Inventory::PortId>)
-SIBLING_WRAPPED_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason", ReloadCause::ExtResetReasonGenericIf)
-SIBLING_WRAPPED_VALUE(Units::Celsius, "Celsius", "Units::Celsius", Pattern::GenericIf::PlainValue<Units::Celsius>)
-SIBLING_WRAPPED_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz", Pattern::GenericIf::PlainValue<Units::Megahertz>)
-SIBLING_WRAPPED_VALUE(Units::Meters, "Meters", "Units::Meters", Pattern::GenericIf::PlainValue<Units::Meters>)
+SIBLING_WRAPPED_VALUE(Fru::SlotId, "SlotId", "Fru::SlotId")
+SIBLING_WRAPPED_VALUE(Hardware::KobusAccelId, "KobusAccelId", "Hardware::KobusAccelId")
+SIBLING_WRAPPED_VALUE(Hardware::SensorId, "SensorId", "Hardware::SensorId")
+SIBLING_WRAPPED_VALUE(Inventory::PciAddress, "PciAddress", "Inventory::PciAddress")
+SIBLING_WRAPPED_VALUE(Inventory::PciId, "PciId", "Inventory::PciId")
+SIBLING_WRAPPED_VALUE(Inventory::PortId, "PortId", "Inventory::PortId")
+SIBLING_FIELDS_VALUE(ReloadCause::ExtResetReason, "ExtResetReason", "ReloadCause::ExtResetReason",
+                     ReloadCause::ExtResetReasonGenericIf)
+SIBLING_WRAPPED_VALUE(Units::Celsius, "Celsius", "Units::Celsius")
+SIBLING_WRAPPED_VALUE(Units::Megahertz, "Megahertz", "Units::Megahertz")
+SIBLING_WRAPPED_VALUE(Units::Meters, "Meters", "Units::Meters")
 
 // Enumerations.
-SIBLING_ENUM(Hardware, TempSensorPosition)
-SIBLING_ENUM(Inventory, ActiveType)
-SIBLING_ENUM(Inventory, Requirement)
+SIBLING_WRAPPED_ENUM(Hardware, TempSensorPosition)
+SIBLING_WRAPPED_ENUM(Inventory, ActiveType)
+SIBLING_WRAPPED_ENUM(Inventory, Requirement)

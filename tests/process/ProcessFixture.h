@@ -61,8 +61,10 @@ struct TempDir {
 struct Report {
   bool answered = false;
   std::string dump;
-  std::string blocks;              ///< every top entity but the trees and the sentinel
+  std::string controller;          ///< the canonical dump of each controller
+  std::string blocks;              ///< every top entity but the trees, the controllers and the sentinel
   std::vector<std::string> heard;  ///< sorted
+  std::vector<std::string> heardInOrder;
   U64 sent = 0;
   U64 applied = 0;
   U64 refused = 0;
@@ -128,6 +130,7 @@ class ReaderProcess {
       std::string const key = l.substr(0, space);
       std::string const value = space == std::string::npos ? std::string() : l.substr(space + 1);
       if (key == "dump") r.dump += value + "\n";
+      if (key == "ctl") r.controller += value + "\n";
       if (key == "block") r.blocks += value + "\n";
       if (key == "heard") r.heard.push_back(value);
       if (key == "sent") r.sent = std::stoull(value);
@@ -136,6 +139,7 @@ class ReaderProcess {
       if (key == "lastError") r.lastError = value;
       if (key == "sent") r.answered = true;
     }
+    r.heardInOrder = r.heard;
     std::sort(r.heard.begin(), r.heard.end());
     return r;
   }
@@ -212,7 +216,8 @@ class Writer {
     recorder.watch(trees.fpga.ptr());
   }
 
-  /// Accepts the reader's connection and mounts the trees, the further mounts and the sentinel on it.
+  /// Accepts the reader's connection and mounts the trees (unless `mountTrees` is false), the
+  /// further mounts and the sentinel on it.
   ::testing::AssertionResult accept(Miv::ConnectionOptions const& options) {
     auto const deadline = std::chrono::steady_clock::now() + processTimeout;
     while (!(conn = listener_.accept(options))) {
@@ -220,8 +225,10 @@ class Writer {
       pollfd p{listener_.fd(), POLLIN, 0};
       ::poll(&p, 1, 100);
     }
-    conn->mount(trees.bogon);
-    conn->mount(trees.fpga);
+    if (mountTrees) {
+      conn->mount(trees.bogon);
+      conn->mount(trees.fpga);
+    }
     for (auto const& e : mounts) conn->mount(e);
     conn->mount(quiet_);
     return ::testing::AssertionSuccess();
@@ -282,6 +289,7 @@ class Writer {
   }
 
   Trees trees;
+  bool mountTrees = true;
   /// Further top entities, mounted after the trees and before the sentinel.
   std::vector<Miv::Ptr<Miv::Entity>> mounts;
   Recorder recorder;

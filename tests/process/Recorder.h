@@ -1,133 +1,185 @@
 #pragma once
-// What the reactors of an FPGA-side tree hear: one line per callback, naming the entity, the
-// attribute, the member's key and what the getter gives during the callback. The reactors follow
-// the tree: a block or a bit that appears is watched from its parent's callback on, so that on a
-// mirrored tree they also hear the state that arrives after the member itself.
+// What the reactors of a model tree hear: one line per callback, naming the entity, the
+// attribute, the member's key and what the getter gives during the callback:
+//
+//   '<entity full name>' <attribute>[<key>]: <state>
+//
+// The reactors are made from the types' attribute lists, one callback per logged row, so that
+// every attribute of the controller, of its blocks and of the FPGA side is heard. They follow
+// the tree: a child or member that appears is watched from its parent's callback on, so that on
+// a mirrored tree they also hear the state that arrives after the member itself. Watch an entity
+// before it has children (a replica: when it arrives, before its state is applied).
 //
 // The same recorder runs on a writer's tree and on a reader's replica, so that the two can be
-// compared callback for callback.
-#include <cstdio>
+// compared callback for callback; `key()` of a line is the part before the state.
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include <ControllerDump.h>
 #include <invryx/InvRyx.h>
-#include <invryx/attrlog/Dump.h>
 
 namespace InvRyxTest {
 
 class Recorder {
  public:
-  /// Watches `e` and everything below it that has callbacks. Watching an entity twice is harmless.
+  /// A line, and which entity object heard it: a number per reactor made, so that an entity made
+  /// again under the same name (or at the same address) is told apart.
+  struct Heard {
+    std::string line;
+    U64 entity;
+  };
+
+  /// Watches `e` (and, through its callbacks, what appears below it). Watching twice is harmless.
   void watch(Miv::Entity const* e);
   /// The lines heard since the last call.
-  std::vector<std::string> take() { return std::exchange(heard_, {}); }
-  void hit(Miv::Entity const* e, std::string const& what) { heard_.push_back(ref(e) + " " + what); }
+  std::vector<std::string> take() {
+    std::vector<std::string> lines;
+    for (auto& h : std::exchange(heard_, {})) lines.push_back(std::move(h.line));
+    return lines;
+  }
+  std::vector<Heard> takeHeard() { return std::exchange(heard_, {}); }
+  void hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state) {
+    heard_.push_back({InvRyxDump::place(e) + " " + what + ": " + state, entity});
+  }
+
+  /// What a line names: the entity, the attribute and the key, without the state.
+  static std::string key(std::string const& line) { return line.substr(0, line.find(": ")); }
 
  private:
   template <class R>
   bool attach(Miv::Entity const* e);
 
   std::map<Miv::Entity const*, Miv::Ptr<Miv::Entity::NotifieeConst>> reactors_;
-  std::vector<std::string> heard_;
+  std::vector<Heard> heard_;
+  U64 made_ = 0;
 };
 
 namespace recorder {
 
-inline std::string number(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%g", v);
-  return b;
-}
-template <class T>
-std::string child(Miv::Ptr<T> const& c) {
-  return c ? c->name().str() : std::string("none");
-}
+/// How a callback takes its key: by value, a bus speed by reference.
+template <class K>
+using KeyArg = std::conditional_t<std::is_same_v<K, Units::Megahertz>, K const&, K>;
 
 /// The reactors hold their entity weakly: a removed member dies as it would without them.
-template <class E, class Base = typename E::NotifieeConst>
-struct Reactor : Base {
-  using Watched = E;
-  explicit Reactor(Recorder& r) : rec(r) {}
+template <class E>
+struct Reactor : E::NotifieeConst {
+  Reactor(Recorder& r, U64 serial) : rec(r), serial(serial) {}
   Recorder& rec;
-  void hit(std::string const& what) { rec.hit(this->notifier().ptr(), what); }
-};
+  U64 serial;
+  void hit(std::string const& what, std::string const& state) { rec.hit(this->notifier().ptr(), serial, what, state); }
 
-struct UserFpga : Reactor<Inventory::UserFpga> {
-  using Reactor::Reactor;
+  template <class V>
+  void value(char const* attr, V const& v) {
+    hit(attr, InvRyxDump::value(v));
+  }
   template <class T>
-  void single(char const* what, Miv::Ptr<T> const& c) {
-    hit(std::string(what) + " " + child(c));
+  void reference(char const* attr, Miv::Ptr<T> const& target) {
+    hit(attr, "-> " + InvRyxDump::place(target.ptr()));
+  }
+  template <class T>
+  void child(char const* attr, Miv::Ptr<T> const& c) {
+    hit(attr, c ? std::string("made ") + InvRyxDump::place(c.ptr()) : "none");
     rec.watch(c.ptr());
   }
-  void onErrorBlock() override { single("errorBlock", notifier()->errorBlock()); }
-  void onScratchBlock() override { single("scratchBlock", notifier()->scratchBlock()); }
-  void onProgrammingBlock() override { single("programmingBlock", notifier()->programmingBlock()); }
-  void onRevisionBlock() override { single("revisionBlock", notifier()->revisionBlock()); }
-  void onStatusBlock() override { single("statusBlock", notifier()->statusBlock()); }
-  void onResetGpo(Miv::String8 k) override {
-    hit("resetGpo " + k.str() + " -> " + ref(notifier()->resetGpo(k).ptr()));
+  template <class K, class T>
+  void member(char const* attr, K const& k, Miv::Ptr<T> const& m) {
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", m ? "present" : "gone");
+    rec.watch(m.ptr());
   }
-  void onPollInterval() override { hit("pollInterval " + number(notifier()->pollInterval())); }
-  void onPcieAccessGpo() override { hit("pcieAccessGpo " + ref(notifier()->pcieAccessGpo().ptr())); }
-};
-
-struct UserFpgaError : Reactor<Inventory::UserFpgaError> {
-  using Reactor::Reactor;
-  void onErrorReset() override { hit("errorReset " + ref(notifier()->errorReset().ptr())); }
-};
-
-struct ProgrammingBlock : Reactor<Inventory::UserFpgaProgrammingBlock> {
-  using Reactor::Reactor;
-  void onProgrammingDone() override { hit("programmingDone " + ref(notifier()->programmingDone().ptr())); }
-};
-
-struct StatusBlock : Reactor<Inventory::UserFpgaStatusBlock> {
-  using Reactor::Reactor;
-  void onStatusGpo(Miv::String8 k) override {
-    hit("statusGpo " + k.str() + " -> " + ref(notifier()->statusGpo(k).ptr()));
+  template <class K, class T>
+  void entry(char const* attr, K const& k, Miv::Ptr<T> const& target) {
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", "-> " + InvRyxDump::place(target.ptr()));
+  }
+  template <class K, class V>
+  void valueEntry(char const* attr, K const& k, V const& v) {
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", InvRyxDump::value(v));
   }
 };
 
-template <class Block>
-struct GpoBlock : Reactor<Block> {
-  using Reactor<Block>::Reactor;
-  void onBit(U32 k) override {
-    auto bit = this->notifier()->bit(k);
-    this->hit("bit " + std::to_string(k) + (bit ? " present" : " gone"));
-    this->rec.watch(bit.ptr());
+// One callback per row of an attribute list, by the row's kind; rows that are not logged
+// (parameters, constants, local references) have none. While an entity dies its members'
+// removals are still told, but the entity is no longer of its type: those are not recorded.
+#define INVRYX_REC_ROW(id, kind, name, Name, Value, Key) INVRYX_REC_##kind(name, Name, Key)
+#define INVRYX_REC_Parameter(name, Name, Key)
+#define INVRYX_REC_Constant(name, Name, Key)
+#define INVRYX_REC_LocalRef(name, Name, Key)
+#define INVRYX_REC_VirtualLocalRef(name, Name, Key)
+#define INVRYX_REC_Value(name, Name, Key) \
+  void on##Name() override {              \
+    if (auto n = this->notifier()) this->value(#name, n->name()); \
   }
-};
+#define INVRYX_REC_Text(name, Name, Key) INVRYX_REC_Value(name, Name, Key)
+#define INVRYX_REC_Reference(name, Name, Key) \
+  void on##Name() override {                  \
+    if (auto n = this->notifier()) this->reference(#name, n->name()); \
+  }
+#define INVRYX_REC_Child(name, Name, Key) \
+  void on##Name() override {              \
+    if (auto n = this->notifier()) this->child(#name, n->name()); \
+  }
+#define INVRYX_REC_Collection(name, Name, Key) \
+  void on##Name(KeyArg<Key> k) override {      \
+    if (auto n = this->notifier()) this->member(#name, k, n->name(k)); \
+  }
+#define INVRYX_REC_NodeCollection(name, Name, Key) INVRYX_REC_Collection(name, Name, Key)
+#define INVRYX_REC_RefMap(name, Name, Key) \
+  void on##Name(KeyArg<Key> k) override {  \
+    if (auto n = this->notifier()) this->entry(#name, k, n->name(k)); \
+  }
+#define INVRYX_REC_RefSet(name, Name, Key) INVRYX_REC_RefMap(name, Name, Key)
+#define INVRYX_REC_Values(name, Name, Key) \
+  void on##Name(KeyArg<Key> k) override {  \
+    if (auto n = this->notifier()) this->valueEntry(#name, k, n->name(k)); \
+  }
 
-struct Gpo : Reactor<Inventory::Gpo> {
-  using Reactor::Reactor;
-  void onActiveType() override { hit("activeType " + std::to_string(U32(notifier()->activeType()))); }
-  void onFruGpo() override { hit("fruGpo " + ref(notifier()->fruGpo().ptr())); }
-};
+/// The reactor of type X: the callbacks of the lists given, its bases' first.
+#define INVRYX_REC_REACTOR(Struct, X, ...)     \
+  struct Struct : Reactor<X> {                 \
+    using Reactor::Reactor;                    \
+    INVRYX_REC_LISTS(__VA_ARGS__)              \
+  };
+#define INVRYX_REC_LISTS(...) INVRYX_REC_EACH(__VA_ARGS__, INVRYX_REC_NONE, INVRYX_REC_NONE)
+#define INVRYX_REC_EACH(a, b, c, ...) a(INVRYX_REC_ROW) b(INVRYX_REC_ROW) c(INVRYX_REC_ROW)
+#define INVRYX_REC_NONE(ROW)
 
-struct Bogon : Reactor<Inventory::InvFpgaBogon> {
-  using Reactor::Reactor;
-  void onDummySetClearGpoBlock(Miv::Name k) override {
-    auto b = notifier()->dummySetClearGpoBlock(k);
-    hit("dummySetClearGpoBlock " + k.str() + (b ? " present" : " gone"));
-    rec.watch(b.ptr());
-  }
-  void onDummyRegisterGpoBlock(Miv::Name k) override {
-    auto b = notifier()->dummyRegisterGpoBlock(k);
-    hit("dummyRegisterGpoBlock " + k.str() + (b ? " present" : " gone"));
-    rec.watch(b.ptr());
-  }
-};
+INVRYX_REC_REACTOR(Controller, Inventory::PciRyx, SIBLING_COMPONENT_BASE_ATTRIBUTES, SIBLING_PCI_COMPONENT_ATTRIBUTES,
+                   INVRYX_PCI_RYX_ATTRIBUTES)
+INVRYX_REC_REACTOR(UserFpga, Inventory::UserFpga, INVRYX_USER_FPGA_ATTRIBUTES)
+INVRYX_REC_REACTOR(UserFpgaError, Inventory::UserFpgaError, INVRYX_USER_FPGA_ERROR_ATTRIBUTES)
+INVRYX_REC_REACTOR(ProgrammingBlock, Inventory::UserFpgaProgrammingBlock, INVRYX_USER_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(StatusBlock, Inventory::UserFpgaStatusBlock, INVRYX_USER_FPGA_STATUS_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(Bogon, Inventory::InvFpgaBogon, INVRYX_INV_FPGA_BOGON_ATTRIBUTES)
+INVRYX_REC_REACTOR(SetClearGpoBlock, Inventory::SetClearGpoBlock, INVRYX_SET_CLEAR_GPO_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(RegisterGpoBlock, Inventory::RegisterGpoBlock, INVRYX_REGISTER_GPO_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(Gpo, Inventory::Gpo, SIBLING_GPO_ATTRIBUTES)
+INVRYX_REC_REACTOR(InterruptBlock, Inventory::RyxInterruptBlock, INVRYX_RYX_INTERRUPT_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(ExtResetCauseBlock, Inventory::ExtResetCauseBlock, INVRYX_EXT_RESET_CAUSE_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(LedBlock, Inventory::LedBlock, INVRYX_LED_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(Max24305ConfigBlock, Inventory::Max24305ConfigBlock, INVRYX_MAX24305_CONFIG_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(ModeControlBlock, Inventory::ModeControlBlock, INVRYX_MODE_CONTROL_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(PtpTimeSyncBlock, Inventory::PtpTimeSyncBlock, INVRYX_PTP_TIME_SYNC_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(FpgaProgrammingBlock, Inventory::RyxFpgaProgrammingBlock,
+                   INVRYX_RYX_FPGA_PROGRAMMING_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(TempSensor, Inventory::RyxTempSensor, SIBLING_TEMP_SENSOR_ATTRIBUTES,
+                   INVRYX_RYX_TEMP_SENSOR_ATTRIBUTES)
+INVRYX_REC_REACTOR(XcvrControllerBlock, Inventory::RyxXcvrControllerBlock,
+                   INVRYX_RYX_XCVR_CONTROLLER_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(SatelliteAccess, Inventory::SatelliteAccess, INVRYX_SATELLITE_ACCESS_ATTRIBUTES)
+INVRYX_REC_REACTOR(TxEnableBlock, Inventory::TxEnableBlock, INVRYX_TX_ENABLE_BLOCK_ATTRIBUTES)
+INVRYX_REC_REACTOR(VoltageRailBlock, Inventory::VoltageRailBlock, INVRYX_VOLTAGE_RAIL_BLOCK_ATTRIBUTES)
 
 }  // namespace recorder
 
 template <class R>
 bool Recorder::attach(Miv::Entity const* e) {
-  if (!dynamic_cast<typename R::Watched const*>(e)) return false;
+  using Watched = std::remove_const_t<std::remove_reference_t<decltype(*std::declval<R>().notifier())>>;
+  if (!dynamic_cast<Watched const*>(e)) return false;
   auto& slot = reactors_[e];
   // A reactor whose entity died leaves its slot to whatever is made at the same address.
   if (slot && slot->mivNotifier() == e) return true;
-  Miv::Ptr<R> r = new R(*this);
+  Miv::Ptr<R> r = new R(*this, ++made_);
   r->isWeakReferenceIs(true);
   r->notifierIs(Miv::Ptr<Miv::PtrInterface const>(e));
   r->isRegisteredNotifieeIs(true);
@@ -138,25 +190,14 @@ bool Recorder::attach(Miv::Entity const* e) {
 inline void Recorder::watch(Miv::Entity const* e) {
   if (!e) return;
   using namespace recorder;
-  if (attach<recorder::UserFpga>(e)) {
-    auto const* f = static_cast<Inventory::UserFpga const*>(e);
-    watch(f->errorBlock().ptr());
-    watch(f->programmingBlock().ptr());
-    watch(f->statusBlock().ptr());
-  } else if (attach<recorder::Bogon>(e)) {
-    auto const* b = static_cast<Inventory::InvFpgaBogon const*>(e);
-    for (auto it = b->dummySetClearGpoBlocks().iteratorConst(); it; ++it) watch(&*it);
-    for (auto it = b->dummyRegisterGpoBlocks().iteratorConst(); it; ++it) watch(&*it);
-  } else if (attach<GpoBlock<Inventory::SetClearGpoBlock>>(e)) {
-    auto const* b = static_cast<Inventory::SetClearGpoBlock const*>(e);
-    for (auto it = b->bits().iteratorConst(); it; ++it) watch(&*it);
-  } else if (attach<GpoBlock<Inventory::RegisterGpoBlock>>(e)) {
-    auto const* b = static_cast<Inventory::RegisterGpoBlock const*>(e);
-    for (auto it = b->bits().iteratorConst(); it; ++it) watch(&*it);
-  } else {
-    attach<recorder::UserFpgaError>(e) || attach<ProgrammingBlock>(e) || attach<StatusBlock>(e) ||
-        attach<recorder::Gpo>(e);
-  }
+  attach<Controller>(e) || attach<recorder::UserFpga>(e) || attach<UserFpgaError>(e) || attach<ProgrammingBlock>(e) ||
+      attach<StatusBlock>(e) || attach<Bogon>(e) || attach<recorder::SetClearGpoBlock>(e) ||
+      attach<recorder::RegisterGpoBlock>(e) || attach<recorder::Gpo>(e) || attach<InterruptBlock>(e) ||
+      attach<recorder::ExtResetCauseBlock>(e) || attach<recorder::LedBlock>(e) ||
+      attach<recorder::Max24305ConfigBlock>(e) || attach<recorder::ModeControlBlock>(e) ||
+      attach<recorder::PtpTimeSyncBlock>(e) || attach<FpgaProgrammingBlock>(e) || attach<recorder::TempSensor>(e) ||
+      attach<XcvrControllerBlock>(e) || attach<recorder::SatelliteAccess>(e) || attach<recorder::TxEnableBlock>(e) ||
+      attach<recorder::VoltageRailBlock>(e);
 }
 
 }  // namespace InvRyxTest

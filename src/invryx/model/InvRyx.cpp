@@ -34,29 +34,30 @@
 #include <invryx/entities/root/PciRyx.h>
 #include <invryx/genericif/blocks/LedCapability.h>
 #include <invryx/genericif/blocks/NmiHandlerType.h>
-#include <invryx/genericif/blocks/LedFlashBlock.h>
-#include <invryx/genericif/blocks/LedBlock.h>
 #include <invryx/genericif/blocks/ExtResetCauseBlock.h>
-#include <invryx/genericif/blocks/TxEnableBlock.h>
-#include <invryx/genericif/blocks/RyxInterruptBlockBit.h>
-#include <invryx/genericif/blocks/RyxInterruptBlock.h>
-#include <invryx/genericif/blocks/RyxFpgaProgrammingBlock.h>
-#include <invryx/genericif/blocks/RyxXcvrControllerBlock.h>
-#include <invryx/genericif/blocks/PtpTimeSyncBlock.h>
-#include <invryx/genericif/blocks/PellowyBlock.h>
+#include <invryx/genericif/blocks/LedBlock.h>
+#include <invryx/genericif/blocks/LedFlashBlock.h>
 #include <invryx/genericif/blocks/Max24305Block.h>
 #include <invryx/genericif/blocks/Max24305ConfigBlock.h>
 #include <invryx/genericif/blocks/Max24305StatusBlock.h>
-#include <invryx/genericif/blocks/RyxTempSensor.h>
-#include <invryx/genericif/blocks/WatchdogBlock.h>
 #include <invryx/genericif/blocks/MicroblazeBlock.h>
-#include <invryx/genericif/blocks/RyxMdioBusSpeedBits.h>
-#include <invryx/genericif/blocks/RyxKodmaBlock.h>
-#include <invryx/genericif/blocks/SatelliteAccess.h>
 #include <invryx/genericif/blocks/ModeControlBlock.h>
+#include <invryx/genericif/blocks/PellowyBlock.h>
+#include <invryx/genericif/blocks/PtpTimeSyncBlock.h>
+#include <invryx/genericif/blocks/RyxFpgaProgrammingBlock.h>
+#include <invryx/genericif/blocks/RyxInterruptBlock.h>
+#include <invryx/genericif/blocks/RyxInterruptBlockBit.h>
+#include <invryx/genericif/blocks/RyxKodmaBlock.h>
+#include <invryx/genericif/blocks/RyxMdioBusSpeedBits.h>
+#include <invryx/genericif/blocks/RyxTempSensor.h>
+#include <invryx/genericif/blocks/RyxXcvrControllerBlock.h>
+#include <invryx/genericif/blocks/SatelliteAccess.h>
+#include <invryx/genericif/blocks/TxEnableBlock.h>
 #include <invryx/genericif/blocks/VoltageRailBlock.h>
-#include <invryx/genericif/fpga/UserFpgaError.h>
+#include <invryx/genericif/blocks/WatchdogBlock.h>
 #include <invryx/genericif/fpga/UserFpga.h>
+#include <invryx/genericif/fpga/UserFpgaError.h>
+#include <invryx/genericif/root/PciRyx.h>
 #include <pattern/genericif/Macros.h>
 #include <pattern/schema/Schema.h>
 #include <pattern/schema/TypeObject.h>
@@ -159,6 +160,11 @@ class PciRyx::_Type : public Miv::MivType {
   void childAttrLogIs(Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
                       Miv::Ptr<Miv::NboAttrLog::Out> const& out) const override {
     Pattern::AttrLog::childAttrLogIs(*PciRyx::MivNboAttrLogSa::mivLog(), attr, child, out, base());
+  }
+  MIV_GENERIC_IF_FACTORIES(Inventory::PciRyx)
+  /// A new controller from an argument list holding its name: its view, writable whatever `isConst` says.
+  Miv::Ptr<Miv::GenericIf> genericIf(Miv::GenericIf const* arguments, bool /*isConst*/) const override {
+    return PciRyx::GenericIf_::genericIfListConstructor(arguments);
   }
 
  private:

@@ -265,7 +265,9 @@ bool ByteConnection::writeStep() {
 }
 
 void ByteConnection::finishMounts() {
-  if (syncing_.empty() || !out_->drained()) return;
+  // Live mode ends the peer's first-pass transactions, which deletes what they did not carry: it
+  // waits for the members whose targets had no entity id yet as well.
+  if (syncing_.empty() || !out_->drained() || out_->waiting() != 0) return;
   auto done = std::move(syncing_);
   syncing_.clear();
   for (auto const& sa : done) {

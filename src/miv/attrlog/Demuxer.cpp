@@ -18,13 +18,18 @@ Demuxer::~Demuxer() {
   globalNboAttrLogDemuxerManager().demuxerDel(this);
 }
 
+namespace {
+[[noreturn]] void throwBound(EntityId id) {
+  throw AttrLogEntityException("entity id " + std::to_string(id.value()) + " is bound to another entity");
+}
+}  // namespace
+
 Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const { return adapters_.find(id.value()); }
 
 void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
   Ptr<StreamAdapter> bound = adapters_.find(id.value());
   if (bound && bound != sa) {
-    if (bound->mivNotifierEntity())
-      throw AttrLogEntityException("entity id " + std::to_string(id.value()) + " is bound to another entity");
+    if (bound->mivNotifierEntity()) throwBound(id);
     bound->mivConnectionGone();  // an adapter whose entity is gone gives its id up
   }
   adapters_.set(id.value(), sa);
@@ -145,6 +150,11 @@ void Demuxer::receiveOrphan(In& in) {
   if (in.remaining() != 0) throw AttrLogFormatException("orphan record with bytes after its entity id");
   Ptr<Entity> entity = replica_ ? replica_->entity(typeName, String8(fresh->name())) : nullptr;
   if (!entity) entity = fresh;
+  // An id that another live entity holds is refused before the entity is kept or told of.
+  if (Ptr<StreamAdapter> bound = reactor(id)) {
+    Entity const* holder = bound->mivNotifierEntity();
+    if (holder && holder != entity.ptr()) throwBound(id);
+  }
   if (replica_) {
     replica_->mivEntityIs(typeName, entity);
     replica_->mivArrived(entity);

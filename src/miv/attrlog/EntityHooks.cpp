@@ -10,11 +10,11 @@ namespace Miv {
 
 namespace {
 
-/// The stream adapter that a list entry stands for, or null.
+/// The stream adapter that a list entry stands for (its raw reactor), or null.
 Entity::MivNboAttrLogSa* adapterOf(Entity::NotifieeConst const* entry) {
   auto const* raw = entry->mivRawReactor();
-  auto const* sa = dynamic_cast<Entity::MivNboAttrLogSa const*>(raw);
-  return const_cast<Entity::MivNboAttrLogSa*>(sa);
+  if (raw == entry->mivReactor()) return entry->mivStreamAdapter();  // the same object: no cast
+  return const_cast<Entity::MivNboAttrLogSa*>(dynamic_cast<Entity::MivNboAttrLogSa const*>(raw));
 }
 
 bool reverseLogFlagged(StreamAdapter const& sa) {

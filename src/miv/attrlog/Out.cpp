@@ -40,7 +40,10 @@ void Out::Bytes::dropFront(std::size_t n) noexcept {
 
 Out::Out(U32 maxMessageSize, U32 window) : maxMessage_(maxMessageSize), window_(window) {}
 
-Out::~Out() = default;
+Out::~Out() {
+  for (auto const& sa : ready_)
+    if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
+}
 
 void Out::nextHeaderIs(MsgHeader const& h) {
   messageAbandon();
@@ -87,7 +90,9 @@ void Out::currentPayloadSectionIs(U8 section) {
 bool Out::hasSufficientBuffer() const { return queued() < window_; }
 
 void Out::bytesTaken(std::size_t n) noexcept {
-  taken_ += std::min(n, queued());
+  n = std::min(n, queued());
+  taken_ += n;
+  sent_ += n;
   if (open_ == npos) compact();
 }
 
@@ -126,6 +131,8 @@ EntityId Out::newEntityId() noexcept {
 
 void Out::mivClear() noexcept {
   messageAbandon();
+  for (auto const& sa : ready_)
+    if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
   ready_.clear();
   waiting_.clear();
   buffer_.clear();
@@ -143,30 +150,35 @@ void dropFrom(Queue& q, StreamAdapter const* sa) noexcept {
 }  // namespace
 
 void Out::flowOutScheduledIs(StreamAdapter* sa) {
-  if (!sa) return;
-  for (auto const& q : ready_)
-    if (q.ptr() == sa) return;
-  dropFrom(waiting_, sa);
+  if (!sa || sa->readyOn_ == this) return;
+  if (!waiting_.empty()) dropFrom(waiting_, sa);
   ready_.emplace_back(sa);
+  sa->readyOn_ = this;
 }
 
 void Out::park(Ptr<StreamAdapter> const& sa) {
-  for (auto const& q : ready_)
-    if (q == sa) return;  // deferred again for room meanwhile: it goes on
+  if (sa->readyOn_ == this) return;  // deferred again for room meanwhile: it goes on
   for (auto const& w : waiting_)
     if (w == sa) return;
   waiting_.push_back(sa);
 }
 
 void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
-  dropFrom(ready_, sa);
-  dropFrom(waiting_, sa);
+  if (sa && sa->readyOn_ == this) {
+    dropFrom(ready_, sa);
+    sa->readyOn_ = nullptr;
+  }
+  if (!waiting_.empty()) dropFrom(waiting_, sa);
 }
 
 void Out::wakeWaiting() {
   if (!announced_) return;
   announced_ = false;
-  for (auto& w : waiting_) ready_.push_back(std::move(w));
+  for (auto& w : waiting_) {
+    if (w->readyOn_ == this) continue;  // already queued (never both; kept safe all the same)
+    w->readyOn_ = this;
+    ready_.push_back(std::move(w));
+  }
   waiting_.clear();
 }
 
@@ -191,6 +203,7 @@ void Out::drain() {
     --roundLeft;
     Ptr<StreamAdapter> sa = std::move(ready_.front());
     ready_.pop_front();
+    if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
     Ptr<FlowOut> record = sa->flowOut();
     if (!record || !sa->nboAttrLogOut()) continue;
     AttributeId from = record->resumeId();

@@ -69,6 +69,8 @@ class Out : public Connection::Out {
   /// Queues bytes outside any message (the greeting).
   void rawBytesIs(std::string_view bytes);
   U64 messages() const noexcept { return messages_; }
+  /// Bytes the socket took since the output was made, the greeting included.
+  U64 bytesSent() const noexcept { return sent_; }
 
   // The connection.
 
@@ -151,6 +153,7 @@ class Out : public Connection::Out {
   U32 maxMessage_;
   U32 window_;
   U64 messages_ = 0;
+  U64 sent_ = 0;
   Ptr<In> reverse_;
   String8 peerName_;
   bool writable_ = false;

@@ -136,6 +136,8 @@ class StreamAdapter : public Entity::NotifieeConst {
   virtual Entity* mivNotifierEntity();
   virtual Entity const* mivNotifierEntity() const;
   Ptr<Entity> mivEntity() const;
+  /// Makes `e` the notifier, as notifierIs does once it has cast its argument to an entity.
+  void mivNotifierEntityIs(Entity const* e) { mivNotifierIs(e); }
 
   /// Notification is active (bit 29 of the count word; a reactor starts with it set).
   bool hasNotificationActive() const noexcept { return mivNotificationActive(); }
@@ -230,6 +232,10 @@ class StreamAdapter : public Entity::NotifieeConst {
   bool unified_ = false;
   bool top_ = false;
   std::vector<AttributeId> openTransactions_;
+  /// The output whose drain queue holds this adapter (null: none), kept by that output alone so
+  /// that it finds the adapter there without a search.
+  friend class NboAttrLog::Out;
+  NboAttrLog::Out const* readyOn_ = nullptr;
 };
 
 /// The runtime's stream adapter of an entity: the base of every type's X::MivNboAttrLogSa.

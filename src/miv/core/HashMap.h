@@ -129,6 +129,10 @@ class HashMapGeneric {
   void next(Cursor& c) const noexcept;
   /// Places the cursor on `member`, which must be in the map.
   void at(Cursor& c, PtrInterface* member) const noexcept;
+  /// The same for a member whose bucket the caller knows.
+  void at(Cursor& c, PtrInterface* member, U32 bucket) const noexcept { place(c, member, bucket, log2_); }
+  /// The bucket of the member `c` stands on, in the map's layout now.
+  U32 bucketOf(Cursor const& c) const { return c.log2 == log2_ ? c.bucket : bucketOf(ops_->hashOf(c.member.ptr())); }
 
  private:
   U32 bucketOf(U32 hash) const noexcept { return log2_ == 0 ? 0 : bitReverse(hash) >> (32 - log2_); }

@@ -215,8 +215,7 @@ Entity::NotifieeConst::~NotifieeConst() {
 void Entity::NotifieeConst::link() const {
   auto& list = mivNotifier()->reactors_;
   auto* self = const_cast<NotifieeConst*>(this);
-  PtrInterface const* served = mivReactor();
-  if (dynamic_cast<Entity::MivNboAttrLogSa const*>(served)) {
+  if (mivStreamAdapter()) {
     next_ = list.head;
     list.head = self;
     if (!list.tail) list.tail = self;
@@ -262,7 +261,12 @@ String8 Entity::NotifieeConst::name() const {
   return n ? String8(n->name()) : String8();
 }
 
+Entity::MivNboAttrLogSa* Entity::NotifieeConst::mivStreamAdapter() const {
+  return const_cast<MivNboAttrLogSa*>(dynamic_cast<MivNboAttrLogSa const*>(mivReactor()));
+}
+
 void Entity::NotifieeConst::notifierIs(Ptr<PtrInterface const> const& notifier) {
+  if (notifier.ptr() == static_cast<PtrInterface const*>(mivNotifier())) return;  // the same: no cast
   mivNotifierIs(dynamic_cast<Entity const*>(notifier.ptr()));
 }
 

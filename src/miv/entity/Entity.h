@@ -208,6 +208,9 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
   bool isRegisteredNotifiee() const noexcept { return registered_; }
   String8 name() const override;
   void notifierIs(Ptr<PtrInterface const> const& notifier) override;
+  /// The stream adapter this reactor serves, or null: the one mivReactor() names, if that is one
+  /// (a reactor adapter knows its own without a cast).
+  virtual MivNboAttrLogSa* mivStreamAdapter() const;
   /// A weak reactor holds no reference on its notifier.
   void isWeakReferenceIs(bool weak);
   virtual void onParent() {}
@@ -221,12 +224,18 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
   /// A reactor's type does not change while it can be notified, so the answer stays right.
   template <class R>
   R* mivAs() {
-    static constexpr char tag = 0;
-    if (castTag_ != &tag) {
+    if (castTag_ != &mivCastTag<R>) {
       castResult_ = dynamic_cast<R*>(this);
-      castTag_ = &tag;
+      castTag_ = &mivCastTag<R>;
     }
     return static_cast<R*>(castResult_);
+  }
+  /// Tells mivAs that this reactor is `self` as interface R (`self` is this reactor, converted),
+  /// so that its first delivery of R casts nothing.
+  template <class R>
+  void mivAsIs(R* self) noexcept {
+    castTag_ = &mivCastTag<R>;
+    castResult_ = self;
   }
 
  protected:
@@ -235,6 +244,9 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
 
  private:
   friend class Entity;
+  /// The tag of interface R in the cast remembered by mivAs.
+  template <class R>
+  static constexpr char mivCastTag = 0;
   void link() const;
   /// Takes this reactor out of its notifier's list; `gone` is this reactor when it is being
   /// destroyed, else null.

@@ -20,7 +20,8 @@
 
 namespace Miv {
 
-/// The text form of a plain value, whatever its integer width.
+/// The text form of a plain value, whatever its integer width; of a value type, its valueToStrep,
+/// else its number (an enumeration) or its own mivStrep.
 template <class T>
 String8 strepOf(T const& v) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -34,10 +35,9 @@ String8 strepOf(T const& v) {
   } else if constexpr (requires { valueToStrep(v); }) {
     return valueToStrep(v);
   } else if constexpr (std::is_enum_v<T>) {
-    // An enumeration without a text form of its own: its number.
-    return valueToStrep(static_cast<unsigned long long>(static_cast<std::underlying_type_t<T>>(v)));
+    return valueToStrep(static_cast<unsigned long long>(v));
   } else {
-    static_assert(!sizeof(T*), "a value without text form: its wrapper gives strRep itself");
+    return v.mivStrep();
   }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <miv/core/Exception.h>
+#include <miv/core/HashMap.h>
 #include <miv/entity/Entity.h>
 #include <miv/types/MivType.h>
 
@@ -285,6 +286,11 @@ class GenericIf::List_ : public GenericIf {
 
 /// Where an iteration stands: the map it walks and its current member, held. Made by the view
 /// that starts the iteration, owned by the handle.
+///
+/// The place is a cursor of the map: when the current member leaves the map, the map tells the
+/// cursor the member that followed it, and the next step goes on there. So a step after any
+/// change meets neither a member twice nor skips one that stayed, also among members of one
+/// hash, whose order no key tells apart.
 class GenericIf::IterationState {
  public:
   /// The view that made it and the collection it walks: a handle of another view or id is refused.
@@ -295,9 +301,12 @@ class GenericIf::IterationState {
   /// The bucket of the current member; -1 when there is none.
   S32 bucket = -1;
   HashMapGeneric const* map = nullptr;
-  /// Keeps the map's owner alive while the state lives.
+  /// Keeps the map's owner alive while the state lives (and so the map, which the place is on).
   Ptr<PtrInterface const> holder;
-  Ptr<PtrInterface> current;
+  /// The current member, held (null at the end), and the map's word on where the walk goes on.
+  HashMapGeneric::Cursor place;
+
+  PtrInterface* current() const noexcept { return place.member.ptr(); }
 };
 
 /// An iteration over one collection of one view: the view, the collection's id and the state.

@@ -1,6 +1,8 @@
 #include <pattern/attrlog/Engine.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -228,15 +230,17 @@ bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& k
 
 /// Writes constructor parameters `args` of a type in declaration order (the name as a string).
 void writeParams(TypeLog const& log, CtorArgs const& args, Entity const& e, Out& out) {
+  // Names are compared with strcmp, which stops at the first byte that differs (most rows differ
+  // in their first), rather than measuring both first.
   for (CtorArg const& arg : args) {
-    if (std::string_view(arg.name) == "name") {
+    if (std::strcmp(arg.name, "name") == 0) {
       Miv::NboAttrLog::write(out, e.name());
       continue;
     }
     Row const* param = nullptr;
     for (TypeLog const* t = &log; t && !param; t = t->baseLog())
       for (Row const& r : t->rows)
-        if (r.write && !logged(r) && std::string_view(r.name) == arg.name) param = &r;
+        if (r.write && !logged(r) && std::strcmp(r.name, arg.name) == 0) param = &r;
     if (!param) Miv::throwInternalException(std::string("no parameter ") + arg.name + " to write");
     param->write(e, out);
   }
@@ -314,11 +318,17 @@ EntityId idOn(Entity const* target, Out const& out) {
 }
 
 /// The bookmark of a paused pass: the key of the member to send next, tagged with its
-/// collection, and the key of the member handled just before it, if any.
+/// collection, and the key of the member handled just before it, if any. It keeps the keys the
+/// pass took (the next one at `next`) with the map's modification count then, so that a pass
+/// resumed over an unchanged map goes on there without taking them again.
 struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
-  KeyBookmark(AttributeId c, Key k, std::optional<Key> before) : Bookmark(c), key(std::move(k)), after(std::move(before)) {}
+  KeyBookmark(AttributeId c, std::vector<Key> taken, std::size_t at, U32 mods, std::optional<Key> before)
+      : Bookmark(c), key(taken[at]), after(std::move(before)), keys(std::move(taken)), next(at), modifications(mods) {}
   Key key;
   std::optional<Key> after;
+  std::vector<Key> keys;
+  std::size_t next;
+  U32 modifications;
 };
 
 /// Where a paused pass resumes in `keys` (the collection's keys in its iteration order, which is
@@ -335,6 +345,27 @@ std::size_t resumeAt(Row const& row, std::vector<Key> const& keys, KeyBookmark c
     if (Miv::bitReverse(row.key->hash(keys[i])) >= from) return i;
   return keys.size();
 }
+
+/// The indexes of a type's logged rows in table order, without an allocation: a type logs at
+/// most 64 attributes of its own (one pending bit each).
+class LoggedRows {
+ public:
+  explicit LoggedRows(TypeLog const& log) {
+    for (std::size_t i = 0; i < log.rows.size(); ++i) {
+      if (!logged(log.rows[i])) continue;
+      if (count_ == std::size(ix_)) Miv::throwInternalException("a type logs more than 64 attributes");
+      ix_[count_++] = static_cast<U16>(i);
+    }
+  }
+  std::size_t size() const noexcept { return count_; }
+  bool empty() const noexcept { return count_ == 0; }
+  std::size_t front() const noexcept { return ix_[0]; }
+  std::size_t operator[](std::size_t k) const noexcept { return ix_[k]; }
+
+ private:
+  U16 ix_[64];
+  std::size_t count_ = 0;
+};
 
 /// The pending keys of a synced collection, sent in the set's order while there is room. A key
 /// leaves the set only when its message was written.
@@ -472,12 +503,12 @@ bool Level::dirty() const noexcept {
 
 // The frame.
 
-void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Ptr<Miv::PtrInterface const> const& entity,
-                 TypeLog const& log) {
+void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Entity const& entity, TypeLog const& log) {
   if (sa.flag(Flag::weak)) sa.isWeakReferenceIs(true);
   if (baseLevel) baseLevel->isRegisteredNotifieeIs(false);
   sa.isRegisteredNotifieeIs(false);
-  sa.notifierIs(entity);
+  sa.mivNotifierEntityIs(&entity);  // typed: the levels' notifierIs find it set and cast nothing
+  sa.notifierIs(Ptr<Miv::PtrInterface const>(&entity));
   Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
   if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
   // No Ptr holds the adapter yet, and the transactions take and drop counted pointers to it (so
@@ -652,11 +683,11 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   Ptr<FlowOut> record = sa.flowOut();
   Level* level = record ? log.level(*record) : nullptr;
   std::vector<Key> keys;
-  row.keys(*e, keys);
   if (!record || !level || record->attrId() != row.id) {
     // Not the drain's pass over this collection: every member as a single change, no markers.
     // A begin here would open a transaction at the reader that only the drain's own pass (with
     // its own begin) could end, and the reader's changes of the collection would wait meanwhile.
+    row.keys(*e, keys);
     for (Key const& k : keys)
       if (holds(row, *e, k)) serializeMember(sa, log, ix, k, row.at(*e, k));
     return true;
@@ -664,14 +695,21 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   bool const walk = !(record->mivDataBits() & FlowOut::DataBit::skipWalk) && !level->bit(row.bit);
   if (walk) {
     std::size_t i = 0;
+    U32 const taken = row.modifications(*e);
     std::unique_ptr<Miv::NboAttrLog::Bookmark> mark = record->bookmarkDeq();
     auto* own = dynamic_cast<KeyBookmark*>(mark.get());
     std::optional<Key> handled;  // the key of the member the walk handled last
-    if (own && own->collection == row.id) {
+    if (own && own->collection == row.id && own->modifications == taken) {
+      keys = std::move(own->keys);  // the map is as the pass found it: the same keys
+      i = own->next;
+      handled = own->after;
+    } else if (own && own->collection == row.id) {
+      row.keys(*e, keys);
       i = resumeAt(row, keys, *own);
       handled = own->after;
     } else {
       // No bookmark of this collection (another's is freed, and that one starts over later).
+      row.keys(*e, keys);
       sa.sendTransactionMarker(row.id, SA::transactionBegin, 0);
     }
     for (; i < keys.size(); ++i) {
@@ -686,12 +724,12 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         level->keys(row).del(keys[i]);
       } else {
         // Deferred for room, its key pending: the pass resumes at this member.
-        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i], std::move(handled)));
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, std::move(keys), i, taken, std::move(handled)));
         return false;
       }
       handled = keys[i];
       if (!sa.continueFlowOut() && i + 1 < keys.size()) {
-        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, keys[i + 1], std::move(handled)));
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, std::move(keys), i + 1, taken, std::move(handled)));
         return false;
       }
     }
@@ -724,9 +762,7 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
       fo->pendingAbortDel(aid);
     }
   }
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < log.rows.size(); ++i)
-    if (logged(log.rows[i])) order.push_back(i);
+  LoggedRows const order(log);
   if (order.empty()) return base(resume);
   AttributeId const first = log.rows[order.front()].id;
   Level* level = fo ? log.level(*fo) : nullptr;
@@ -946,6 +982,25 @@ EntityId peekEntityId(In& in) {
 /// entity's notification, where an error only counts against the hook, so the record is checked
 /// here: an id that names no entity is refused before anything is made, and a record whose child
 /// did not take its id (the id is bound to another entity on this connection) after.
+/// Whether member `m` would be announced with the parameters that bytes [from, to) of the
+/// input carry.
+bool sameParams(Row const& row, Entity const& m, In& in, std::size_t from, std::size_t to) {
+  if (!row.memberLog) return true;
+  TypeLog const& cl = *row.memberLog();
+  Ptr<Out> scratch = new Out();
+  message(*scratch, MsgHeader(), [&](Out& o) { writeParams(cl, cl.childArgs, m, o); });
+  std::string_view const framed = scratch->queuedBytes();
+  std::size_t const before = 4 + Miv::Wire::headerSize + 1;
+  if (framed.size() < before + 1) return true;
+  std::string_view const mine = framed.substr(before, framed.size() - before - 1);
+  if (mine.size() != to - from) return false;
+  std::size_t const back = in.position();
+  in.positionIs(from);
+  Miv::String8 const theirs = in.nextChars(to - from);
+  in.positionIs(back);
+  return theirs.view() == mine;
+}
+
 void refuseNoEntity(EntityId id) {
   if (id.isNull() || id == EntityId::of(Miv::Wire::orphanRecordId))
     throw Miv::AttrLogFormatException("entity id " + std::to_string(id.value()) + " names no entity");
@@ -1108,8 +1163,10 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       return;
     }
     case LogKind::ownedCollection: {
+      std::size_t const paramsAt = in->position();
       row->receive(*e, *in, [&](Key const* k, FunctionRef<Ptr<Entity>()> make) {
         Key const& key = *k;
+        std::size_t const paramsEnd = in->position();
         skipTo(*in, messageStart, skip);
         Miv::Expect expect(Miv::Expect::nameInUse);
         if (!fromConnection) {
@@ -1129,6 +1186,10 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
             Ptr<Entity> current = row->member(*e, key);
             if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer())
               d->checkEphemeralEntityDeletion(current.ptr(), peekEntityId(*in), true);
+            // A get-or-create that compares nothing (the node-held members) keeps a member made
+            // with other parameters, which the peer replaced meanwhile: it is made again.
+            if (current && skip == 0 && !sameParams(*row, *current, *in, paramsAt, paramsEnd))
+              throw Miv::NameInUseException("entity " + current->name().str() + " was made again by the peer");
             onMember(sa, *owner, ix, key);
           }
         } catch (Miv::NameInUseException const&) {

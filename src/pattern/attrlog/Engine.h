@@ -11,6 +11,9 @@
 // (a bit) or the member (a key) in the flow-out record, which the drain sends later as it is
 // then. Inbound, a received message is applied through the entity's own operations under the
 // echo mark, so counters, notifications and refusals are those of a caller's change.
+#include <type_traits>
+#include <utility>
+
 #include <pattern/attrlog/Rows.h>
 
 namespace Pattern::AttrLog {
@@ -33,9 +36,12 @@ class ReactorAdapter : public Notifiee {
   /// `sa` is the stream adapter under construction: a raw pointer, never counted here.
   template <class E>
   ReactorAdapter(Miv::Ptr<E> const& entity, SA* sa) : sa_(sa) {
+    using Served = typename decltype(std::declval<Notifiee const&>().notifier())::element_type;
+    static_assert(std::is_convertible_v<E*, Served*>, "a reactor adapter serves an entity of its interface's type");
     this->isRegisteredNotifieeIs(true);
-    this->notifierIs(entity);
+    this->mivNotifierIs(entity.ptr());  // of the interface's type, as notifierIs would test by a cast
     this->isWeakReferenceIs(true);
+    this->template mivAsIs<typename Notifiee::NotifieeConst>(this);  // what it is to deliveries
   }
   /// The same from a counted pointer, which the adapter does not keep.
   template <class E>
@@ -46,6 +52,7 @@ class ReactorAdapter : public Notifiee {
   void mivReactorAdapterIs(Miv::Ptr<SA> const& sa) noexcept { sa_ = sa.ptr(); }
   Miv::PtrInterface const* mivReactor() const override { return sa_; }
   Miv::PtrInterface const* mivRawReactor() const override { return sa_; }
+  Adapter* mivStreamAdapter() const override { return sa_; }
 
   bool hasNotificationActive() const noexcept { return this->mivNotificationActive(); }
   void hasNotificationActiveIs(bool on) {
@@ -105,14 +112,13 @@ void construct(SA& sa, Miv::Ptr<RA>& own, Miv::Ptr<E> const& entity, Entity::Not
                TypeLog const& log) {
   own = new RA(entity, &sa);
   try {
-    constructed(sa, baseLevel, Miv::Ptr<Miv::PtrInterface const>(entity.ptr()), log);
+    constructed(sa, baseLevel, *entity, log);
   } catch (...) {
     release(own);
     throw;
   }
 }
-void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Miv::Ptr<Miv::PtrInterface const> const& entity,
-                 TypeLog const& log);
+void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Entity const& entity, TypeLog const& log);
 
 /// notifierIs of a level: its adapter follows, the stream adapter holds the entity (unless weak)
 /// and never stands in the list, nor does the base level's adapter.

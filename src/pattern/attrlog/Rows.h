@@ -201,6 +201,8 @@ struct Row {
   /// Collections: every key, in the map's iteration order; and the map's bucket count.
   void (*keys)(Entity const& e, std::vector<Key>& out) = nullptr;
   U32 (*buckets)(Entity const& e) = nullptr;
+  /// Collections: the map's count of insertions and removals; equal counts, equal keys.
+  U32 (*modifications)(Entity const& e) = nullptr;
   /// Reference collections: the entry node of the key (held by the map), or null.
   Miv::PtrInterface* (*entry)(Entity const& e, Key const& k) = nullptr;
   KeyCodec const* key = nullptr;
@@ -525,6 +527,9 @@ struct ParamTypes {
     ::Pattern::AttrLog::keysOf<KEY>(static_cast<MivSelf const&>(e).NAME##_.map(), out);                         \
   },                                                                                                            \
   .buckets = [](::Miv::Entity const& e) { return static_cast<MivSelf const&>(e).NAME##_.map().core().buckets(); }, \
+  .modifications = [](::Miv::Entity const& e) {                                                                 \
+    return static_cast<MivSelf const&>(e).NAME##_.map().core().modifications();                                 \
+  },                                                                                                            \
   .entry = [](::Miv::Entity const& e, ::Pattern::AttrLog::Key const& k) -> ::Miv::PtrInterface* {               \
     return static_cast<MivSelf const&>(e).NAME##_.map().find(::Pattern::AttrLog::Codec<KEY>::of(k));            \
   },                                                                                                            \

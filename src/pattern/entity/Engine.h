@@ -539,6 +539,8 @@ class OwnedNodeMap {
     Node* n = find(key);
     return n ? n->member() : nullptr;
   }
+  /// The node under `key`, found as the getter finds it, without counting the owner's read.
+  Node* node(K const& key) const { return find(key); }
 
   /// Raw creation: refuses a key that is present; else makes a node under `key`, has `fill`
   /// (the node's get-or-create) make its member, and links the member: parent attribute id,

@@ -26,10 +26,13 @@
 #define MIV_NOTIFIEE(X) \
   ::Miv::Ptr<X const> notifier() const { return dynamic_cast<X const*>(mivNotifier()); }
 
-/// In a hierarchy root's reactor interface: only entities of the root's type are notifiers.
+/// In a hierarchy root's reactor interface: only entities of the root's type are notifiers (the
+/// notifier it holds already passed that test).
 #define MIV_NOTIFIEE_ROOT(X)                                                  \
   MIV_NOTIFIEE(X)                                                             \
   void notifierIs(::Miv::Ptr<::Miv::PtrInterface const> const& n) override { \
+    if (n.ptr() == static_cast<::Miv::PtrInterface const*>(mivNotifier()))   \
+      return;                                                                 \
     mivNotifierIs(dynamic_cast<X const*>(n.ptr()));                           \
   }
 

@@ -274,22 +274,32 @@ auto onHandle(GenericIfEntity const& view, TypeTable const& t, Iterator const& i
   return other();
 }
 
+/// A new state of `view`'s walk of collection `id` over `map`, at its end.
+std::unique_ptr<GenericIf::IterationState> newState(GenericIfEntity const& view, AttributeId id, Entity const& e,
+                                                    Miv::HashMapGeneric const& map) {
+  auto s = std::make_unique<GenericIf::IterationState>();
+  s->owner = &view;
+  s->id = id;
+  s->holder = &e;
+  s->map = &map;
+  return s;
+}
+
+/// The state's bucket after its place moved: the current member's, -1 at the end.
+void bucketAfterStep(GenericIf::IterationState& s) {
+  s.bucket = s.current() ? static_cast<S32>(s.map->bucketOf(s.place)) : -1;
+}
+
 }  // namespace
 
 Iterator iteratorConst(GenericIfEntity const& view, TypeTable const& t, AttributeId id) {
   Row const* r = collection(t, id);
   if (!r) return passIterator(view, t, id, nullptr);
   Entity const& e = entityOf(view, t);
-  auto s = std::make_unique<GenericIf::IterationState>();
-  s->owner = &view;
-  s->id = id;
-  s->holder = &e;
-  s->map = &r->map(e);
+  auto s = newState(view, id, e, r->map(e));
   s->saved = s->map->modifications();
-  int b = -1;
-  Miv::PtrInterface* first = s->map->findNextG(nullptr, &b);
-  s->current = first;
-  s->bucket = first ? b : -1;
+  s->map->first(s->place);
+  bucketAfterStep(*s);
   return {&view, id, std::move(s)};
 }
 
@@ -299,20 +309,19 @@ Iterator iteratorKeyConst(GenericIfEntity const& view, TypeTable const& t, Attri
   void const* k = keyOf(*r, key);
   Entity const& e = entityOf(view, t);
   Miv::HashMapGeneric const& map = r->map(e);
-  U32 const reversed = Miv::bitReverse(r->keyHash(k));
   int b = -1;
-  Miv::PtrInterface* c = map.startAtHash(k, reversed, &b);
-  // Keys of one hash stand together: the key's member is among them when the map holds it.
-  while (c && map.reversedHashOfMember(c) == reversed && !r->elementHasKey(c, k)) c = map.chainNext(c);
-  auto s = std::make_unique<GenericIf::IterationState>();
-  s->owner = &view;
-  s->id = id;
-  if (c && !r->elementHasKey(c, k)) c = nullptr;
-  s->holder = &e;
-  s->map = &map;
+  Miv::PtrInterface* c = map.startAtHash(k, Miv::bitReverse(r->keyHash(k)), &b);
+  // Keys of one hash stand together: the key's member is among them when the map holds it. Each
+  // member is compared once (a key read through a getter counts a read).
+  while (c) {
+    Match const m = r->elementMatch(c, k);
+    if (m == Match::equal) break;
+    c = m == Match::sameHash ? map.chainNext(c) : nullptr;
+  }
+  auto s = newState(view, id, e, map);
   s->saved = b < static_cast<int>(map.buckets()) ? map.modifications() : 0;
+  if (c) map.at(s->place, c, static_cast<U32>(b));
   s->bucket = c ? b : -1;
-  s->current = c;
   return {&view, id, std::move(s)};
 }
 
@@ -320,7 +329,7 @@ Ptr<View> iterObj(GenericIfEntity& view, TypeTable const& t, Iterator const& it)
   return onHandle(
       view, t, it,
       [&](Row const& r, GenericIf::IterationState* s) -> Ptr<View> {
-        return s && s->current ? r.elementObj(s->current.ptr(), view.isConst()) : nullptr;
+        return s && s->current() ? r.elementObj(s->current(), view.isConst()) : nullptr;
       },
       [&]() -> Ptr<View> { return view.GenericIfEntity::attributeIterator_iterObj(it); });
 }
@@ -330,22 +339,13 @@ IterResult iterInc(GenericIfEntity const& view, TypeTable const& t, Iterator con
       view, t, it,
       [&](Row const&, GenericIf::IterationState* s) -> IterResult {
         // At the end, or without a state, a step does nothing: it never starts the walk again.
-        if (!s || !s->current) return nullptr;
-        Miv::HashMapGeneric const& map = *s->map;
-        if (map.modifications() != s->saved) {
-          // The map changed: the place is found again from the current member (by its key when
-          // it left the map), never by following its link.
-          int b = -1;
-          Miv::PtrInterface* next = map.findNextG(s->current.ptr(), &b);
-          s->current = next;
-          s->bucket = next ? b : -1;
-          s->saved = map.modifications();
-        } else if (Miv::PtrInterface* next = map.chainNext(s->current.ptr())) {
-          s->current = next;
-        } else {
-          s->current = map.findNextBucket(&s->bucket);
-          if (!s->current) s->bucket = -1;
-        }
+        if (!s || !s->current()) return nullptr;
+        // The chain link of the current member while it is in the map, the next bucket at the
+        // end of a chain; once the member left, the member that followed it then, as the map
+        // told the place. Never a removed member's link.
+        s->map->next(s->place);
+        s->saved = s->map->modifications();
+        bucketAfterStep(*s);
         return nullptr;
       },
       [&]() -> IterResult { return view.GenericIfEntity::attributeIterator_iterInc(it); });
@@ -355,7 +355,7 @@ Ptr<View const> iterKey(GenericIfEntity const& view, TypeTable const& t, Iterato
   return onHandle(
       view, t, it,
       [&](Row const& r, GenericIf::IterationState* s) -> Ptr<View const> {
-        return s && s->current ? r.elementKey(s->current.ptr()) : nullptr;
+        return s && s->current() ? r.elementKey(s->current()) : nullptr;
       },
       [&]() -> Ptr<View const> { return view.GenericIfEntity::attributeIterator_iterKey(it); });
 }
@@ -371,7 +371,7 @@ IterResult iterClone(GenericIfEntity const& view, TypeTable const& t, Iterator c
 
 bool nonNull(GenericIfEntity const& view, TypeTable const& t, Iterator const& it) {
   return onHandle(
-      view, t, it, [&](Row const&, GenericIf::IterationState* s) { return s && s->current; },
+      view, t, it, [&](Row const&, GenericIf::IterationState* s) { return s && s->current(); },
       [&] { return view.GenericIfEntity::attributeIterator_nonNull(it); });
 }
 

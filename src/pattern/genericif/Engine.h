@@ -65,6 +65,10 @@ struct Pending {
   U8 count = 0;
 };
 
+/// How a map element's key compares with a key: equal, another key of the same hash, or a key of
+/// another hash.
+enum class Match : U8 { equal, sameHash, otherHash };
+
 /// One attribute of a type's table: the leaves that reach it through the entity's own operations.
 struct Row {
   Miv::AttributeId id{};
@@ -98,9 +102,11 @@ struct Row {
   Miv::HashMapGeneric const& (*map)(Entity const& e) = nullptr;
   /// What a map element stands for (the member, the target a node holds, a node's value), wrapped.
   Ptr<View> (*elementObj)(Miv::PtrInterface* element, bool isConst) = nullptr;
-  /// The element's key, wrapped read-only.
+  /// The element's key, wrapped read-only; read once, as the collection reads it (through the
+  /// member's getter where the member carries it behind one).
   Ptr<View const> (*elementKey)(Miv::PtrInterface const* element) = nullptr;
-  bool (*elementHasKey)(Miv::PtrInterface const* element, void const* key) = nullptr;
+  /// The element's key, read once, compared with the key at `key`.
+  Match (*elementMatch)(Miv::PtrInterface const* element, void const* key) = nullptr;
   U32 (*keyHash)(void const* key) = nullptr;
   /// The view's pending count of the collection, and its report of the pending key.
   U8& (*pendingCount)(View& view) = nullptr;

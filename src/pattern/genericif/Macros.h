@@ -9,6 +9,7 @@
 //
 // and, for a type with a keyed collection, MIV_GENERIC_IF_ITERATION(X).
 #include <pattern/genericif/Rows.h>
+#include <pattern/genericif/Values.h>
 
 /// The identity, names, attribute operations, deferred delivery, clone and entity of X's view.
 #define MIV_GENERIC_IF_COMMON(X)                                                                                 \
@@ -86,6 +87,17 @@
   ::Miv::Ptr<::Miv::GenericIf> genericIf(::Miv::String8 const& text, bool isConst) const override {        \
     V const value = ::Miv::strepToValue<V>(text);                                                           \
     return ::Pattern::GenericIf::wrapValue<W>(&value, isConst);                                             \
+  }
+
+/// In a type object of value type V: the wrappers of the one template for value types.
+#define MIV_GENERIC_WRAPPED_VALUE_FACTORIES(V)                                                         \
+  using ::Miv::MivType::genericIf;                                                                      \
+  ::Miv::Ptr<::Miv::GenericIf> genericIf(void const* value, bool isConst) const override {             \
+    return ::Pattern::GenericIf::wrapValue<::Pattern::GenericIf::ValueWrapper<V>>(value, isConst);     \
+  }                                                                                                     \
+  ::Miv::Ptr<::Miv::GenericIf> genericIf(::Miv::String8 const& text, bool isConst) const override {    \
+    V const value = ::Pattern::GenericIf::valueOfText<V>(text);                                         \
+    return ::Pattern::GenericIf::wrapValue<::Pattern::GenericIf::ValueWrapper<V>>(&value, isConst);    \
   }
 
 /// In a type object of a value type: the wrappers W of a value given by address or by text, which

@@ -63,21 +63,42 @@ struct FnTraits<R (O::*)(A...)> {
   using Owner = O;
   using Params = std::tuple<std::decay_t<A>...>;
 };
+template <class R, class... A>
+struct FnTraits<R (*)(A...)> {
+  using Params = std::tuple<std::decay_t<A>...>;
+};
 
-/// Reads the parameters of the get-or-create (or get-or-replace) `Fn` from `args` by position,
-/// named as Member's constructor parameters, refuses what is left over, and only then calls it.
+/// Reads the parameters of `Fn` from `args` by position, named as Member's constructor parameters,
+/// and refuses what is left over with the unknown-argument error naming `what`.
 template <auto Fn, class Member>
-Ptr<Entity> createWith(Entity& e, Args& args, char const* attribute) {
-  using T = FnTraits<decltype(Fn)>;
-  using P = typename T::Params;
+typename FnTraits<decltype(Fn)>::Params paramsOf(Args& args, char const* what) {
+  using P = typename FnTraits<decltype(Fn)>::Params;
   constexpr auto names = ctorArgsOf<Member>();
-  static_assert(names.size() == std::tuple_size_v<P>, "the get-or-create takes other parameters than the member's");
+  static_assert(names.size() == std::tuple_size_v<P>, "the operation takes other parameters than the member's");
   P params = [&]<std::size_t... I>(std::index_sequence<I...>) {
     return P{args.take<std::tuple_element_t<I, P>>(names[I].name, typeObjectOf<std::tuple_element_t<I, P>>())...};
   }(std::make_index_sequence<std::tuple_size_v<P>>());
-  args.finish(attribute);
-  auto& owner = static_cast<typename T::Owner&>(e);
+  args.finish(what);
+  return params;
+}
+
+/// Reads the parameters of the get-or-create (or get-or-replace) `Fn`, and only then calls it.
+template <auto Fn, class Member>
+Ptr<Entity> createWith(Entity& e, Args& args, char const* attribute) {
+  auto const params = paramsOf<Fn, Member>(args, attribute);
+  auto& owner = static_cast<typename FnTraits<decltype(Fn)>::Owner&>(e);
   return std::apply([&](auto const&... a) { return Ptr<Entity>((owner.*Fn)(a...)); }, params);
+}
+
+/// The list constructor of entity type X: the parameters of `Factory` read from the argument list
+/// `arguments` (the type error "Miv::GenericIf::List_" for none) as a member's are, the arguments
+/// left over refused naming X; only then is the entity made. Its view, writable whatever the route.
+template <auto Factory, class X>
+Ptr<View> entityFromList(View const* arguments) {
+  Args args(listOf(Ptr<View>(const_cast<View*>(arguments))));
+  auto const params = paramsOf<Factory, X>(args, X::GenericIf_::mivTable()->shortName);
+  Ptr<X> const made = std::apply([](auto const&... a) { return Ptr<X>(Factory(a...)); }, params);
+  return Miv::MivType::genericIf(static_cast<Miv::PtrInterface*>(made.ptr()), false);
 }
 
 template <class Map>
@@ -105,15 +126,28 @@ Ptr<View> elementObj(Miv::PtrInterface* p, bool isConst) {
   }
 }
 
-template <class E, class K>
-Ptr<View const> elementKey(Miv::PtrInterface const* p) {
-  K const key = Miv::MapKey<E, K>::of(*static_cast<E const*>(p));
-  return wrapKey(key, true);
+/// The key of a map element: its own, as the map reads it; for a node that holds a member keyed by
+/// its id (`Held`), the member's, through its getter, as the collection's lookup reads it.
+template <class E, class K, bool Held>
+K keyOfElement(Miv::PtrInterface const* p) {
+  E const& e = *static_cast<E const*>(p);
+  if constexpr (Held) {
+    if (auto const* m = e.fwkPtr()) return K(m->id());
+  }
+  return K(Miv::MapKey<E, K>::of(e));
 }
 
-template <class E, class K>
-bool elementHasKey(Miv::PtrInterface const* p, void const* key) {
-  return Miv::MapKey<E, K>::of(*static_cast<E const*>(p)) == *static_cast<K const*>(key);
+template <class E, class K, bool Held>
+Ptr<View const> elementKey(Miv::PtrInterface const* p) {
+  return wrapKey(keyOfElement<E, K, Held>(p), true);
+}
+
+template <class E, class K, bool Held>
+Match elementMatch(Miv::PtrInterface const* p, void const* key) {
+  K const& k = *static_cast<K const*>(key);
+  K const own = keyOfElement<E, K, Held>(p);
+  if (own == k) return Match::equal;
+  return Miv::hashOf(own) == Miv::hashOf(k) ? Match::sameHash : Match::otherHash;
 }
 
 }  // namespace Pattern::GenericIf
@@ -167,16 +201,20 @@ bool elementHasKey(Miv::PtrInterface const* p, void const* key) {
 /// The element class of collection NAME's map.
 #define MIV_GIF_ELEMENT(NAME) ::Pattern::GenericIf::ElementOf<decltype(std::declval<MivSelf const&>().NAME##_.map())>
 /// The leaves every keyed kind shares: key type, presence, map, elements, hash and report state.
-#define MIV_GIF_KEYED(NAME, CAP, KEY)                                                                   \
+/// `FIND` is the collection's lookup that counts no read of the owner; `HELD` is true where a node
+/// holds a member keyed by its id.
+#define MIV_GIF_KEYED_BY(NAME, CAP, KEY, FIND, HELD)                                                    \
   .keyType = &::Pattern::typeObjectOf<KEY>,                                                              \
   .has = [](::Miv::Entity const& e, void const* k) {                                                     \
-    return MIV_GIF_SELF(e).NAME##_.map().find(*static_cast<KEY const*>(k)) != nullptr;                   \
+    return MIV_GIF_SELF(e).NAME##_.FIND(*static_cast<KEY const*>(k)) != nullptr;                         \
   },                                                                                                     \
   .map = [](::Miv::Entity const& e) -> ::Miv::HashMapGeneric const& { return MIV_GIF_SELF(e).NAME##_.map().core(); }, \
   .elementObj = [](::Miv::PtrInterface* p, bool c) { return ::Pattern::GenericIf::elementObj<MIV_GIF_ELEMENT(NAME)>(p, c); }, \
-  .elementKey = [](::Miv::PtrInterface const* p) { return ::Pattern::GenericIf::elementKey<MIV_GIF_ELEMENT(NAME), KEY>(p); }, \
-  .elementHasKey = [](::Miv::PtrInterface const* p, void const* k) {                                     \
-    return ::Pattern::GenericIf::elementHasKey<MIV_GIF_ELEMENT(NAME), KEY>(p, k);                        \
+  .elementKey = [](::Miv::PtrInterface const* p) {                                                       \
+    return ::Pattern::GenericIf::elementKey<MIV_GIF_ELEMENT(NAME), KEY, HELD>(p);                        \
+  },                                                                                                     \
+  .elementMatch = [](::Miv::PtrInterface const* p, void const* k) {                                      \
+    return ::Pattern::GenericIf::elementMatch<MIV_GIF_ELEMENT(NAME), KEY, HELD>(p, k);                   \
   },                                                                                                     \
   .keyHash = [](void const* k) { return ::Miv::hashOf(*static_cast<KEY const*>(k)); },                  \
   .pendingCount = [](::Miv::GenericIf& v) -> U8& { return static_cast<MivView&>(v).mivAdapter_->NAME##Pending.count; }, \
@@ -185,6 +223,7 @@ bool elementHasKey(Miv::PtrInterface const* p, void const* key) {
     KEY const key = view.mivAdapter_->NAME##Pending.key;                                                 \
     view.on##CAP(key);                                                                                   \
   }
+#define MIV_GIF_KEYED(NAME, CAP, KEY) MIV_GIF_KEYED_BY(NAME, CAP, KEY, map().find, false)
 /// Lookup and removal through the owner's getter and removal by key, for members that are entities.
 #define MIV_GIF_MEMBERS(NAME, KEY)                                                                      \
   .member = [](::Miv::Entity const& e, void const* k, bool c) {                                         \
@@ -197,7 +236,12 @@ bool elementHasKey(Miv::PtrInterface const* p, void const* key) {
   ::Pattern::GenericIf::Row{MIV_GIF_PLAIN(ID, NAME, ownedCollection, true),                             \
                             .keyName = ::Pattern::keyNameOf<VALUE>(), MIV_GIF_CREATE(NAME, VALUE),       \
                             MIV_GIF_MEMBERS(NAME, KEY), MIV_GIF_KEYED(NAME, CAP, KEY)},
-#define MIV_GENERIC_ROW_NodeCollection(ID, NAME, CAP, VALUE, KEY) MIV_GENERIC_ROW_Collection(ID, NAME, CAP, VALUE, KEY)
+/// An owned collection whose map holds nodes that hold the members: a member is keyed by its id,
+/// read through its getter; "<name>_Id" names a missing key.
+#define MIV_GENERIC_ROW_NodeCollection(ID, NAME, CAP, VALUE, KEY)                                        \
+  ::Pattern::GenericIf::Row{MIV_GIF_PLAIN(ID, NAME, ownedCollection, true), .keyName = #NAME "_Id",     \
+                            MIV_GIF_CREATE(NAME, VALUE), MIV_GIF_MEMBERS(NAME, KEY),                     \
+                            MIV_GIF_KEYED_BY(NAME, CAP, KEY, node, true)},
 /// A reference map: entries set by key ("miv_index" names a missing key), a null target erases.
 #define MIV_GENERIC_ROW_RefMap(ID, NAME, CAP, VALUE, KEY)                                                \
   ::Pattern::GenericIf::Row{MIV_GIF_PLAIN(ID, NAME, referenceMap, true), .keyName = "miv_index",        \

@@ -1,46 +1,46 @@
 #pragma once
-// Wrappers of the sibling libraries' plain values and enumerations, and of value types with
-// fields, for their type objects' factories:
+// The generic wrappers of the sibling libraries' value types: one template for all of them.
 //
-//   MIV_TYPE_OBJECT_WITH(Units::Meters, "Meters", nullptr, reg, false, nullptr,
-//                        MIV_GENERIC_VALUE_FACTORIES(Units::Meters, Pattern::GenericIf::PlainValue<Units::Meters>))
+//   // in the type object's class of Units::Megahertz
+//   MIV_GENERIC_VALUE_FACTORIES(Units::Megahertz, Pattern::GenericIf::ValueWrapper<Units::Megahertz>)
 //
-// A wrapper holds a copy of one value, answers its type object in voidPtrIs, compares with another
-// value (attribute 0, the equality operation) and gives the value's text form; it views no entity
-// and reports nothing.
-#include <type_traits>
-
+//   Units::Megahertz speed(2.5);
+//   auto v = Units::Megahertz::_fwkType()->genericIf(&speed, true);  // a read-only copy
+//   Units::Megahertz back = Miv::unwrap<Units::Megahertz>(*v, Units::Megahertz::_fwkType());
+//
+// A wrapper holds a copy of one value of type V, answers V's type object in voidPtrIs, compares
+// with another value by V's == (attribute 0, the equality operation) and shows the value's text
+// form. A text is read into a value by V's sequenceToValue (found next to V); a type that has
+// none is refused with the conversion error. A value type with fields has a wrapper of its own,
+// FieldsValue, whose fields are read and written by number.
 #include <miv/genericif/Builtin.h>
 #include <pattern/genericif/Engine.h>
 #include <pattern/schema/TypeOf.h>
 
 namespace Pattern::GenericIf {
 
-/// A value of a class type T with a text form: valueToStrep(T) and sequenceToValue(.., T*).
-template <class T>
-class PlainValue : public Miv::ValueIf<T, PlainValue<T>> {
+template <class V>
+class ValueWrapper final : public Miv::ValueIf<V, ValueWrapper<V>> {
  public:
-  using Miv::ValueIf<T, PlainValue<T>>::ValueIf;
-  static Miv::MivType* _fwkType() { return typeObjectOf<T>(); }
-  static T parse(Miv::StringN const& text) { return Miv::strepToValue<T>(text); }
+  using Miv::ValueIf<V, ValueWrapper<V>>::ValueIf;
+  static Miv::MivType* _fwkType() { return typeObjectOf<V>(); }
 };
 
-/// A value of an enumeration E: its text form is its number, and a number that names none of
-/// E's values (its mivNames) is refused with the range error named as E's type object.
-template <class E>
-class EnumValue : public Miv::ValueIf<E, EnumValue<E>> {
-  static_assert(std::is_enum_v<E>);
+/// Raises RangeException "cannot convert <text> to <type>".
+[[noreturn]] void throwNoTextForm(Miv::StringN const& text, Miv::MivType const* type);
 
- public:
-  using Miv::ValueIf<E, EnumValue<E>>::ValueIf;
-  static Miv::MivType* _fwkType() { return typeObjectOf<E>(); }
-  static E parse(Miv::StringN const& text) {
-    long long const n = Miv::strepToValue<long long>(text);
-    if (n < 0 || n > 0xffffffffLL || !mivNames(E{}, static_cast<U32>(n)))
-      Miv::throwRangeException(_fwkType()->mivName().str());
-    return static_cast<E>(n);
+/// A whole text read as a V: V's own reader, or the conversion error for a type without one.
+template <class V>
+V valueOfText(Miv::StringN const& text) {
+  if constexpr (requires(Miv::TextIt& it) { sequenceToValue(it, it, static_cast<V*>(nullptr)); }) {
+    return Miv::strepToValue<V>(text);
+  } else {
+    throwNoTextForm(text, typeObjectOf<V>());
   }
-};
+}
+
+/// A number read from a text, which must lie in [0, max]: RangeException "<what>" otherwise.
+unsigned long long readNumber(Miv::TextIt& it, Miv::TextIt const& end, unsigned long long max, char const* what);
 
 /// A value type V with fields, its table made by MIV_GENERIC_VALUE_TABLE (W::mivTable()): its
 /// fields read and written by number and found by name, besides what every wrapper does.

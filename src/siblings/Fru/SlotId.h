@@ -34,4 +34,8 @@ class SlotId {
 /// The number in decimal.
 Miv::String8 valueToStrep(SlotId id);
 
+/// Reads the number from `it` and leaves `it` behind it; a number out of range raises
+/// RangeException. The pointer only selects the overload.
+SlotId sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, SlotId*);
+
 }  // namespace Fru

@@ -51,4 +51,8 @@ class KobusAccelId {
 /// The id in decimal.
 Miv::String8 valueToStrep(KobusAccelId id);
 
+/// Reads the number from `it` and leaves `it` behind it; a number out of range raises
+/// RangeException. The pointer only selects the overload.
+KobusAccelId sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, KobusAccelId*);
+
 }  // namespace Hardware

@@ -31,4 +31,8 @@ class SensorId {
 /// The id in decimal.
 Miv::String8 valueToStrep(SensorId id);
 
+/// Reads the number from `it` and leaves `it` behind it; a number out of range raises
+/// RangeException. The pointer only selects the overload.
+SensorId sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, SensorId*);
+
 }  // namespace Hardware

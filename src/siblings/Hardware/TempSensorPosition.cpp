@@ -1,6 +1,7 @@
 #include <siblings/Hardware/TempSensorPosition.h>
 
 #include <miv/core/Exception.h>
+#include <pattern/genericif/Values.h>
 
 namespace Hardware {
 
@@ -10,5 +11,9 @@ TempSensorPosition TempSensorPositionInstance(U32 number) {
 }
 
 bool mivNames(TempSensorPosition, U32 number) { return number <= static_cast<U32>(TempSensorPosition::cpu); }
+
+TempSensorPosition sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, TempSensorPosition*) {
+  return TempSensorPosition(static_cast<U32>(Pattern::GenericIf::readNumber(it, end, 0xffffffffu, "TempSensorPosition")));
+}
 
 }  // namespace Hardware

@@ -1,5 +1,6 @@
 #pragma once
 #include <pattern/schema/TypeOf.h>
+#include <miv/core/String.h>
 #include <miv/core/Types.h>
 
 namespace Hardware {
@@ -13,6 +14,11 @@ TempSensorPosition TempSensorPositionInstance(U32 number);
 
 /// True when `number` names a TempSensorPosition.
 bool mivNames(TempSensorPosition, U32 number);
+
+/// Reads a TempSensorPosition's number (any 32-bit number, as a received one is kept) from `it`
+/// and leaves `it` behind it. The pointer only selects the overload.
+TempSensorPosition sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end,
+                                   TempSensorPosition*);
 
 /// The type object of TempSensorPosition.
 Miv::MivType* _fwkType_TempSensorPosition();

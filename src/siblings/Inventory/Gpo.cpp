@@ -1,5 +1,7 @@
 #include <siblings/Inventory/Gpo.h>
 
+#include <pattern/genericif/Values.h>
+
 namespace Inventory {
 
 MIV_ATTR_TABLE(Gpo, SIBLING_GPO_ATTRIBUTES)
@@ -11,6 +13,10 @@ ActiveType ActiveTypeInstance(U32 number) {
 }
 
 bool mivNames(ActiveType, U32 number) { return number <= static_cast<U32>(ActiveType::activeLow); }
+
+ActiveType sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, ActiveType*) {
+  return ActiveTypeInstance(static_cast<U32>(Pattern::GenericIf::readNumber(it, end, 0xffffffffu, "ActiveType")));
+}
 
 Gpo::Gpo(Miv::Name name) : Miv::Entity(std::move(name)) {}
 Gpo::~Gpo() = default;

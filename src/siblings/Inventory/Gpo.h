@@ -20,6 +20,10 @@ ActiveType ActiveTypeInstance(U32 number);
 /// True when `number` names an ActiveType.
 bool mivNames(ActiveType, U32 number);
 
+/// Reads an ActiveType's number from `it` and leaves `it` behind it; a number that names none
+/// raises RangeException "ActiveType". The pointer only selects the overload.
+ActiveType sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, ActiveType*);
+
 /// The type object of ActiveType.
 Miv::MivType* _fwkType_ActiveType();
 

@@ -1,6 +1,7 @@
 #include <siblings/Inventory/Requirement.h>
 
 #include <miv/core/Exception.h>
+#include <pattern/genericif/Values.h>
 
 namespace Inventory {
 
@@ -10,5 +11,9 @@ Requirement RequirementInstance(U32 number) {
 }
 
 bool mivNames(Requirement, U32 number) { return number <= static_cast<U32>(Requirement::required); }
+
+Requirement sequenceToValue(Miv::TextIt& it, Miv::TextIt const& end, Requirement*) {
+  return Requirement(static_cast<U32>(Pattern::GenericIf::readNumber(it, end, 0xffffffffu, "Requirement")));
+}
 
 }  // namespace Inventory

@@ -1,6 +1,6 @@
 #pragma once
 #include <pattern/schema/TypeOf.h>
-#include <miv/core/Types.h>
+#include <miv/core/String.h>
 
 namespace Inventory {
 
@@ -12,6 +12,9 @@ enum class Requirement : U32 { none = 0, optional = 1, required = 2 };
 Requirement RequirementInstance(U32 number);
 /// Whether `number` names a Requirement.
 bool mivNames(Requirement, U32 number);
+/// Reads a Requirement's number (any 32-bit number, as a stored value may be) from `it` and leaves
+/// `it` behind it. The pointer only selects the overload.
+Requirement sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, Requirement*);
 
 /// The type object of Requirement.
 Miv::MivType* _fwkType_Requirement();

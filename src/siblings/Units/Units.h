@@ -74,7 +74,8 @@ Miv::String8 valueToStrep(Megahertz const& v);
 Miv::String8 valueToStrep(Meters const& v);
 Miv::String8 valueToStrep(Celsius const& v);
 
-/// Reads one value in the text form of valueToStrep (a number) and leaves `it` behind it.
+/// Reads the decimal of a quantity from `it` and leaves `it` behind it; no number raises
+/// RangeException. The pointer only selects the overload.
 Megahertz sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, Megahertz*);
 Meters sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, Meters*);
 Celsius sequenceToValue(Miv::StringN::IteratorConst& it, Miv::StringN::IteratorConst const& end, Celsius*);

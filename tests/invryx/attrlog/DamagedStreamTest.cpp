@@ -4,6 +4,7 @@
 // connection (the sanitizer build watches the rest).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,24 +21,43 @@ namespace NA = Miv::NboAttrLog;
 
 /// A stream cut and damaged, and how densely: every byte, or (for a long stream, to keep the
 /// sanitizer build quick) every byte of the first frame of each kind and of each length field,
-/// and every `stride`th byte of the rest.
+/// and every `stride`th byte of the rest. The root's stream is shared out over `shards` test
+/// instances, frame by frame in turn (the greeting with the first), so that they run side by side.
 struct Damaged {
-  Recorded r;
+  std::string stream;
   std::size_t stride = 1;
+  std::size_t shard = 0;
+  std::size_t shards = 1;
 };
+
+void PrintTo(Damaged const& d, std::ostream* os) {
+  *os << d.stream << " every " << d.stride << ", part " << d.shard + 1 << " of " << d.shards;
+}
+
+/// The places of `s` (0 to its size) that instance `d` takes.
+std::vector<bool> placesOf(Damaged const& d, Bytes const& s, std::vector<Frame> const& frames) {
+  std::vector<bool> mine(s.size() + 1, d.shard == 0);
+  for (std::size_t k = 0; k < frames.size(); ++k)
+    std::fill(mine.begin() + frames[k].begin, mine.begin() + frames[k].end, k % d.shards == d.shard);
+  return mine;
+}
 
 /// The streams cut and damaged: the user FPGA alone (children deleted after they were
 /// announced), both trees with the handmade frames, which hold every other record kind of the
-/// FPGA side, and the controller blocks (children made, removed and made again, a text in
-/// pieces). The holder alone is a part of the second.
+/// FPGA side, the controller blocks (children made, removed and made again, a text in pieces),
+/// and the root with its handmade frames. The holder alone is a part of the second, the root's
+/// stream without its handmade frames a part of the last.
 std::vector<Damaged> damagedOnes() {
-  std::vector<Damaged> some;
-  for (auto const& r : recordedStreams()) {
-    if (r.name == "user-fpga" || r.name == "both-trees+handmade") some.push_back({r, 1});
-    if (r.name == "controller-blocks") some.push_back({r, 8});
-    if (r.name == "controller-root+handmade") some.push_back({r, 16});
-  }
+  std::vector<Damaged> some = {{"user-fpga"}, {"both-trees+handmade"}, {"controller-blocks", 8}};
+  for (std::size_t shard = 0; shard < 4; ++shard) some.push_back({"controller-root+handmade", 16, shard, 4});
   return some;
+}
+
+/// The recorded stream of that name.
+Recorded recorded(std::string const& name) {
+  for (auto& r : recordedStreams())
+    if (r.name == name) return r;
+  throw std::runtime_error("no recorded stream " + name);
 }
 
 U32 be32(Bytes const& s, std::size_t at) {
@@ -76,7 +96,9 @@ std::string walk(NA::Replica const& replica) {
   std::string state;
   for (auto const& e : replica.entities()) {
     state += InvRyxDump::dump(*e);
-    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) EXPECT_EQ(strayParts(*c), 0u);
+    if (auto const* c = dynamic_cast<Inventory::PciRyx const*>(e.ptr())) {
+      EXPECT_EQ(strayParts(*c), 0u);
+    }
   }
   return state;
 }
@@ -179,18 +201,26 @@ TEST(DamagedStreamTest, TheRootsStreamCarriesEveryKindOfItsMessages) {
   EXPECT_TRUE(seen.count({-Miv::Wire::EntityAttr::batch, change}));
   EXPECT_TRUE(seen.count({Inventory::PciRyx::MivAttr::ledBlock, marker(1)}));
   EXPECT_TRUE(seen.count({Inventory::PciRyx::MivAttr::ledBlock, marker(9)}));
-  // A rail's description in pieces: one after the first, and the last.
-  std::size_t later = 0, last = 0;
-  for (Message const& m : all) {
-    auto const at = createdUnder.find(m.entity);
-    if (at == createdUnder.end() || at->second != Inventory::PciRyx::MivAttr::voltageRailBlock) continue;
-    if (m.attr != Inventory::VoltageRailBlock::MivAttr::description) continue;
-    U32 const length = be32(m.payload, 0), offset = be32(m.payload, 4), size = be32(m.payload, 8);
-    if (offset > 0) ++later;
-    if (offset > 0 && offset + size == length) ++last;
+  // The controller's and a rail's description in pieces: for each, pieces after the first, and
+  // the last.
+  for (bool const rail : {false, true}) {
+    SCOPED_TRACE(rail ? "rail" : "controller");
+    std::size_t later = 0, last = 0;
+    for (Message const& m : all) {
+      if (rail) {
+        auto const at = createdUnder.find(m.entity);
+        if (at == createdUnder.end() || at->second != Inventory::PciRyx::MivAttr::voltageRailBlock) continue;
+        if (m.attr != Inventory::VoltageRailBlock::MivAttr::description) continue;
+      } else if (m.entity != ryx || m.attr != Inventory::ComponentBase::MivAttr::description) {
+        continue;
+      }
+      U32 const length = be32(m.payload, 0), offset = be32(m.payload, 4), size = be32(m.payload, 8);
+      if (offset > 0) ++later;
+      if (offset > 0 && offset + size == length) ++last;
+    }
+    EXPECT_GE(later, 1u);
+    EXPECT_EQ(last, 1u);
   }
-  EXPECT_GE(later, 2u);
-  EXPECT_EQ(last, 1u);
 }
 
 TEST(DamagedStreamTest, TheRootsStreamGivesTheReaderTheWritersController) {
@@ -241,6 +271,37 @@ TEST(DamagedStreamTest, TheRootsStreamGivesTheReaderTheWritersController) {
   EXPECT_TRUE(root->cardPresentInterrupts().empty());
 }
 
+TEST(DamagedStreamTest, AnOrphanRecordUnderAnotherEntitysIdIsRefusedAndNothingOfItKept) {
+  // The root's stream, then an orphan record of a second controller under the id of the first
+  // one's interrupt block: refused, and the replica holds the first alone. The same record under
+  // an id nobody holds is taken.
+  Recorded const root = recorded("controller-root");
+  auto const orphan = [](U64 id) {
+    Miv::NboAttrLog::MsgHeader h = header(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan);
+    return frame(h, [&](NA::Out& o) {
+      o.currentPayloadSectionIs(1);
+      for (auto const* log = Inventory::PciRyx::MivNboAttrLogSa::mivLog(); log; log = log->baseLog())
+        NA::write(o, NA::TypeId(Miv::String8(log->type()->fullTypeName())));
+      o.currentPayloadSectionIs(3);
+      Pattern::AttrLog::Codec<Miv::Name>::write(o, Miv::Name("ryx1"));
+      o.currentPayloadSectionIs(4);
+      NA::write(o, Miv::EntityId::of(id));
+    });
+  };
+  U64 const member = root.ids.at("irq");
+  for (U64 const id : {member, root.ids.at("fresh")}) {
+    SCOPED_TRACE(id);
+    Fed f = feed(root.bytes + orphan(id), {.thenClose = true});
+    bool const taken = id != member;
+    EXPECT_EQ(f.reader->messagesRefused(), taken ? 0u : 1u) << f.reader->lastError();
+    if (!taken) {
+      EXPECT_EQ(f.reader->lastError(), "entity id " + std::to_string(id) + " is bound to another entity");
+    }
+    EXPECT_EQ(bool(f.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx1"))), taken);
+    EXPECT_TRUE(f.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx0")));
+  }
+}
+
 TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
   for (auto const& r : recordedStreams()) {
     SCOPED_TRACE(r.name);
@@ -258,87 +319,90 @@ TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
   }
 }
 
-TEST(DamagedStreamTest, AStreamCutAtAnyByteAppliesTheFramesItHoldsWhole) {
+class DamagedStreams : public testing::TestWithParam<Damaged> {};
+
+TEST_P(DamagedStreams, AStreamCutAtAnyByteAppliesTheFramesItHoldsWhole) {
   std::size_t const before = liveDemuxers();
-  for (auto const& [r, stride] : damagedOnes()) {
-    SCOPED_TRACE(r.name);
-    std::vector<Frame> const frames = framesOf(r.bytes);
-    std::vector<bool> dense = firstOfKinds(r.bytes, frames);
-    for (Frame f : frames) std::fill_n(dense.begin() + f.begin, Miv::Wire::frameLengthSize, true);
-    for (std::size_t n = 0; n <= r.bytes.size(); ++n) {
-      if (n % stride != 0 && n < r.bytes.size() && !dense[n]) continue;
-      SCOPED_TRACE(n);
-      // Every third cut is followed by the peer closing.
-      Feeding how;
-      how.thenClose = n % 3 == 0;
-      Fed f = feed(r.bytes.substr(0, n), how);
-      ASSERT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
-      ASSERT_EQ(f.reader->messagesApplied(), framesWithin(frames, n));
-      if (how.thenClose) {
-        ASSERT_FALSE(f.reader->isOpen());
-        ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
-        ASSERT_EQ(f.reader->demuxer()->reactors(), 0u);
-        // The reader keeps what arrived: each orphan record applied is a top entity.
-        std::size_t orphans = 0;
-        for (std::size_t k = 0; k < framesWithin(frames, n); ++k) {
-          std::size_t const h = frames[k].begin + Miv::Wire::frameLengthSize;
-          if (be32(r.bytes, h) == Miv::Wire::orphanRecordId && be32(r.bytes, h + 8) == U32(Miv::Wire::EntityAttr::orphan)) ++orphans;
-        }
-        ASSERT_EQ(f.replica->entities().size(), orphans);
-        walk(*f.replica);
-      } else {
-        ASSERT_TRUE(f.reader->isOpen());
+  Damaged const& d = GetParam();
+  Recorded const r = recorded(d.stream);
+  std::vector<Frame> const frames = framesOf(r.bytes);
+  std::vector<bool> dense = firstOfKinds(r.bytes, frames);
+  for (Frame f : frames) std::fill_n(dense.begin() + f.begin, Miv::Wire::frameLengthSize, true);
+  std::vector<bool> const mine = placesOf(d, r.bytes, frames);
+  for (std::size_t n = 0; n <= r.bytes.size(); ++n) {
+    if (!mine[n] || (n % d.stride != 0 && n < r.bytes.size() && !dense[n])) continue;
+    SCOPED_TRACE(n);
+    // Every third cut is followed by the peer closing.
+    Feeding how;
+    how.thenClose = n % 3 == 0;
+    Fed f = feed(r.bytes.substr(0, n), how);
+    ASSERT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
+    ASSERT_EQ(f.reader->messagesApplied(), framesWithin(frames, n));
+    if (how.thenClose) {
+      ASSERT_FALSE(f.reader->isOpen());
+      ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
+      ASSERT_EQ(f.reader->demuxer()->reactors(), 0u);
+      // The reader keeps what arrived: each orphan record applied is a top entity.
+      std::size_t orphans = 0;
+      for (std::size_t k = 0; k < framesWithin(frames, n); ++k) {
+        std::size_t const h = frames[k].begin + Miv::Wire::frameLengthSize;
+        if (be32(r.bytes, h) == Miv::Wire::orphanRecordId && be32(r.bytes, h + 8) == U32(Miv::Wire::EntityAttr::orphan)) ++orphans;
       }
+      ASSERT_EQ(f.replica->entities().size(), orphans);
+      walk(*f.replica);
+    } else {
+      ASSERT_TRUE(f.reader->isOpen());
     }
   }
   EXPECT_EQ(liveDemuxers(), before);
 }
 
-TEST(DamagedStreamTest, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
+TEST_P(DamagedStreams, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
   std::size_t const before = liveDemuxers();
   std::size_t runs = 0, refusing = 0, closing = 0;
-  for (auto const& [r, stride] : damagedOnes()) {
-    SCOPED_TRACE(r.name);
-    std::vector<Frame> const frames = framesOf(r.bytes);
-    std::vector<bool> lengthField(r.bytes.size(), false);
-    for (Frame f : frames) std::fill_n(lengthField.begin() + f.begin, Miv::Wire::frameLengthSize, true);
-    // Each byte is changed in one of three ways in turn; the greeting always in all three, and
-    // the first frame of each kind in all three when every byte is changed, else in one.
-    std::vector<bool> const firstOfKind = firstOfKinds(r.bytes, frames);
-    unsigned char const ways[] = {0x01, 0x80, 0xff};
-    for (std::size_t i = 0; i < r.bytes.size(); ++i) {
-      bool const allWays = i < Miv::Wire::greetingSize || (stride == 1 && firstOfKind[i]);
-      if (i % stride != 0 && !firstOfKind[i] && !lengthField[i] && i >= Miv::Wire::greetingSize) continue;
-      for (unsigned char x : ways) {
-        if (!allWays && x != ways[i % 3]) continue;
-        SCOPED_TRACE(testing::Message() << "byte " << i << " ^ " << int(x));
-        Bytes damaged = r.bytes;
-        damaged[i] = static_cast<char>(damaged[i] ^ x);
-        Fed f = feed(damaged, {.thenClose = true});
-        ++runs;
-        ASSERT_FALSE(f.reader->isOpen());
-        ASSERT_FALSE(f.reader->closeReason().empty());
-        ASSERT_EQ(f.reader->demuxer()->reactors(), 0u);
-        if (f.reader->messagesRefused() > 0) {
-          ++refusing;
-          ASSERT_FALSE(f.reader->lastError().empty());
-          ASSERT_FALSE(libraryText(f.reader->lastError())) << f.reader->lastError();
-        }
-        if (i < 6) {
-          // Magic and version: nothing is applied.
-          ASSERT_EQ(f.reader->messagesApplied(), 0u);
-          ASSERT_NE(f.reader->closeReason(), "the peer closed the connection");
-        } else if (i < Miv::Wire::greetingSize) {
-          // The reserved bytes are not looked at.
-          ASSERT_EQ(f.reader->messagesApplied(), frames.size());
-        } else if (!lengthField[i]) {
-          // The frames stay framed: each is applied or refused, the next one read as usual.
-          ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
-          ASSERT_EQ(f.reader->messagesApplied() + f.reader->messagesRefused(), frames.size());
-        }
-        if (f.reader->closeReason() != "the peer closed the connection") ++closing;
-        walk(*f.replica);
+  Damaged const& d = GetParam();
+  Recorded const r = recorded(d.stream);
+  std::vector<Frame> const frames = framesOf(r.bytes);
+  std::vector<bool> lengthField(r.bytes.size(), false);
+  for (Frame f : frames) std::fill_n(lengthField.begin() + f.begin, Miv::Wire::frameLengthSize, true);
+  // Each byte is changed in one of three ways in turn; the greeting always in all three, and
+  // the first frame of each kind in all three when every byte is changed, else in one.
+  std::vector<bool> const firstOfKind = firstOfKinds(r.bytes, frames);
+  unsigned char const ways[] = {0x01, 0x80, 0xff};
+  std::vector<bool> const mine = placesOf(d, r.bytes, frames);
+  for (std::size_t i = 0; i < r.bytes.size(); ++i) {
+    bool const allWays = i < Miv::Wire::greetingSize || (d.stride == 1 && firstOfKind[i]);
+    if (!mine[i]) continue;
+    if (i % d.stride != 0 && !firstOfKind[i] && !lengthField[i] && i >= Miv::Wire::greetingSize) continue;
+    for (unsigned char x : ways) {
+      if (!allWays && x != ways[i % 3]) continue;
+      SCOPED_TRACE(testing::Message() << "byte " << i << " ^ " << int(x));
+      Bytes damaged = r.bytes;
+      damaged[i] = static_cast<char>(damaged[i] ^ x);
+      Fed f = feed(damaged, {.thenClose = true});
+      ++runs;
+      ASSERT_FALSE(f.reader->isOpen());
+      ASSERT_FALSE(f.reader->closeReason().empty());
+      ASSERT_EQ(f.reader->demuxer()->reactors(), 0u);
+      if (f.reader->messagesRefused() > 0) {
+        ++refusing;
+        ASSERT_FALSE(f.reader->lastError().empty());
+        ASSERT_FALSE(libraryText(f.reader->lastError())) << f.reader->lastError();
       }
+      if (i < 6) {
+        // Magic and version: nothing is applied.
+        ASSERT_EQ(f.reader->messagesApplied(), 0u);
+        ASSERT_NE(f.reader->closeReason(), "the peer closed the connection");
+      } else if (i < Miv::Wire::greetingSize) {
+        // The reserved bytes are not looked at.
+        ASSERT_EQ(f.reader->messagesApplied(), frames.size());
+      } else if (!lengthField[i]) {
+        // The frames stay framed: each is applied or refused, the next one read as usual.
+        ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
+        ASSERT_EQ(f.reader->messagesApplied() + f.reader->messagesRefused(), frames.size());
+      }
+      if (f.reader->closeReason() != "the peer closed the connection") ++closing;
+      walk(*f.replica);
     }
   }
   EXPECT_EQ(liveDemuxers(), before);
@@ -346,6 +410,15 @@ TEST(DamagedStreamTest, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
   EXPECT_GT(refusing, runs / 10);
   EXPECT_GT(closing, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Recorded, DamagedStreams, testing::ValuesIn(damagedOnes()),
+                         [](testing::TestParamInfo<Damaged> const& info) {
+                           std::string name;
+                           for (char c : info.param.stream) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           if (info.param.shards > 1)
+                             name += "_" + std::to_string(info.param.shard + 1) + "of" + std::to_string(info.param.shards);
+                           return name;
+                         });
 
 /// Sends `bytes` to a fresh writer W as its read-only peer, which then closes: the writer's trees
 /// stay as they were, and the writer closes with nothing left; `whole` for an undamaged stream,

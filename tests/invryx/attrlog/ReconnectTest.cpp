@@ -1,9 +1,11 @@
 // A reader that connects again with the replica it kept: the writer's first announcement on
 // the new connection must leave every member that is still there in place, whatever the send
 // window, and sweep only what is gone.
+#include <ControllerDump.h>
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/MirrorFixture.h>
 #include <miv/attrlog/StreamAdapter.h>
+#include <process/Recorder.h>
 
 namespace {
 
@@ -91,6 +93,74 @@ TEST(ReconnectTest, AnAdapterKeptAfterItsConnectionIsReleasedStillFindsWhatItUse
   EXPECT_FALSE(fpga->mivNboAttrLogSaDel(Miv::Ptr<Miv::NboAttrLog::Out const>(out)))
       << "the output no longer leads to a demultiplexer";
   kept->doRemountSelf(nullptr);
+}
+
+TEST(ReconnectTest, AnEntryWhoseTargetIsAnnouncedLaterIsNeitherDeletedNorMadeAgain) {
+  // On the new connection the controller's map entries name targets that have no id yet when
+  // their pass runs: an output bit of one of its own blocks (announced after the pass), and a pin
+  // mounted after the controller. The pass's end, and live mode, wait for them: the entries the
+  // reader kept stay in place, and its reactors hear nothing.
+  for (U32 window : {64u * 1024, 1u}) {
+    SCOPED_TRACE(window);
+    Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+    Miv::Ptr<Inventory::Gpo> pin = new Inventory::Gpo(Miv::Name("pin"));
+    auto bit = root->registerGpoBlockIs(Miv::Name("rg"), 0)->bitIs(3);
+    root->cardPresentGpoIs(Fru::SlotId(1), bit);
+    root->psuPresentGpoIs(2, bit);
+    root->ryxXcvrControllerIs(Miv::Name("x"), 0)->ryxProgrammableGpoPinsIs(Miv::String8("p"), pin);
+    Miv::ConnectionOptions options;
+    options.window = window;
+    Miv::Ptr<Miv::NboAttrLog::Replica> kept;
+    InvRyxTest::Recorder heard;
+    for (int connection = 0; connection < 3; ++connection) {
+      SCOPED_TRACE(connection);
+      Mirror m(options, {}, kept);
+      kept = m.replica;
+      m.replica->onArrivalIs([&](Miv::Ptr<Miv::Entity> const& e) { heard.watch(e.ptr()); });
+      m.writer->mount(root);
+      m.writer->mount(pin);
+      m.pump();
+      auto copy = m.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+      ASSERT_TRUE(copy);
+      EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
+      auto const lines = heard.take();
+      if (connection > 0) EXPECT_EQ(lines, std::vector<std::string>{});
+    }
+  }
+}
+
+TEST(ReconnectTest, AMemberMadeAgainWithOtherParametersIsMadeAgainOnTheReader) {
+  // The node-held SPI accelerators' get-or-create returns a present member whatever its offset.
+  // Made again with another offset while the reader was away (or while the window was full, so
+  // that only the key travels), the member arrives as one creation record: the reader makes it
+  // again rather than keep the old one.
+  for (U32 window : {64u * 1024, 1u}) {
+    SCOPED_TRACE(window);
+    Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+    Hardware::KobusAccelId const id(2);
+    root->spiAccelBlockIs(id, 16);
+    Miv::ConnectionOptions options;
+    options.window = window;
+    Mirror first(options);
+    first.writer->mount(root);
+    first.pump();
+    auto copy = first.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+    ASSERT_TRUE(copy);
+    first.writer->out()->windowIs(0);  // no room: the change is only a pending key
+    root->spiAccelBlockDel(id);
+    root->spiAccelBlockIs(id, 4);
+    first.writer->out()->windowIs(window);
+    first.pump();
+    EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root)) << "coalesced";
+    Miv::Ptr<Miv::NboAttrLog::Replica> kept = first.replica;
+    root->spiAccelBlockDel(id);
+    root->spiAccelBlockIs(id, 8);
+    Mirror again(options, {}, kept);
+    again.writer->mount(root);
+    again.pump();
+    EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root)) << "after a reconnection";
+    EXPECT_EQ(again.reader->messagesRefused(), 0u) << again.reader->lastError();
+  }
 }
 
 }  // namespace

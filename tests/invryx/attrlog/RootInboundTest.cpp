@@ -365,12 +365,18 @@ TEST(RootInboundTest, AMemberReceivedAgainIsKeptReplacedOrRefusedByItsKey) {
   EXPECT_EQ(r.idOf(*r.root->ledBlock(n("led"))), 13u);
   EXPECT_EQ(r.heard->take(), (std::vector<std::string>{"ledBlock led", "ledBlock led"}));
 
-  // An SPI accelerator is kept whatever its offset; a proxy has nothing to differ.
+  // An SPI accelerator's get-or-create keeps a present member whatever its offset, but the peer's
+  // record names another offset: the member is made again (else the replica would keep the old
+  // offset for good). The same offset keeps it; a proxy has nothing to differ.
   r.receive(569, plusId(Bytes().u8(7).u32(0x1b0), 17));
   Ptr<Inventory::Spi::AccelBlock> spi = r.root->spiAccelBlock(KobusAccelId(7));
-  r.receive(569, plusId(Bytes().u8(7).u32(0x1c0), 17));
+  r.receive(569, plusId(Bytes().u8(7).u32(0x1b0), 17));
   EXPECT_EQ(r.root->spiAccelBlock(KobusAccelId(7)), spi);
-  EXPECT_EQ(spi->offset(), 0x1b0u);
+  r.receive(569, plusId(Bytes().u8(7).u32(0x1c0), 17));
+  ASSERT_TRUE(r.root->spiAccelBlock(KobusAccelId(7)));
+  EXPECT_NE(r.root->spiAccelBlock(KobusAccelId(7)), spi);
+  EXPECT_EQ(r.root->spiAccelBlock(KobusAccelId(7))->offset(), 0x1c0u);
+  EXPECT_EQ(r.idOf(*r.root->spiAccelBlock(KobusAccelId(7))), 17u);
   r.receive(566, plusId(Bytes().u8(5), 21));
   Ptr<Inventory::Smbus::ZorlaProxy> proxy = r.root->smbusZorlaProxy(KobusAccelId(5));
   r.receive(566, plusId(Bytes().u8(5), 21));

@@ -1,6 +1,8 @@
 // The controller mirrored whole between a writer and a reader in this process.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <regex>
 #include <set>
 #include <sstream>
@@ -103,6 +105,34 @@ TEST(RootMirrorTest, TheSampleMirrorsAtEveryStep) {
     step.run(sample);
     m.pump();
     EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*sample.root)) << "after the step that " << step.what;
+  }
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+}
+
+TEST(RootMirrorTest, EachInheritedAttributeTravelsAsItChanges) {
+  // Every attribute the controller inherits from its component bases, one change at a time.
+  Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+  root->connectionIs(4);
+  Mirror m;
+  m.writer->mount(root);
+  m.pump();
+  auto copy = m.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(copy);
+  std::vector<std::function<void(Inventory::PciRyx&)>> const changes = {
+      [](auto& r) { r.descriptionIs("d"); },   [](auto& r) { r.modelNameIs("m"); },
+      [](auto& r) { r.vendorTypeIs("v"); },    [](auto& r) { r.hardwareRevIs("h"); },
+      [](auto& r) { r.firmwareRevIs("f"); },   [](auto& r) { r.serialNumIs("s"); },
+      [](auto& r) { r.mfgNameIs("n"); },       [](auto& r) { r.mfgDateIs("t"); },
+      [](auto& r) { r.apiIs("a"); },           [](auto& r) { r.requirementIs(Inventory::Requirement::required); },
+      [](auto& r) { r.uNumIs(7); },            [](auto& r) { r.addressIs({1, 2, 3, 4}); },
+      [](auto& r) { r.pciIdIs({5, 6, 7, 8}); }, [](auto& r) { r.connectionIs(9); },
+      [](auto& r) { r.connectionDel(); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i](*root);
+    m.pump();
+    EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
   }
   EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
 }

@@ -363,7 +363,8 @@ struct RootTree {
 
   /// Values and references changed and cleared; single children replaced, then every one
   /// cleared and some set again; in every collection a member removed and another made (SPI accelerators and SMBus proxies
-  /// through their nodes too); a block's text long enough for several pieces.
+  /// through their nodes too); the controller's description and a block's text long enough for
+  /// several pieces.
   void change() {
     using namespace Inventory;
     using Hardware::KobusAccelId;
@@ -371,7 +372,7 @@ struct RootTree {
     PciRyx& r = *root;
     auto irq = r.interruptBlock("irq");
     auto rg = r.registerGpoBlock("rg");
-    r.descriptionIs("main controller, changed");
+    r.descriptionIs(Miv::String8("main controller, changed: " + std::string(300, 'd')));
     r.uNumIs(4);
     r.pciIdIs(PciId{0x1d0f, 0xa0b2, 0x1d0f, 3});
     r.connectionIs(5);
@@ -605,10 +606,12 @@ inline Miv::ConnectionOptions rootOptions() {
   return small;
 }
 
-/// The writer's id of the root, and the first of the ids its connection has not given out (the
-/// writer sends nothing more).
+/// The writer's ids of the root and of its interrupt block "irq", and the first of the ids its
+/// connection has not given out (the writer sends nothing more).
 inline std::map<std::string, U64> rootIds(Tap const& tap, RootTree const& t) {
-  return {{"ryx0", idOn(tap, *t.root)}, {"fresh", tap.writer->out()->newEntityId().value()}};
+  return {{"ryx0", idOn(tap, *t.root)},
+          {"irq", idOn(tap, *t.root->interruptBlock("irq"))},
+          {"fresh", tap.writer->out()->newEntityId().value()}};
 }
 
 /// The writer's bytes of six connections: a user FPGA alone, a GPO holder alone, and both

@@ -110,7 +110,9 @@ TEST(KeyedCollections, AWalkMeetsEachMemberOnceWithReadOnlyKeys) {
       auto at = view->attributeIteratorKeyConst(c.id, c.present(w));
       ASSERT_TRUE(at.nonNull());
       EXPECT_EQ(at.key()->strRep().str(), describe(c.present(w)));
-      if (!c.member.empty() && !isConst) EXPECT_EQ(describe(at.obj()), c.member);
+      if (!c.member.empty() && !isConst) {
+        EXPECT_EQ(describe(at.obj()), c.member);
+      }
       EXPECT_EQ(describe(at.obj()), describe(view->attributeOp({c.id, Op::read}, c.present(w), nullptr)));
       EXPECT_FALSE(view->attributeIteratorKeyConst(c.id, c.absent(w)).nonNull());
       EXPECT_EQ(errorOf([&] { view->attributeIteratorKeyConst(c.id, nullptr); }), "type:" + c.keyName);

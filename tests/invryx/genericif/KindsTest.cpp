@@ -50,6 +50,8 @@ TEST(AttributeKinds, Parameters) {
       {on(&W::mdio), false, 259, 0, none, none, "3", 1, 0, {}},
       {on(&W::mdio), false, 258, 128, none, val(Units::Megahertz(5)), "notSupported:busSpeed:128", 0, 0, {}},
       {on(&W::tx), false, 386, 0, none, none, "3", 1, 0, {}},
+      {on(&W::sensor), false, 258, 0, none, none, "7", 1, 0, {}},
+      {on(&W::sensor), false, 259, 128, none, val(Hardware::SensorId(3)), "null", 0, 1, {{259, ""}}},
       // The base's parameter, served by the FpgaBlock view.
       {on(&W::led), false, 258, 0, none, none, "16", 1, 0, {}},
       {on(&W::led), false, 258, 128, none, val(U32(1)), "notSupported:offset:128", 0, 0, {}},

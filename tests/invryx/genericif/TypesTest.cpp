@@ -5,6 +5,7 @@
 
 #include <invryx/genericif/blocks/Max24305ConfigBlock.h>
 #include <invryx/genericif/fpga/SetClearGpoBlock.h>
+#include <miv/genericif/Reference.h>
 #include <siblings/Fru/IntCtrl.h>
 
 #include "World.h"
@@ -102,6 +103,17 @@ TEST(ViewTypes, IdentityNamesAndTheOrderOfAFullDelivery) {
     EXPECT_EQ(view->attributeString(row.id).str(), row.name);
     EXPECT_EQ(view->attributeId("name"), 130);
     EXPECT_EQ(errorOf([&] { view->attributeId("noSuchAttribute"); }), "unknownAttr:noSuchAttribute");
+    // Made from the text of a reference to the entity, to none, or with text left over.
+    Miv::MivType const* type = row.chain.front()();
+    Miv::Dir::process().entityIs(e);
+    std::string const ref = "'" + e->fullName().str() + "'";
+    Ptr<GenericIf> fromText = type->genericIf(Miv::String8(ref), true);
+    EXPECT_EQ(static_cast<Miv::GenericIfPtrInterface&>(*fromText).obj(), static_cast<Miv::PtrInterface*>(e));
+    EXPECT_TRUE(fromText->isConst());
+    EXPECT_EQ(static_cast<Miv::GenericIfPtrInterface&>(*type->genericIf(Miv::String8("None"), false)).obj(), nullptr);
+    EXPECT_EQ(errorOf([&] { type->genericIf(Miv::String8(ref + "x"), false); }),
+              "other:junk at column " + std::to_string(ref.size()) + " deserializing " + ref + "x");
+    Miv::Dir::process().entityDel(e->fullName());
 
     Ptr<Recorder> heard = new Recorder;
     view->observerIs(heard);
@@ -113,6 +125,36 @@ TEST(ViewTypes, IdentityNamesAndTheOrderOfAFullDelivery) {
     for (Report const& r : heard->reports) got.push_back(r.id);
     EXPECT_EQ(got, row.reported);
   }
+}
+
+TEST(ViewTypes, AReferenceToAnEntityOfAnotherTypeIsRefused) {
+  World w;
+  Miv::Dir::process().entityIs(w.watchdog);
+  EXPECT_EQ(errorOf([&] { LedBlock::_fwkType()->genericIf(Miv::String8("'watchdog'"), false); }),
+            "other:cannot convert 'watchdog' to Inventory::LedBlock");
+  Miv::Dir::process().entityDel(w.watchdog->fullName());
+}
+
+TEST(ViewTypes, AWalkOfEveryAttributeReportsEachChangedOneAndSkipsQuietCollections) {
+  // Two ids pending: the delivery walks every notifying attribute in id order; a collection with
+  // no member report pending is skipped, one changed once is reported by its key.
+  World w;
+  Ptr<GenericIf> view = viewOf(w.userFpga.ptr());
+  Ptr<Recorder> heard = new Recorder;
+  view->observerIs(heard);
+  Miv::DeferredReports queue;
+  view->reportsDeferToIs(&queue);
+  w.userFpga->pollIntervalIs(9.0);
+  w.userFpga->scratchBlockDel();
+  EXPECT_EQ(view->mivPending(), -1);
+  queue.run();
+  EXPECT_EQ(heard->reports, (std::vector<Report>{{258, ""}, {259, ""}, {260, ""}, {262, ""}, {263, ""}, {264, ""}, {266, ""}}));
+  heard->reports.clear();
+  w.userFpga->pollIntervalIs(8.0);
+  w.userFpga->resetGpoDel(Miv::String8("a"));
+  queue.run();
+  EXPECT_EQ(heard->reports,
+            (std::vector<Report>{{258, ""}, {259, ""}, {260, ""}, {261, "'a'"}, {262, ""}, {263, ""}, {264, ""}, {266, ""}}));
 }
 
 TEST(ViewTypes, ATypeDerivedFurtherIsNotInTheChain) {

@@ -56,7 +56,9 @@ TEST(ValueWrappers, LedCapabilityFieldsByNumber) {
     std::string const error = errorOf([&] {
       Ptr<GenericIf> r = w->attributeOp({c.id, Op::OpId(c.op)}, index, c.value());
       got = r ? r->strRep().str() : "null";
-      if (r) EXPECT_EQ(r->isConst(), c.isConst);
+      if (r) {
+        EXPECT_EQ(r->isConst(), c.isConst);
+      }
     });
     EXPECT_EQ(error == "none" ? got : error, c.result);
     EXPECT_EQ(held(w), c.after);
@@ -142,9 +144,11 @@ TEST(ValueWrappers, SiblingValuesAndEnumerationsFromTextAndByAddress) {
       {Inventory::PortId::_fwkType(), "512", "other:PortId::value < PortId::min or > PortId::max not allowed"},
       {Inventory::_fwkType_ActiveType(), "1", "1"},
       {Inventory::_fwkType_ActiveType(), "2", "other:ActiveType"},
-      {Inventory::_fwkType_ActiveType(), "-1", "other:ActiveType"},
+      {Inventory::_fwkType_ActiveType(), "-1", "other:ActiveType out of range"},
       {Hardware::_fwkType_TempSensorPosition(), "5", "5"},
-      {Hardware::_fwkType_TempSensorPosition(), "6", "other:TempSensorPosition"},
+      // A position that names none is kept, as a received one is.
+      {Hardware::_fwkType_TempSensorPosition(), "6", "6"},
+      {Hardware::_fwkType_TempSensorPosition(), "4294967296", "other:TempSensorPosition out of range"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.type->mivName().str() + " " + c.text);

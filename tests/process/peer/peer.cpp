@@ -5,14 +5,22 @@
 //   invryx-test-peer CONTROL-FD SOCKET-PATH
 //
 // Requests, one line each; every reply ends with a line "end":
-//   connect WINDOW WRITABLE PEER-NAME  connects (again) with the same replica: "ok" or "error ..."
+//   connect WINDOW WRITABLE PEER-NAME [MAX-MESSAGE]
+//                                      connects (again) with the same replica: "ok" or "error ..."
 //   drop                               closes the connection: "ok"
+//   reset                              closes it and starts again with an empty replica: "ok"
+//   stall                              stops reading and writing the connection: "ok"
+//   resume                             serves it again: "ok"
 //   quiet N                            waits until the sentinel "quiet" says N, then reports:
-//                                      "dump ..." lines (the FPGA-side trees), "block ..." lines
-//                                      (every other top entity), "heard ..." lines since the last report,
+//                                      "dump ..." lines (the FPGA-side trees), "ctl ..." lines (the
+//                                      canonical dump of each controller), "block ..." lines (every
+//                                      other top entity), "heard ..." lines since the last report,
 //                                      "sent N", "applied N", "refused N", "lastError ..."
 //   local ACTION ARGS...               changes the replica here and sends what it sends:
 //                                      "sent N", "hookErrors N" or "error ..."
+//   local ctl ACTION ARGS...           the same on the controller "ryx0"; the reply also holds the
+//                                      "heard ..." lines of the change (no later report repeats them)
+//                                      and the "ctl ..." lines of the controller after it
 //   exit                               leaves
 // The reader's own messages ("sent") count every frame it wrote on the connection.
 #include <poll.h>
@@ -28,6 +36,8 @@
 #include <miv/attrlog/Out.h>
 #include <miv/attrlog/StreamAdapter.h>
 
+#include <ControllerDump.h>
+#include <invryx/attrlog/Dump.h>
 #include <process/BlocksDump.h>
 #include <process/Control.h>
 #include <process/Recorder.h>
@@ -38,16 +48,25 @@ using InvRyxTest::Control;
 
 class Peer {
  public:
-  Peer(int controlFd, std::string path) : control_(controlFd), path_(std::move(path)) {
+  Peer(int controlFd, std::string path) : control_(controlFd), path_(std::move(path)) { reset(); }
+
+  void reset() {
+    if (conn_) conn_->close("reset");
+    conn_ = nullptr;
+    recorder_ = InvRyxTest::Recorder();  // the reactors go before the entities they watch
+    replica_ = new Miv::NboAttrLog::Replica;
     replica_->onArrivalIs([this](Miv::Ptr<Miv::Entity> const& e) {
       if (e->name() != Miv::Name("quiet")) recorder_.watch(e.ptr());
     });
+    quietWanted_ = -1;
+    stalled_ = false;
+    carried_.clear();
   }
 
   int run() {
     for (;;) {
       pollfd fds[2] = {{control_.fd(), POLLIN, 0}, {-1, 0, 0}};
-      bool const serving = conn_ && conn_->isOpen();
+      bool const serving = conn_ && conn_->isOpen() && !stalled_;
       if (serving) fds[1] = {conn_->fd(), static_cast<short>(POLLIN | (conn_->wantsWrite() ? POLLOUT : 0)), 0};
       if (::poll(fds, serving ? 2 : 1, 1000) < 0 && errno != EINTR) return 2;
       if (serving && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) conn_->readStep();
@@ -76,6 +95,12 @@ class Peer {
   Miv::Ptr<Inventory::InvFpgaBogon> bogon() const {
     return top<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon");
   }
+  Miv::Ptr<Inventory::PciRyx> controller() const { return top<Inventory::PciRyx>("Inventory::PciRyx", "ryx0"); }
+  void controllerLines(std::vector<std::string>& reply) const {
+    auto c = controller();
+    std::istringstream s(c ? InvRyxDump::dump(*c) : std::string("no controller\n"));
+    for (std::string l; std::getline(s, l);) reply.push_back("ctl " + l);
+  }
 
   bool handle(std::string const& line) {
     std::istringstream in(line);
@@ -90,6 +115,7 @@ class Peer {
       int writable = 0;
       in >> o.window >> writable >> o.peerName;
       o.writable = writable != 0;
+      if (U32 maxMessage = 0; in >> maxMessage) o.maxMessageSize = maxMessage;
       try {
         conn_ = Miv::ByteConnection::connectTo(path_, o, replica_);
         control_.sendReply({"ok"});
@@ -99,6 +125,12 @@ class Peer {
     } else if (verb == "drop") {
       if (conn_) conn_->close("dropped");
       conn_ = nullptr;
+      control_.sendReply({"ok"});
+    } else if (verb == "reset") {
+      reset();
+      control_.sendReply({"ok"});
+    } else if (verb == "stall" || verb == "resume") {
+      stalled_ = verb == "stall";
       control_.sendReply({"ok"});
     } else if (verb == "quiet") {
       in >> quietWanted_;
@@ -130,9 +162,12 @@ class Peer {
     // Every other top entity the replica holds: the blocks, and the pins and ports they name.
     std::vector<Miv::Ptr<Miv::Entity>> others;
     for (auto const& e : replica_->entities())
-      if (e != bogon() && e != fpga() && e->name() != Miv::Name("quiet")) others.push_back(e);
+      if (e != bogon() && e != fpga() && e != controller() && e->name() != Miv::Name("quiet")) others.push_back(e);
+    controllerLines(reply);
     std::istringstream blocks(InvRyxTest::blocksDump(others));
     for (std::string l; std::getline(blocks, l);) reply.push_back("block " + l);
+    for (auto const& h : carried_) reply.push_back("heard " + h);
+    carried_.clear();
     for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
     reply.push_back("sent " + std::to_string(conn_ ? conn_->out()->messages() : 0));
     reply.push_back("applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0));
@@ -156,6 +191,11 @@ class Peer {
 
   std::vector<std::string> local(std::istringstream& in) {
     if (!conn_ || !conn_->isOpen()) return {"error not connected"};
+    if (in >> std::ws; in.peek() == 'c') {
+      std::string ctl;
+      in >> ctl;
+      return localController(in);
+    }
     auto f = fpga();
     auto b = bogon();
     if (!f || !b) return {"error nothing received yet"};
@@ -211,12 +251,89 @@ class Peer {
             "hookErrors " + std::to_string(sa ? sa->mivHookErrors() : 0)};
   }
 
+  /// A change of the controller's replica: a value, a reference, a map entry, a member or a single
+  /// child, named as in the attribute list.
+  std::vector<std::string> localController(std::istringstream& in) {
+    auto r = controller();
+    if (!r) return {"error nothing received yet"};
+    std::string action, name, key;
+    in >> action >> name;
+    Miv::Ptr<Miv::Entity> changed = r;
+    // What arrived before the change goes into the next report.
+    for (auto& h : recorder_.take()) carried_.push_back(std::move(h));
+    try {
+      if (action == "u32") {
+        U32 v = 0;
+        in >> v;
+        if (name == "romOffset") r->romOffsetIs(v);
+        else if (name == "chipId") r->chipIdIs(v);
+        else if (name == "interruptIrq") r->interruptIrqIs(v);
+        else if (name == "msiRearmOffset") r->msiRearmOffsetIs(v);
+        else return {"error no value " + name};
+      } else if (action == "text") {
+        std::string v;
+        in >> v;
+        if (name == "description") r->descriptionIs(Miv::String8(v));
+        else if (name == "serialNum") r->serialNumIs(Miv::String8(v));
+        else return {"error no text " + name};
+      } else if (action == "refNull") {
+        if (name == "acLossInterruptBit") r->acLossInterruptBitIs(nullptr);
+        else if (name == "chassisPowerGoodGpo") r->chassisPowerGoodGpoIs(nullptr);
+        else if (name == "pciFpga") r->pciFpgaIs(nullptr);
+        else return {"error no reference " + name};
+      } else if (action == "entryDel") {
+        unsigned k = 0;
+        in >> k;
+        if (name == "cardPresentGpo") r->cardPresentGpoDel(Fru::SlotId(k));
+        else if (name == "psuPresentInterrupt") r->psuPresentInterruptDel(U8(k));
+        else return {"error no map " + name};
+      } else if (action == "memberDel") {
+        in >> key;
+        if (name == "ledBlock") r->ledBlockDel(Miv::Name(key));
+        else if (name == "satelliteAccess") r->satelliteAccessDel(Miv::Name(key));
+        else if (name == "interruptBlock") r->interruptBlockDel(Miv::Name(key));
+        else if (name == "userFpga") r->userFpgaDel(Miv::Name(key));
+        else if (name == "tempSensor") r->tempSensorDel(Hardware::SensorId(U8(std::stoul(key))));
+        else if (name == "spiAccelBlock") r->spiAccelBlockDel(Hardware::KobusAccelId(U8(std::stoul(key))));
+        else if (name == "smbusZorlaProxy") r->smbusZorlaProxyDel(Hardware::KobusAccelId(U8(std::stoul(key))));
+        else return {"error no collection " + name};
+      } else if (action == "childDel") {
+        if (name == "watchdogBlock") r->watchdogBlockDel();
+        else if (name == "connection") r->connectionDel();
+        else if (name == "extResetCauseBlock") r->extResetCauseBlockDel();
+        else if (name == "modeControlBlock") r->modeControlBlockDel();
+        else return {"error no child " + name};
+      } else if (action == "satellite") {
+        // A block's own value: pageReg of satelliteAccess[NAME].
+        U32 v = 0;
+        in >> v;
+        auto s = r->satelliteAccess(Miv::Name(name));
+        if (!s) return {"error no satelliteAccess " + name};
+        s->pageRegIs(v);
+        changed = s;
+      } else {
+        return {"error unknown action " + action};
+      }
+    } catch (std::exception const& e) {
+      return {std::string("error ") + e.what()};
+    }
+    if (!flush()) return {"error the output did not empty"};
+    auto sa = changed->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out()));
+    std::vector<std::string> reply = {"sent " + std::to_string(conn_->out()->messages()),
+                                      "hookErrors " + std::to_string(sa ? sa->mivHookErrors() : 0)};
+    for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
+    controllerLines(reply);
+    return reply;
+  }
+
   Control control_;
   std::string path_;
-  Miv::Ptr<Miv::NboAttrLog::Replica> replica_ = new Miv::NboAttrLog::Replica;
+  Miv::Ptr<Miv::NboAttrLog::Replica> replica_;
   Miv::Ptr<Miv::ByteConnection> conn_;
   InvRyxTest::Recorder recorder_;
   double quietWanted_ = -1;
+  bool stalled_ = false;
+  std::vector<std::string> carried_;  ///< heard before a local change, not reported yet
 };
 
 }  // namespace

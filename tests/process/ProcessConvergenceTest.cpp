@@ -1,0 +1,1320 @@
+// Convergence of a whole controller between two processes under seeded random schedules.
+//
+// The writer (this process) holds a controller "ryx0" with members in every collection and every
+// single child, and the top entities its references may name (two PCI FPGAs, ports, pins); the
+// reader is the peer program. Each seed draws the connection's options (the largest message, so
+// that long texts travel in pieces; a reader that makes its own side writable), then a schedule
+// of steps. A step is a few changes of the controller and its blocks: values of every type
+// (the inherited component and PCI ones too), references set, replaced and cleared, single
+// children made, replaced and removed, members of all 23 collections added, changed (made again
+// with other parameters, or their own attributes changed) and removed, the blocks' own values,
+// references and collections, texts of every length. Between the changes the send window moves
+// between a few bytes and more than everything, the reader stalls and resumes, and either side
+// drops the connection at a random point; the reader then connects again with the replica it
+// kept and the writer mounts again.
+//
+// After each quiet point (see ProcessFixture.h) the reader's canonical dump of the controller
+// equals the writer's, and so do the other top entities; the reader refused nothing and sent
+// nothing but what its own local changes sent. What the reader's reactors heard is held against
+// what the writer's heard over the same interval:
+//   - exactly, as sorted lines, when nothing could coalesce: connected throughout, the reader not
+//     stalled, and every change found room in the window (no adapter queued for the drain, none
+//     waiting for an id);
+//   - otherwise: the reader heard nothing of an attribute that the writer did not change; every
+//     attribute whose state the writer changed (on the same entity, from the last quiet point to
+//     this one) was heard, its last callback seeing the final state; and no attribute was heard
+//     more often than the writer heard it.
+//
+// Local changes of a read-only reader. Right after a quiet point the reader changes its replica
+// (a value, a reference, a map entry, a member, a single child, a block's value). Nothing of it
+// reaches the writer: its controller, its reactors and its counters stay as they were; the change
+// is refused where the connection says (the reader's hook counts the read-only error, or a reader
+// that made its side writable sends it and the writer refuses every message). The change stays in
+// the reader's replica: at the next quiet point, with no change of the writer in between, the
+// reader's dump is the one it had right after the change, and its reactors heard nothing. Then
+// the divergence is resolved in a step of its own, either by the writer sending that attribute
+// again (a new value or target, the member or the child made again) or by a reconnect, whose
+// first announcement announces it again; after it the dumps are equal again and the reader heard
+// the attribute come back. Divergences never overlap other changes: what a writer's later change
+// of a diverged attribute does is that resolution, and everything else converges as usual.
+//
+// 300 seeds run by default, in ten tests of 30 so that ctest runs them side by side;
+// INVRYX_CONVERGENCE_SEEDS runs others: a count ("5000": seeds 1 to 5000) or a range
+// ("700-720"). A failure names its seed, the step and what the step did;
+// INVRYX_CONVERGENCE_VERBOSE=1 also prints every step of a seed as it runs.
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include <ControllerDump.h>
+#include <process/BlocksDump.h>
+#include <process/ProcessFixture.h>
+
+namespace {
+
+using namespace InvRyxTest;
+using namespace Inventory;
+using Miv::Name;
+using Miv::Ptr;
+
+/// The seeds of shard `shard` of `shards`: 1 to 300 split evenly, or what
+/// INVRYX_CONVERGENCE_SEEDS names (then all of it in shard 0).
+std::pair<U32, U32> seeds(U32 shard, U32 shards) {
+  char const* env = std::getenv("INVRYX_CONVERGENCE_SEEDS");
+  if (!env || !*env) {
+    U32 const per = 300 / shards;
+    return {shard * per + 1, (shard + 1) * per};
+  }
+  if (shard != 0) return {1, 0};
+  std::string const s(env);
+  auto const dash = s.find('-');
+  if (dash == std::string::npos) return {1, U32(std::stoul(s))};
+  return {U32(std::stoul(s.substr(0, dash))), U32(std::stoul(s.substr(dash + 1)))};
+}
+
+class Rng {
+ public:
+  explicit Rng(U32 seed) : g_(seed) {}
+  U32 below(U32 n) { return n == 0 ? 0 : std::uniform_int_distribution<U32>(0, n - 1)(g_); }
+  bool chance(U32 percent) { return below(100) < percent; }
+  template <class T>
+  T const& pick(std::vector<T> const& v) {
+    return v[below(U32(v.size()))];
+  }
+  /// A text: mostly short, sometimes longer than several messages, with any bytes.
+  std::string text(U32 longest) {
+    U32 const n = chance(70) ? below(24) : below(longest + 1);
+    std::string s;
+    for (U32 i = 0; i < n; ++i) s += chance(95) ? char('a' + below(26)) : char(below(256));
+    return s;
+  }
+  double number() {
+    static double const pool[] = {0.0, 0.5, 1.25, -3.0, 1e300, 4.9e-324, 70.125, 100.0};
+    return pool[below(8)];
+  }
+
+ private:
+  std::mt19937 g_;
+};
+
+template <class T>
+std::vector<Ptr<T>> sortedByPlace(std::vector<Ptr<T>> v) {
+  std::sort(v.begin(), v.end(), [](auto const& a, auto const& b) { return InvRyxDump::place(a.ptr()) < InvRyxDump::place(b.ptr()); });
+  return v;
+}
+
+/// The keys of a collection, in the dump's order (so that a seed replays alike).
+template <class Map>
+auto keysOf(Map const& map) {
+  using Key = std::decay_t<decltype(map.iteratorConst()->mivKey())>;
+  std::vector<Key> keys;
+  for (auto it = map.iteratorConst(); it; ++it) keys.push_back(it->mivKey());
+  std::sort(keys.begin(), keys.end(),
+            [](Key const& a, Key const& b) { return InvRyxDump::order(a) < InvRyxDump::order(b); });
+  return keys;
+}
+
+bool within(Miv::Entity const* target, Miv::Entity const* gone) {
+  for (Ptr<Miv::Entity const> e = target; e; e = e->parent())
+    if (e.ptr() == gone) return true;
+  return false;
+}
+
+/// The writer's controller, the top entities its references name, and the changes a step makes.
+class World {
+ public:
+  World(U32 seed, U32 longestText) : rng(seed), longestText_(longestText) {}
+
+  Rng rng;
+  Ptr<PciRyx> root = new PciRyx(Name("ryx0"));
+  std::vector<Ptr<PciFpga>> pciFpgas = {new PciFpga(Name("pf0")), new PciFpga(Name("pf1"))};
+  std::vector<Ptr<Port>> ports = {new Port(Name("p1"), PortId(1)), new Port(Name("p2"), PortId(2)),
+                                  new Port(Name("p511"), PortId(511))};
+  std::vector<Ptr<Gpo>> pins = {new Gpo(Name("pinA")), new Gpo(Name("pinB"))};
+  /// What the changes since the last call did, for a failure's message.
+  std::string did;
+  /// The places of the entities removed or replaced since the last quiet point, quoted as the
+  /// recorder quotes them but without the closing quote. A reader may have kept such an entity
+  /// (a member removed and made again travels as one creation record, which finds the old
+  /// member): it then hears its attributes come back to their first values, which the writer's
+  /// new entity never heard.
+  std::set<std::string> replaced;
+
+  /// The top entities beside the controller, in the order they are mounted.
+  std::vector<Ptr<Miv::Entity>> tops() const {
+    std::vector<Ptr<Miv::Entity>> t(pciFpgas.begin(), pciFpgas.end());
+    t.insert(t.end(), ports.begin(), ports.end());
+    t.insert(t.end(), pins.begin(), pins.end());
+    return t;
+  }
+
+  /// Every entity the controller owns, at any depth.
+  template <class F>
+  void each(F const& f) const {
+    eachBelow(root.ptr(), f);
+  }
+  template <class T>
+  std::vector<Ptr<T>> all() const {
+    std::vector<Ptr<T>> v;
+    each([&](Miv::Entity* e) {
+      if (auto* t = dynamic_cast<T*>(e)) v.push_back(t);
+    });
+    return sortedByPlace(v);
+  }
+  /// A present entity of type T, or null (sometimes on purpose).
+  template <class T>
+  Ptr<T> target(U32 nullPercent = 15) {
+    auto v = all<T>();
+    if (v.empty() || rng.chance(nullPercent)) return nullptr;
+    return rng.pick(v);
+  }
+  Ptr<Gpo> anyGpo() {
+    auto v = all<Gpo>();
+    v.insert(v.end(), pins.begin(), pins.end());
+    if (rng.chance(15)) return nullptr;
+    return rng.pick(v);
+  }
+  /// A target for an LED's object: any entity but the controller and the LEDs, whose counted
+  /// references would make a cycle that nothing frees.
+  Ptr<Miv::Entity> anyEntity() {
+    std::vector<Ptr<Miv::Entity>> v;
+    for (auto const& e : all<Miv::Entity>())
+      if (!dynamic_cast<LedBlock*>(e.ptr())) v.push_back(e);
+    auto t = tops();
+    v.insert(v.end(), t.begin(), t.end());
+    if (rng.chance(15)) return nullptr;
+    return rng.pick(v);
+  }
+
+  void log(std::string const& s) { did += (did.empty() ? "" : "; ") + s; }
+
+  /// Clears every reference into `gone` and what it owns, before it leaves the tree: a
+  /// reference to an entity outside the mounted trees would wait for its id for ever.
+  void unlinkInto(Miv::Entity const* gone);
+  /// Notes that `e` leaves the tree (see `replaced`) and clears the references into it.
+  void leaving(Miv::Entity const* e) {
+    left(InvRyxDump::place(e), e->name());
+    unlinkInto(e);
+  }
+  /// Notes an entity that was at `place` (see `replaced`).
+  void left(std::string const& place, Miv::Name const& name) {
+    replaced.insert(place.substr(0, place.rfind('\'')));
+    // Its reactors may also hear it as the removed entity, which has only its own name: its
+    // members removed as it dies, where the writer removed them before.
+    std::string const alone = InvRyxDump::quoted(name.view());
+    replaced.insert(alone.substr(0, alone.size() - 1));
+  }
+
+  /// One random change of the controller or of one of its blocks.
+  void change();
+  /// A member in every collection and every single child, then a few changes.
+  void build() {
+    for (U32 c = 0; c < collections; ++c) member(c, true);
+    for (U32 c = 0; c < singleChildren; ++c) single(c, true);
+    for (int i = 0; i < 30; ++i) change();
+  }
+
+  static constexpr U32 collections = 23;
+  static constexpr U32 singleChildren = 18;
+  void member(U32 which, bool add);
+  void single(U32 which, bool make);
+
+ private:
+  template <class F>
+  void eachBelow(Miv::Entity* e, F const& f) const;
+  void rootValue();
+  void rootReference();
+  void blockChange();
+  Name name(char const* prefix, U32 n) { return Name(prefix + std::to_string(rng.below(n))); }
+  U32 small() { return rng.below(4) * 0x10; }
+
+  /// Makes the member under `fresh` (made again when present), or removes a present one.
+  template <class K, class Get, class Del, class Add>
+  void churn(char const* what, bool add, std::vector<K> const& keys, K const& fresh, Get const& get, Del const& del,
+             Add const& makeIt) {
+    if (add) {
+      if (auto old = get(fresh)) {
+        leaving(old.ptr());
+        del(fresh);
+      }
+      makeIt(fresh);
+      log(std::string(what) + " made " + InvRyxDump::value(fresh));
+    } else if (!keys.empty()) {
+      K const k = rng.pick(keys);
+      if (auto old = get(k)) leaving(old.ptr());
+      del(k);
+      log(std::string(what) + " removed " + InvRyxDump::value(k));
+    }
+  }
+  /// Sets the entry under `fresh` (to null: removes it), or removes a present one.
+  template <class K, class Set, class Del>
+  void entries(char const* what, bool add, std::vector<K> const& keys, K const& fresh, Set const& set,
+               Del const& del) {
+    if (add) {
+      log(std::string(what) + " set " + InvRyxDump::value(fresh) + " " + set(fresh));
+    } else if (!keys.empty()) {
+      K const k = rng.pick(keys);
+      del(k);
+      log(std::string(what) + " removed " + InvRyxDump::value(k));
+    }
+  }
+
+  U32 longestText_;
+};
+
+template <class F>
+void World::eachBelow(Miv::Entity* e, F const& f) const {
+  auto visit = [&](Miv::Entity* c) {
+    if (!c) return;
+    f(c);
+    eachBelow(c, f);
+  };
+  auto owned = [&](auto const& map) {
+    for (auto it = map.iteratorConst(); it; ++it) visit(const_cast<Miv::Entity*>(static_cast<Miv::Entity const*>(&*it)));
+  };
+  auto held = [&](auto const& map) {
+    for (auto it = map.iteratorConst(); it; ++it) visit(it->fwkPtr());
+  };
+  if (auto* r = dynamic_cast<PciRyx*>(e)) {
+    for (Miv::Entity* c : std::initializer_list<Miv::Entity*>{
+             r->connection().ptr(), r->writeProtectBlock().ptr(), r->redundancyBlock().ptr(),
+             r->systemResetBlock().ptr(), r->resetCauseBlock().ptr(), r->scratchBlock().ptr(),
+             r->testFeaturesBlock().ptr(), r->voniErrorBlock().ptr(), r->microBlazeBlock().ptr(),
+             r->extResetCauseBlock().ptr(), r->watchdogBlock().ptr(), r->microblazeBlock().ptr(),
+             r->modeControlBlock().ptr(), r->ptpTimeSyncBlock().ptr(), r->pellowyBlock().ptr(),
+             r->max24305ConfigBlock().ptr(), r->max24305StatusBlock().ptr()})
+      visit(c);
+    owned(r->interruptBlocks());
+    owned(r->setClearGpoBlocks());
+    owned(r->registerGpoBlocks());
+    owned(r->ryxXcvrControllers());
+    owned(r->voltageRailBlocks());
+    owned(r->phyTxEnableBlocks());
+    owned(r->fpgaProgrammingBlocks());
+    owned(r->userFpgas());
+    owned(r->ledFlashRateBlocks());
+    owned(r->ledBlocks());
+    owned(r->tempSensors());
+    owned(r->smbusAccelBlocks());
+    held(r->smbusZorlaProxies());
+    owned(r->mdioBusSpeedBitsEntries());
+    owned(r->mdioAccelBlocks());
+    held(r->spiAccelBlocks());
+    owned(r->localBuses());
+    owned(r->kodmaBlocks());
+    owned(r->satelliteAccesses());
+  } else if (auto* b = dynamic_cast<RyxInterruptBlock*>(e)) {
+    owned(b->bits());
+  } else if (auto* b = dynamic_cast<SetClearGpoBlock*>(e)) {
+    owned(b->bits());
+  } else if (auto* b = dynamic_cast<RegisterGpoBlock*>(e)) {
+    owned(b->bits());
+  } else if (auto* b = dynamic_cast<RyxFpgaProgrammingBlock*>(e)) {
+    owned(b->fpgasToBeProgrammed());
+  } else if (auto* b = dynamic_cast<RyxXcvrControllerBlock*>(e)) {
+    visit(b->xcvrController().ptr());
+  } else if (auto* u = dynamic_cast<UserFpga*>(e)) {
+    for (Miv::Entity* c : std::initializer_list<Miv::Entity*>{u->errorBlock().ptr(), u->scratchBlock().ptr(),
+                                                             u->programmingBlock().ptr(), u->revisionBlock().ptr(),
+                                                             u->statusBlock().ptr()})
+      visit(c);
+  }
+}
+
+void World::unlinkInto(Miv::Entity const* gone) {
+  auto in = [gone](auto const& target) { return target && within(target.ptr(), gone); };
+  auto clearEntries = [&](auto const& map, auto const& del) {
+    for (auto const& k : keysOf(map))
+      for (auto it = map.iteratorConst(); it; ++it)
+        if (it->mivKey() == k && in(it->value)) {
+          del(k);
+          break;
+        }
+  };
+  PciRyx& r = *root;
+  if (in(r.acLossInterruptBit())) r.acLossInterruptBitIs(nullptr);
+  if (in(r.chassisPowerGoodInterrupt())) r.chassisPowerGoodInterruptIs(nullptr);
+  if (in(r.chassisPowerGoodGpo())) r.chassisPowerGoodGpoIs(nullptr);
+  clearEntries(r.cardPresentGpos(), [&](auto k) { r.cardPresentGpoDel(k); });
+  clearEntries(r.cardPresentInterrupts(), [&](auto k) { r.cardPresentInterruptDel(k); });
+  clearEntries(r.psuPresentGpos(), [&](auto k) { r.psuPresentGpoDel(k); });
+  clearEntries(r.psuPresentInterrupts(), [&](auto k) { r.psuPresentInterruptDel(k); });
+  for (auto const& b : all<LedBlock>())
+    if (in(b->object())) b->objectIs(nullptr);
+  for (auto const& b : all<ModeControlBlock>()) {
+    if (in(b->driveResetsGpo())) b->driveResetsGpoIs(nullptr);
+    if (in(b->portLogicQsfpGpo())) b->portLogicQsfpGpoIs(nullptr);
+  }
+  for (auto const& b : all<RyxXcvrControllerBlock>()) {
+    if (in(b->interruptBit())) b->interruptBitIs(nullptr);
+    if (in(b->reset())) b->resetIs(nullptr);
+    if (in(b->portLogicEnable())) b->portLogicEnableIs(nullptr);
+    clearEntries(b->ryxProgrammableGpoPinsMap(), [&](auto const& k) { b->ryxProgrammableGpoPinsDel(k); });
+  }
+  for (auto const& f : all<UserFpga>()) {
+    if (in(f->pcieAccessGpo())) f->pcieAccessGpoIs(nullptr);
+    clearEntries(f->resetGpos(), [&](auto const& k) { f->resetGpoDel(k); });
+    if (auto e = f->errorBlock(); e && in(e->errorReset())) e->errorResetIs(nullptr);
+    if (auto p = f->programmingBlock(); p && in(p->programmingDone())) p->programmingDoneIs(nullptr);
+    if (auto s = f->statusBlock()) clearEntries(s->statusGpos(), [&](auto const& k) { s->statusGpoDel(k); });
+  }
+}
+
+void World::change() {
+  U32 const pick = rng.below(100);
+  if (pick < 22) rootValue();
+  else if (pick < 30) rootReference();
+  else if (pick < 40) single(rng.below(singleChildren), rng.chance(70));
+  else if (pick < 70) member(rng.below(collections), rng.chance(55));
+  else blockChange();
+}
+
+void World::rootValue() {
+  PciRyx& r = *root;
+  U32 const v = rng.below(4);
+  bool const b = rng.chance(50);
+  std::string const t = rng.text(40);
+  switch (rng.below(34)) {
+    case 0: r.romOffsetIs(v); return log("romOffset " + std::to_string(v));
+    case 1: r.revisionRegisterIs(v); return log("revisionRegister " + std::to_string(v));
+    case 2: r.stateRegisterIs(v); return log("stateRegister " + std::to_string(v));
+    case 3: r.moduleTypeRegisterIs(v); return log("moduleTypeRegister " + std::to_string(v));
+    case 4: r.dmaApertureRegisterIs(v); return log("dmaApertureRegister " + std::to_string(v));
+    case 5: r.chipIdIs(v); return log("chipId " + std::to_string(v));
+    case 6: r.interruptIrqConfiguredIs(b); return log("interruptIrqConfigured");
+    case 7: r.interruptIrqIs(v); return log("interruptIrq " + std::to_string(v));
+    case 8: r.crcErrorInterruptConfiguredIs(b); return log("crcErrorInterruptConfigured");
+    case 9: r.crcErrorInterruptIrqIs(v); return log("crcErrorInterruptIrq");
+    case 10: r.crcErrorInterruptPanicIs(b); return log("crcErrorInterruptPanic");
+    case 11: r.ptpOffsetsConfiguredIs(b); return log("ptpOffsetsConfigured");
+    case 12: r.ptpHighOffsetIs(v); return log("ptpHighOffset");
+    case 13: r.ptpLowOffsetIs(v); return log("ptpLowOffset");
+    case 14: r.nmiHandlerConfiguredIs(b); return log("nmiHandlerConfigured");
+    case 15: {
+      // Now and then a number that names no handler: it is applied as read.
+      U32 const n = rng.chance(10) ? 9 : 1 + v;
+      r.nmiHandlerTypeIs(NmiHandlerType(n));
+      return log("nmiHandlerType " + std::to_string(n));
+    }
+    case 16: r.nmiGpioBitIs(v); return log("nmiGpioBit");
+    case 17: r.msiConfiguredIs(b); return log("msiConfigured");
+    case 18: r.msiRearmOffsetIs(v); return log("msiRearmOffset");
+    case 19: r.setIntrPollIs(b); return log("setIntrPoll");
+    case 20: r.descriptionIs(Miv::String8(t)); return log("description");
+    case 21: r.modelNameIs(Miv::String8(t)); return log("modelName");
+    case 22: r.vendorTypeIs(Miv::String8(t)); return log("vendorType");
+    case 23: r.hardwareRevIs(Miv::String8(t)); return log("hardwareRev");
+    case 24: r.firmwareRevIs(Miv::String8(t)); return log("firmwareRev");
+    case 25: r.serialNumIs(Miv::String8(t)); return log("serialNum");
+    case 26: r.mfgNameIs(Miv::String8(t)); return log("mfgName");
+    case 27: r.mfgDateIs(Miv::String8(t)); return log("mfgDate");
+    case 28: r.apiIs(Miv::String8(t)); return log("api");
+    case 29: r.requirementIs(Requirement(rng.chance(10) ? 7 : v % 3)); return log("requirement");
+    case 30: r.uNumIs(U16(v * 0x4001)); return log("uNum");
+    case 31: {
+      PciAddress a;
+      a.domain = U16(v * 0x1001);
+      a.bus = U8(rng.below(3));
+      a.device = U8(rng.below(32));
+      a.function = U8(rng.below(8));
+      r.addressIs(a);
+      return log("address");
+    }
+    case 32: {
+      PciId i;
+      i.vendorId = U16(0x10ee + v);
+      i.deviceId = U16(rng.below(3));
+      i.subsystemVendorId = U16(rng.below(2));
+      i.subsystemId = U16(rng.below(65536));
+      r.pciIdIs(i);
+      return log("pciId");
+    }
+    default: r.romOffsetIs(v + 0x100); return log("romOffset");
+  }
+}
+
+void World::rootReference() {
+  PciRyx& r = *root;
+  switch (rng.below(4)) {
+    case 0: {
+      Ptr<PciFpga> f = rng.chance(20) ? nullptr : rng.pick(pciFpgas);
+      r.pciFpgaIs(f);
+      return log("pciFpga -> " + InvRyxDump::place(f.ptr()));
+    }
+    case 1: {
+      auto t = target<RyxInterruptBlockBit>();
+      r.acLossInterruptBitIs(t);
+      return log("acLossInterruptBit -> " + InvRyxDump::place(t.ptr()));
+    }
+    case 2: {
+      auto t = target<RyxInterruptBlockBit>();
+      r.chassisPowerGoodInterruptIs(t);
+      return log("chassisPowerGoodInterrupt -> " + InvRyxDump::place(t.ptr()));
+    }
+    default: {
+      auto t = target<RegisterGpo>();
+      r.chassisPowerGoodGpoIs(t);
+      return log("chassisPowerGoodGpo -> " + InvRyxDump::place(t.ptr()));
+    }
+  }
+}
+
+void World::single(U32 which, bool make) {
+  PciRyx& r = *root;
+  Name const n = name("s", 2);
+  U32 const o = small();
+  // Each child: its getter, its making (an equal child is kept, another replaces it) and its removal.
+  auto one = [&](char const* what, auto const& get, auto const& makeIt, auto const& del) {
+    auto const old = get();
+    std::string const oldPlace = old ? InvRyxDump::place(old.ptr()) : std::string();
+    if (old) unlinkInto(old.ptr());
+    if (make) {
+      makeIt();
+      if (old && get() != old) left(oldPlace, old->name());
+      log(std::string(what) + " " + n.str() + " " + std::to_string(o));
+    } else {
+      if (old) leaving(old.ptr());
+      del();
+      log(std::string(what) + " removed");
+    }
+  };
+#define INVRYX_SINGLE(case_, attr, ...)                                                         \
+  case case_:                                                                                   \
+    return one(                                                                                 \
+        #attr, [&] { return r.attr(); }, [&] { r.attr##Is(__VA_ARGS__); }, [&] { r.attr##Del(); });
+  switch (which) {
+    INVRYX_SINGLE(0, writeProtectBlock, n, o)
+    INVRYX_SINGLE(1, redundancyBlock, n, o)
+    INVRYX_SINGLE(2, systemResetBlock, n, o)
+    INVRYX_SINGLE(3, resetCauseBlock, n, o)
+    INVRYX_SINGLE(4, scratchBlock, n, o)
+    INVRYX_SINGLE(5, testFeaturesBlock, n, o)
+    INVRYX_SINGLE(6, voniErrorBlock, n, o)
+    INVRYX_SINGLE(7, microBlazeBlock, n, o)
+    INVRYX_SINGLE(8, extResetCauseBlock, n, o)
+    INVRYX_SINGLE(9, watchdogBlock, n, o, o / 16)
+    INVRYX_SINGLE(10, microblazeBlock, n, o, 0x1000, 0x2000 + o)
+    INVRYX_SINGLE(11, modeControlBlock, n, o)
+    INVRYX_SINGLE(12, ptpTimeSyncBlock, n, o)
+    INVRYX_SINGLE(13, pellowyBlock, n, o)
+    INVRYX_SINGLE(14, max24305ConfigBlock, n, o)
+    INVRYX_SINGLE(15, max24305StatusBlock, n, o)
+    INVRYX_SINGLE(16, connection, o / 16)
+    default:
+      // The connection again, with a link that differs more often.
+      return one(
+          "connection", [&] { return r.connection(); }, [&] { r.connectionIs(rng.below(8)); },
+          [&] { r.connectionDel(); });
+  }
+#undef INVRYX_SINGLE
+}
+
+void World::member(U32 which, bool add) {
+  PciRyx& r = *root;
+  Name const n = name("m", 3);
+  U32 const o = small();
+  Hardware::KobusAccelId const id(rng.below(4));
+  static double const speeds[] = {1.0, 2.5, 10.0};
+  Units::Megahertz const mhz(speeds[rng.below(3)]);
+#define INVRYX_OWNED(case_, attr, map, key, ...)                                                       \
+  case case_:                                                                                          \
+    return churn(                                                                                      \
+        #attr, add, keysOf(r.map()), key, [&](auto const& k) { return r.attr(k); },                    \
+        [&](auto const& k) { r.attr##Del(k); }, [&](auto const& k) { r.attr##Is(k __VA_OPT__(, ) __VA_ARGS__); });
+#define INVRYX_REFS(case_, attr, map, key, Target)                                               \
+  case case_:                                                                                    \
+    return entries(                                                                              \
+        #attr, add, keysOf(r.map()), key,                                                        \
+        [&](auto const& k) {                                                                     \
+          auto t = target<Target>(25);                                                           \
+          r.attr##Is(k, t);                                                                      \
+          return "-> " + InvRyxDump::place(t.ptr());                                             \
+        },                                                                                       \
+        [&](auto const& k) { r.attr##Del(k); });
+  switch (which) {
+    INVRYX_OWNED(0, interruptBlock, interruptBlocks, n, o)
+    INVRYX_OWNED(1, setClearGpoBlock, setClearGpoBlocks, n, o)
+    INVRYX_OWNED(2, registerGpoBlock, registerGpoBlocks, n, o)
+    INVRYX_REFS(3, cardPresentGpo, cardPresentGpos, Fru::SlotId(rng.below(4)), RegisterGpo)
+    INVRYX_REFS(4, cardPresentInterrupt, cardPresentInterrupts, Fru::SlotId(rng.below(4)), RyxInterruptBlockBit)
+    INVRYX_REFS(5, psuPresentGpo, psuPresentGpos, U8(rng.below(4)), RegisterGpo)
+    INVRYX_REFS(6, psuPresentInterrupt, psuPresentInterrupts, U8(rng.below(4)), RyxInterruptBlockBit)
+    INVRYX_OWNED(7, ryxXcvrController, ryxXcvrControllers, n, o)
+    INVRYX_OWNED(8, voltageRailBlock, voltageRailBlocks, n, o)
+    INVRYX_OWNED(9, phyTxEnableBlock, phyTxEnableBlocks, n, o, rng.below(3))
+    INVRYX_OWNED(10, fpgaProgrammingBlock, fpgaProgrammingBlocks, n, o)
+    INVRYX_OWNED(11, userFpga, userFpgas, name("f", 2))
+    INVRYX_OWNED(12, ledFlashRateBlock, ledFlashRateBlocks, n, o, rng.below(3))
+    INVRYX_OWNED(13, ledBlock, ledBlocks, n, o, Units::Meters(rng.number()), Units::Meters(0.25))
+    INVRYX_OWNED(14, tempSensor, tempSensors, Hardware::SensorId(U8(rng.below(4))))
+    INVRYX_OWNED(15, smbusAccelBlock, smbusAccelBlocks, id, o)
+    INVRYX_OWNED(16, smbusZorlaProxy, smbusZorlaProxies, id)
+    INVRYX_OWNED(17, mdioBusSpeedBits, mdioBusSpeedBitsEntries, mhz, U8(rng.below(4)))
+    INVRYX_OWNED(18, mdioAccelBlock, mdioAccelBlocks, id, o, Units::Megahertz(speeds[rng.below(3)]))
+    INVRYX_OWNED(19, spiAccelBlock, spiAccelBlocks, id, o)
+    INVRYX_OWNED(20, localBus, localBuses, n)
+    INVRYX_OWNED(21, kodmaBlock, kodmaBlocks, n, o, rng.below(2), rng.below(2))
+    default:
+      INVRYX_OWNED(22, satelliteAccess, satelliteAccesses, n)
+  }
+#undef INVRYX_OWNED
+#undef INVRYX_REFS
+}
+
+void World::blockChange() {
+  auto const text = [&] { return Miv::String8(rng.text(longestText_)); };
+  U32 const v = rng.below(4);
+  bool const b = rng.chance(50);
+  switch (rng.below(14)) {
+    case 0:
+      if (auto x = target<LedBlock>(0)) {
+        if (rng.chance(50)) {
+          auto t = anyEntity();
+          x->objectIs(t);
+          return log(InvRyxDump::place(x.ptr()) + " object -> " + InvRyxDump::place(t.ptr()));
+        }
+        x->capabilityIs(LedCapability(b, v));
+        return log(InvRyxDump::place(x.ptr()) + " capability");
+      }
+      return;
+    case 1:
+      if (auto x = target<PtpTimeSyncBlock>(0)) x->bypassRevCheckIs(b), log("bypassRevCheck");
+      if (auto x = target<Max24305ConfigBlock>(0)) x->spiResetSupportedIs(b), log("spiResetSupported");
+      return;
+    case 2:
+      if (auto x = target<ModeControlBlock>(0)) {
+        x->driveResetsGpoIs(target<RegisterGpo>());
+        if (rng.chance(50)) x->portLogicQsfpGpoIs(target<RegisterGpo>());
+        log("modeControlBlock references");
+      }
+      return;
+    case 3:
+      if (auto x = target<RyxFpgaProgrammingBlock>(0)) {
+        Name const n = name("fp", 3);
+        churn(
+            "fpgaToBeProgrammed", rng.chance(60), keysOf(x->fpgasToBeProgrammed()), n,
+            [&](auto const& k) { return x->fpgaToBeProgrammed(k); }, [&](auto const& k) { x->fpgaToBeProgrammedDel(k); },
+            [&](auto const& k) { x->fpgaToBeProgrammedIs(k, Miv::String8("image" + std::to_string(v)), U8(v)); });
+      }
+      return;
+    case 4:
+      if (auto x = target<RyxInterruptBlock>(0)) {
+        churn(
+            "interrupt bit", rng.chance(60), keysOf(x->bits()), rng.below(6), [&](U32 k) { return x->bit(k); },
+            [&](U32 k) { x->bitDel(k); }, [&](U32 k) { x->bitIs(k); });
+      }
+      return;
+    case 5:
+      if (auto x = target<RyxTempSensor>(0)) {
+        switch (rng.below(8)) {
+          case 0: x->descriptionIs(text()); return log("sensor description");
+          case 1: x->groupNameIs(text()); return log("sensor groupName");
+          case 2: x->localIdIs(Hardware::SensorId(U8(v))); return log("sensor localId");
+          case 3:
+            x->overheatThresholdIs(Units::Celsius(rng.number()));
+            x->criticalThresholdIs(Units::Celsius(rng.number()));
+            x->targetTemperatureIs(Units::Celsius(rng.number()));
+            x->hystTempIs(Units::Celsius(rng.number()));
+            x->offsetIs(Units::Celsius(rng.number()));
+            return log("sensor temperatures");
+          case 4:
+            x->ultimateGainFrontToBackIs(rng.number());
+            x->ultimateGainBackToFrontIs(rng.number());
+            x->ultimatePeriodFrontToBackIs(rng.number());
+            x->ultimatePeriodBackToFrontIs(rng.number());
+            return log("sensor loop");
+          case 5: x->positionIs(Hardware::TempSensorPosition(rng.chance(10) ? 77 : v)); return log("sensor position");
+          case 6:
+            x->truThermEnableIs(b);
+            x->alertDisabledIs(rng.chance(50));
+            x->ignoreForBoardInitializationIs(rng.chance(50));
+            return log("sensor flags");
+          default: x->regOffsetIs(v); return log("sensor regOffset");
+        }
+      }
+      return;
+    case 6:
+      if (auto x = target<RyxXcvrControllerBlock>(0)) {
+        switch (rng.below(5)) {
+          case 0: x->interruptBitIs(target<RyxInterruptBlockBit>()); return log("xcvr interruptBit");
+          case 1: x->resetIs(anyGpo()); return log("xcvr reset");
+          case 2: x->portLogicEnableIs(target<RegisterGpo>()); return log("xcvr portLogicEnable");
+          case 3:
+            return entries(
+                "xcvr pins", rng.chance(60), keysOf(x->ryxProgrammableGpoPinsMap()),
+                Miv::String8("pin" + std::to_string(v)),
+                [&](auto const& k) {
+                  auto t = anyGpo();
+                  x->ryxProgrammableGpoPinsIs(k, t);
+                  return "-> " + InvRyxDump::place(t.ptr());
+                },
+                [&](auto const& k) { x->ryxProgrammableGpoPinsDel(k); });
+          default:
+            if (auto old = x->xcvrController()) leaving(old.ptr());
+            if (b) x->xcvrControllerIs(name("ctl", 2)), log("xcvrController made");
+            else x->xcvrControllerDel(), log("xcvrController removed");
+            return;
+        }
+      }
+      return;
+    case 7:
+      if (auto x = target<SatelliteAccess>(0)) {
+        x->pageRegIs(v);
+        if (b) x->pageOffsetRegIs(v + 4);
+        x->maskIs(rng.below(3) * 0xff);
+        log("satellite registers");
+      }
+      return;
+    case 8:
+      if (auto x = target<TxEnableBlock>(0)) {
+        if (rng.chance(60)) {
+          auto p = rng.pick(ports);
+          x->portIs(p);
+          return log("port " + InvRyxDump::place(p.ptr()));
+        }
+        auto ks = keysOf(x->ports());
+        if (!ks.empty()) x->portDel(rng.pick(ks)), log("port removed");
+      }
+      return;
+    case 9:
+      if (auto x = target<VoltageRailBlock>(0)) {
+        switch (rng.below(3)) {
+          case 0: x->descriptionIs(text()); return log("rail description");
+          case 1: x->controlBitOffsetIs(U8(v)), x->voltageMarginBitOffsetIs(U8(rng.below(3))); return log("rail offsets");
+          default: x->voltageMarginValueIs(U16(v * 0x5555)); return log("rail margin");
+        }
+      }
+      return;
+    case 10:
+      if (auto x = target<ExtResetCauseBlock>(0)) {
+        U8 const cause = U8(rng.below(4));
+        if (rng.chance(60)) {
+          ReloadCause::ExtResetReason reason;
+          reason.causeId = cause;
+          reason.name = Miv::String8("cause" + std::to_string(v));
+          reason.description = Miv::String8(rng.text(20));
+          reason.source = "cpld";
+          reason.mask = 1u << v;
+          x->reasonsIs(reason);
+          return log("reason " + std::to_string(cause));
+        }
+        x->reasonsDel(cause);
+        return log("reason removed " + std::to_string(cause));
+      }
+      return;
+    case 11: {
+      // The GPO blocks' bits, and their outputs' active type.
+      std::vector<Ptr<Miv::Entity>> blocks;
+      for (auto const& x : all<SetClearGpoBlock>()) blocks.push_back(x);
+      for (auto const& x : all<RegisterGpoBlock>()) blocks.push_back(x);
+      if (blocks.empty()) return;
+      auto const& blk = rng.pick(blocks);
+      U32 const pos = rng.below(6);
+      bool const add = rng.chance(60);
+      if (auto* s = dynamic_cast<SetClearGpoBlock*>(blk.ptr())) {
+        churn(
+            "setClear bit", add, keysOf(s->bits()), pos, [&](U32 k) { return s->bit(k); }, [&](U32 k) { s->bitDel(k); },
+            [&](U32 k) { s->bitIs(k); });
+      } else if (auto* g = dynamic_cast<RegisterGpoBlock*>(blk.ptr())) {
+        churn(
+            "register bit", add, keysOf(g->bits()), pos, [&](U32 k) { return g->bit(k); }, [&](U32 k) { g->bitDel(k); },
+            [&](U32 k) { g->bitIs(k); });
+      }
+      return;
+    }
+    case 12:
+      if (auto g = target<Gpo>(0)) {
+        g->activeTypeIs(ActiveType(b ? 1 : 0));
+        log(InvRyxDump::place(g.ptr()) + " activeType");
+      }
+      if (rng.chance(30)) rng.pick(pins)->activeTypeIs(ActiveType(rng.below(2)));
+      return;
+    default:
+      if (auto f = target<UserFpga>(0)) {
+        Name const n = name("u", 2);
+        U32 const o = small();
+        switch (rng.below(9)) {
+          case 0: f->pollIntervalIs(rng.number()); return log("pollInterval");
+          case 1:
+            if (auto old = f->errorBlock()) leaving(old.ptr());
+            if (b) f->errorBlockIs(n);
+            else f->errorBlockDel();
+            return log("errorBlock");
+          case 2:
+            if (auto old = f->scratchBlock()) leaving(old.ptr());
+            if (b) f->scratchBlockIs(n, o);
+            else f->scratchBlockDel();
+            return log("fpga scratchBlock");
+          case 3:
+            if (auto old = f->programmingBlock()) leaving(old.ptr());
+            if (b) f->programmingBlockIs(n, o);
+            else f->programmingBlockDel();
+            return log("programmingBlock");
+          case 4:
+            if (auto old = f->statusBlock()) leaving(old.ptr());
+            if (b) f->statusBlockIs(n, o);
+            else f->statusBlockDel();
+            return log("statusBlock");
+          case 5: {
+            auto t = target<SetClearGpo>(30);
+            f->resetGpoIs(Miv::String8("r" + std::to_string(v)), t);
+            return log("resetGpo -> " + InvRyxDump::place(t.ptr()));
+          }
+          case 6: f->pcieAccessGpoIs(target<RegisterGpo>()); return log("pcieAccessGpo");
+          case 7:
+            if (auto e = f->errorBlock()) e->errorResetIs(target<RegisterGpo>()), log("errorReset");
+            if (auto p = f->programmingBlock()) p->programmingDoneIs(target<RegisterGpo>()), log("programmingDone");
+            return;
+          default:
+            if (auto s = f->statusBlock()) {
+              s->statusGpoIs(Miv::String8("st" + std::to_string(v)), target<RegisterGpo>(30));
+              log("statusGpo");
+            }
+            return;
+        }
+      }
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+/// A local change of the reader's replica, and how the writer resolves it.
+struct Local {
+  std::string request;  ///< the peer's "local ctl ..." request
+  std::string key;      ///< the recorder's key of the attribute it changes
+  std::string subtree;  ///< a removed entity's place, quoted without the closing quote, or empty
+  std::function<bool(World&)> resend;  ///< the writer sends that attribute again; false: it cannot
+};
+
+/// The reader's heard lines against the writer's, over one interval (see the top of the file).
+struct HeardCheck {
+  /// The writer's last state per key, with the entity that heard it.
+  std::map<std::string, std::pair<U64, std::string>> state;
+
+  void expect(std::vector<Recorder::Heard> const& writer, std::vector<std::string> const& reader, bool exact,
+              std::function<bool(std::string const&)> const& allowed) {
+    // `allowed` is asked with a whole line the reader heard.
+    std::vector<std::string> w;
+    for (auto const& h : writer) w.push_back(h.line);
+    bool const failedBefore = ::testing::Test::HasFailure();
+    struct Lines {
+      ~Lines() {
+        if (!failedBefore && ::testing::Test::HasFailure()) {
+          std::string text = "the writer heard:\n";
+          for (auto const& l : w) text += "  " + l + "\n";
+          text += "the reader heard:\n";
+          for (auto const& l : r) text += "  " + l + "\n";
+          ADD_FAILURE() << text;
+        }
+      }
+      bool failedBefore;
+      std::vector<std::string> const& w;
+      std::vector<std::string> const& r;
+    } shown{failedBefore, w, reader};
+    auto before = state;
+    std::map<std::string, U64> heardBy;
+    std::set<std::string> shared;
+    for (auto const& h : writer) {
+      std::string const k = Recorder::key(h.line);
+      state[k] = {h.entity, h.line};
+      if (auto [it, fresh] = heardBy.emplace(k, h.entity); !fresh && it->second != h.entity) shared.insert(k);
+    }
+    if (exact) {
+      std::vector<std::string> sortedW = w, sortedR = reader;
+      std::sort(sortedW.begin(), sortedW.end());
+      std::sort(sortedR.begin(), sortedR.end());
+      EXPECT_EQ(sortedR, sortedW) << "the reader's reactors heard otherwise than the writer's";
+      return;
+    }
+    std::map<std::string, int> countW, countR;
+    std::map<std::string, std::string> lastR;
+    for (auto const& l : w) ++countW[Recorder::key(l)];
+    for (auto const& l : reader) {
+      ++countR[Recorder::key(l)];
+      lastR[Recorder::key(l)] = l;
+    }
+    for (auto const& [k, n] : countR) {
+      if (allowed(lastR[k])) continue;
+      EXPECT_TRUE(countW.count(k)) << "the reader heard what the writer did not change: " << lastR[k];
+      EXPECT_LE(n, countW[k]) << "the reader heard more often than the writer changed: " << lastR[k];
+    }
+    for (auto const& [k, now] : state) {
+      auto const was = before.find(k);
+      if (was == before.end() || was->second.first != now.first || was->second.second == now.second) continue;
+      if (allowed(now.second)) continue;  // on an entity that left the tree, say
+      if (shared.count(k)) continue;       // two entities of one place (members of two collections)
+      auto const heard = lastR.find(k);
+      if (heard == lastR.end()) {
+        ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.second;
+      } else {
+        EXPECT_EQ(heard->second, now.second) << "the reader's last callback saw another state";
+      }
+    }
+  }
+};
+
+/// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
+std::string difference(std::string const& reader, std::string const& writer) {
+  auto const r = lines(reader), w = lines(writer);
+  std::multiset<std::string> rs(r.begin(), r.end()), ws(w.begin(), w.end());
+  std::string out;
+  for (auto const& l : r)
+    if (!ws.count(l)) out += "- " + l + "\n";
+  for (auto const& l : w)
+    if (!rs.count(l)) out += "+ " + l + "\n";
+  if (!out.empty()) return out;
+  std::size_t i = 0;
+  while (i < r.size() && i < w.size() && r[i] == w[i]) ++i;
+  out = "the same lines in another order, from line " + std::to_string(i) + ":\n";
+  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < r.size(); ++j) out += "- " + r[j] + "\n";
+  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < w.size(); ++j) out += "+ " + w[j] + "\n";
+  return out;
+}
+
+/// The options a seed draws for its connection.
+struct Draw {
+  explicit Draw(U32 seed) : rng(seed) {
+    static U32 const smallest[] = {200, 300, 512, 1024};
+    maxMessage = rng.chance(65) ? smallest[rng.below(4)] : 0;
+    hostile = rng.chance(30);
+    smallSocket = rng.chance(50);
+    steps = 20 + rng.below(16);
+  }
+  Rng rng;
+  U32 maxMessage = 0;  ///< 0: the default; small ones cut long texts into many pieces
+  bool hostile = false;
+  bool smallSocket = false;
+  U32 steps = 0;
+};
+
+/// One reader process serves the seeds of a test one after the other, each with a new replica.
+struct Shard {
+  Shard() : path(dir.path + "/attrlog"), reader(path) {}
+  TempDir dir;
+  std::string path;
+  ReaderProcess reader;
+};
+
+struct SeedRun {
+  SeedRun(U32 seed, Shard& shard)
+      : seed(seed),
+        draw(seed),
+        path(shard.path),
+        world(seed * 2654435761u + 1, draw.maxMessage ? 3 * draw.maxMessage : 300),
+        writer(path),
+        reader(shard.reader) {
+    reader.expectOk("reset");
+    window = windowDraw(draw.rng);
+    writer.mountTrees = false;
+    writer.mounts = world.tops();
+    writer.mounts.insert(writer.mounts.begin(), world.root);
+    writer.recorder.watch(world.root.ptr());
+    for (auto const& p : world.pins) writer.recorder.watch(p.ptr());
+    options.maxMessageSize = draw.maxMessage;
+    options.peerName = "reader";
+  }
+
+  static U32 windowDraw(Rng& g) {
+    static U32 const windows[] = {1, 2, 7, 40, 300, 4096, 65536, 1u << 22};
+    return windows[g.below(8)];
+  }
+
+  std::string describe() const {
+    std::ostringstream o;
+    o << "seed " << seed << " (max message " << draw.maxMessage << ", reader writable " << draw.hostile
+      << ", small socket " << draw.smallSocket << ", " << draw.steps << " steps)";
+    return o.str();
+  }
+
+  ::testing::AssertionResult connect() {
+    std::ostringstream request;
+    request << "connect 0 " << (draw.hostile ? 1 : 0) << " writer " << draw.maxMessage;
+    world.log("connect");
+    reader.expectOk(request.str());
+    auto const accepted = writer.accept(options);
+    if (!accepted) return accepted;
+    if (draw.smallSocket) {
+      int const bytes = 4096;
+      ::setsockopt(writer.conn->fd(), SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+    }
+    writer.conn->out()->windowIs(window);
+    connected = true;
+    exact = false;  // the first announcement coalesces
+    readerSent = 0;
+    refusedByWriter = 0;
+    return ::testing::AssertionSuccess();
+  }
+
+  void disconnect() {
+    if (!connected) return;
+    if (world.rng.chance(50)) {
+      world.log("the reader drops");
+      reader.expectOk("drop");
+      EXPECT_TRUE(writer.waitClosed());
+    } else {
+      world.log("the writer drops");
+      writer.conn->close("the writer drops the reader");
+    }
+    if (stalled) resume();
+    connected = false;
+    exact = false;
+  }
+
+  void resume() {
+    world.log("resume");
+    reader.expectOk("resume");
+    stalled = false;
+  }
+
+  /// Gives the connection a turn between changes: the drain runs into whatever room there is.
+  void turn() {
+    if (!connected) return;
+    if (!writer.conn->out()->drained() || writer.conn->out()->waiting() != 0) exact = false;
+    if (world.rng.chance(40)) {
+      writer.conn->writeStep();
+      if (writer.conn->isOpen()) writer.conn->readStep();
+    }
+  }
+
+  /// A quiet point and every check of it; `expected` is the controller the reader should hold
+  /// (the writer's unless a local change diverges), `allowed` the keys the reader may hear
+  /// beyond the writer's changes. False once something failed.
+  bool quiet(std::string const* expected = nullptr,
+             std::function<bool(std::string const&)> const& allowed = [](std::string const&) { return false; }) {
+    if (stalled) resume();
+    if (!connected) {
+      auto const c = connect();
+      EXPECT_TRUE(c);
+      if (!c) return false;
+    }
+    Report r = writer.quietPoint(reader);
+    std::string const mine = InvRyxDump::dump(*world.root);
+    std::string const& want = expected ? *expected : mine;
+    EXPECT_TRUE(r.controller == want) << "the replica differs:\n" << difference(r.controller, want);
+    EXPECT_EQ(lines(r.blocks), lines(blocksDump(world.tops())));
+    EXPECT_EQ(r.refused, 0u) << r.lastError;
+    EXPECT_EQ(r.sent, readerSent) << "the reader sent what its own changes did not";
+    EXPECT_EQ(writer.conn->messagesApplied(), 0u) << "a reader's message reached the writer's trees";
+    EXPECT_EQ(writer.conn->messagesRefused(), refusedByWriter) << writer.conn->lastError();
+    auto const replaced = std::exchange(world.replaced, {});
+    heard.expect(writer.recorder.takeHeard(), r.heardInOrder, exact, [&](std::string const& line) {
+      std::string const k = Recorder::key(line);
+      for (auto const& p : replaced)
+        if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
+      return allowed(line);
+    });
+    lastHeard = r.heardInOrder;
+    reportedController = r.controller;
+    exact = connected;
+    return !::testing::Test::HasFailure();
+  }
+
+  /// A local change of the reader right after a quiet point, and its resolution; false once
+  /// something failed.
+  bool localChange();
+  Local drawLocal();
+
+  /// One step: a few changes, with the window, stalls and disconnects between them.
+  void step() {
+    Rng& g = world.rng;
+    U32 const changes = 1 + g.below(6);
+    U32 const dropAt = connected && g.chance(12) ? g.below(changes + 1) : changes + 1;
+    if (connected && g.chance(15)) {
+      window = windowDraw(g);
+      writer.conn->out()->windowIs(window);
+      world.log("window " + std::to_string(window));
+    }
+    if (connected && !stalled && g.chance(12)) {
+      world.log("stall");
+      reader.expectOk("stall");
+      stalled = true;
+      exact = false;
+    }
+    for (U32 i = 0; i < changes; ++i) {
+      if (i == dropAt) disconnect();
+      world.change();
+      turn();
+    }
+    if (dropAt == changes) disconnect();
+    if (!connected && g.chance(60)) {
+      EXPECT_TRUE(connect());
+    }
+    if (stalled && g.chance(50)) resume();
+  }
+
+  U32 seed;
+  Draw draw;
+  std::string path;
+  World world;
+  Writer writer;
+  ReaderProcess& reader;
+  Miv::ConnectionOptions options;
+  U32 window = 0;
+  bool connected = false;
+  bool stalled = false;
+  bool exact = false;
+  U64 readerSent = 0;       ///< what the reader's local changes sent on this connection
+  U64 refusedByWriter = 0;  ///< what the writer refused on this connection
+  HeardCheck heard;
+  std::vector<std::string> lastHeard;
+  std::string reportedController;
+};
+
+/// The number after `key` in a reply, or -1.
+long long field(std::vector<std::string> const& reply, std::string const& key) {
+  for (auto const& l : reply)
+    if (l.rfind(key + " ", 0) == 0) return std::stoll(l.substr(key.size() + 1));
+  return -1;
+}
+
+Local SeedRun::drawLocal() {
+  Rng& g = world.rng;
+  PciRyx& r = *world.root;
+  std::string const root = InvRyxDump::place(world.root.ptr());
+  auto fresh = [&](U32 current, U32 local) {
+    U32 v = 0x7000;
+    while (v == current || v == local) ++v;
+    return v;
+  };
+  switch (g.below(8)) {
+    case 0: {
+      U32 const v = 0x5000 + g.below(16);
+      return {"local ctl u32 romOffset " + std::to_string(v), root + " romOffset", "", [fresh, v](World& w) {
+                w.root->romOffsetIs(fresh(w.root->romOffset(), v));
+                return true;
+              }};
+    }
+    case 1: {
+      U32 const v = 0x5000 + g.below(16);
+      return {"local ctl u32 chipId " + std::to_string(v), root + " chipId", "", [fresh, v](World& w) {
+                w.root->chipIdIs(fresh(w.root->chipId(), v));
+                return true;
+              }};
+    }
+    case 2:
+      return {"local ctl text description local-" + std::to_string(g.below(100)), root + " description", "",
+              [](World& w) {
+                w.root->descriptionIs(Miv::String8(w.root->description().str() + "+"));
+                return true;
+              }};
+    case 3:
+      if (r.acLossInterruptBit())
+        return {"local ctl refNull acLossInterruptBit", root + " acLossInterruptBit", "", [](World& w) {
+                  auto const old = w.root->acLossInterruptBit();
+                  for (auto const& t : w.all<RyxInterruptBlockBit>())
+                    if (t != old) {
+                      w.root->acLossInterruptBitIs(t);
+                      return true;
+                    }
+                  return false;
+                }};
+      if (r.pciFpga())
+        return {"local ctl refNull pciFpga", root + " pciFpga", "", [](World& w) {
+                  w.root->pciFpgaIs(w.root->pciFpga() == w.pciFpgas[0] ? w.pciFpgas[1] : w.pciFpgas[0]);
+                  return true;
+                }};
+      break;
+    case 4:
+      for (auto const& k : keysOf(r.cardPresentGpos())) {
+        return {"local ctl entryDel cardPresentGpo " + std::to_string(k.value()),
+                root + " cardPresentGpo[" + InvRyxDump::value(k) + "]", "", [k](World& w) {
+                  auto const old = w.root->cardPresentGpo(k);
+                  for (auto const& t : w.all<RegisterGpo>())
+                    if (t != old) {
+                      w.root->cardPresentGpoIs(k, t);
+                      return true;
+                    }
+                  return false;
+                }};
+      }
+      break;
+    case 5: {
+      // A member, made again by the writer with other parameters or the same.
+      auto leds = keysOf(r.ledBlocks());
+      if (!leds.empty() && g.chance(40)) {
+        Name const k = g.pick(leds);
+        return {"local ctl memberDel ledBlock " + k.str(), root + " ledBlock[" + InvRyxDump::value(k) + "]",
+                InvRyxDump::quoted(r.ledBlock(k)->fullName().view()).substr(0, r.ledBlock(k)->fullName().size() + 1),
+                [k](World& w) {
+                  auto old = w.root->ledBlock(k);
+                  w.leaving(old.ptr());
+                  w.root->ledBlockDel(k);
+                  w.root->ledBlockIs(k, old->offset() + 1, old->posX(), old->posY());
+                  return true;
+                }};
+      }
+      auto ints = keysOf(r.interruptBlocks());
+      if (!ints.empty() && g.chance(50)) {
+        Name const k = g.pick(ints);
+        auto const full = r.interruptBlock(k)->fullName();
+        return {"local ctl memberDel interruptBlock " + k.str(), root + " interruptBlock[" + InvRyxDump::value(k) + "]",
+                InvRyxDump::quoted(full.view()).substr(0, full.size() + 1), [k](World& w) {
+                  auto old = w.root->interruptBlock(k);
+                  w.leaving(old.ptr());
+                  U32 const offset = old->offset();
+                  w.root->interruptBlockDel(k);
+                  w.root->interruptBlockIs(k, offset)->bitIs(1);
+                  return true;
+                }};
+      }
+      auto spis = keysOf(r.spiAccelBlocks());
+      if (!spis.empty()) {
+        auto const k = g.pick(spis);
+        auto const full = r.spiAccelBlock(k)->fullName();
+        return {"local ctl memberDel spiAccelBlock " + std::to_string(k.value()),
+                root + " spiAccelBlock[" + InvRyxDump::value(k) + "]",
+                InvRyxDump::quoted(full.view()).substr(0, full.size() + 1), [k](World& w) {
+                  w.leaving(w.root->spiAccelBlock(k).ptr());
+                  U32 const offset = w.root->spiAccelBlock(k)->offset();
+                  w.root->spiAccelBlockDel(k);
+                  w.root->spiAccelBlockIs(k, offset + 4);
+                  return true;
+                }};
+      }
+      break;
+    }
+    case 6:
+      if (auto wd = r.watchdogBlock()) {
+        auto const full = wd->fullName();
+        return {"local ctl childDel watchdogBlock", root + " watchdogBlock",
+                InvRyxDump::quoted(full.view()).substr(0, full.size() + 1), [](World& w) {
+                  auto const old = w.root->watchdogBlock();
+                  w.leaving(old.ptr());
+                  w.root->watchdogBlockIs(Name(old->name().str() + "x"), old->offset(), old->interruptBit());
+                  return true;
+                }};
+      }
+      if (auto c = r.connection())
+        return {"local ctl childDel connection", root + " connection",
+                InvRyxDump::quoted(c->fullName().view()).substr(0, c->fullName().size() + 1), [](World& w) {
+                  w.leaving(w.root->connection().ptr());
+                  w.root->connectionIs(w.root->connection()->link() + 1);
+                  return true;
+                }};
+      break;
+    default: {
+      auto sats = world.all<SatelliteAccess>();
+      if (!sats.empty()) {
+        auto const& s = g.pick(sats);
+        U32 const v = 0x6000 + g.below(16);
+        return {"local ctl satellite " + s->name().str() + " " + std::to_string(v),
+                InvRyxDump::place(s.ptr()) + " pageReg", "", [fresh, v, name = s->name()](World& w) {
+                  auto x = w.root->satelliteAccess(name);
+                  x->pageRegIs(fresh(x->pageReg(), v));
+                  return true;
+                }};
+      }
+      break;
+    }
+  }
+  U32 const v = 0x5000 + g.below(16);
+  return {"local ctl u32 interruptIrq " + std::to_string(v), root + " interruptIrq", "", [fresh, v](World& w) {
+            w.root->interruptIrqIs(fresh(w.root->interruptIrq(), v));
+            return true;
+          }};
+}
+
+bool SeedRun::localChange() {
+  Local local = drawLocal();
+  SCOPED_TRACE(local.request);
+  std::string const writerBefore = InvRyxDump::dump(*world.root);
+  U64 const refusedBefore = writer.conn->messagesRefused();
+  auto const reply = reader.request(local.request);
+  long long const sent = field(reply, "sent");
+  EXPECT_GE(sent, 0) << (reply.empty() ? std::string("no reply") : reply.front());
+  if (sent < 0) return false;
+  std::vector<std::string> heardLocally;
+  std::string after;
+  for (auto const& l : reply) {
+    if (l.rfind("heard ", 0) == 0) heardLocally.push_back(l.substr(6));
+    if (l.rfind("ctl ", 0) == 0) after += l.substr(4) + "\n";
+  }
+  EXPECT_TRUE(std::any_of(heardLocally.begin(), heardLocally.end(),
+                          [&](std::string const& l) { return Recorder::key(l) == local.key; }))
+      << "the reader's reactors did not hear its own change";
+  EXPECT_NE(after, reportedController) << "the change did not change the replica";
+  if (draw.hostile) {
+    // The reader's side is writable: its change travels, and the writer refuses every message.
+    EXPECT_GT(U64(sent), readerSent) << "the reader sent nothing";
+    U64 const more = U64(sent) - readerSent;
+    readerSent = U64(sent);
+    refusedByWriter += more;
+    EXPECT_TRUE(writer.pumpUntil([&] { return writer.conn->messagesRefused() >= refusedBefore + more; },
+                                 "the reader's messages arrived"));
+    EXPECT_EQ(writer.conn->lastError().rfind("write-update from readonly proxy: ", 0), 0u) << writer.conn->lastError();
+  } else {
+    EXPECT_EQ(U64(sent), readerSent) << "a read-only reader sent its change";
+    EXPECT_GE(field(reply, "hookErrors"), 1) << "the read-only error was not counted";
+  }
+  EXPECT_EQ(InvRyxDump::dump(*world.root), writerBefore) << "the reader's change reached the writer";
+  // The change stays in the replica and nothing comes back: the reader's dump is the one it had
+  // right after the change, the writer heard nothing and neither did the reader.
+  exact = true;
+  if (!quiet(&after)) return false;
+
+  // The writer sends the attribute again, or a reconnect announces it again.
+  if (world.rng.chance(50) && local.resend(world)) {
+    world.did = "the writer sends the diverged attribute again";
+  } else {
+    world.did = "a reconnect announces the diverged attribute again: ";
+    disconnect();
+    EXPECT_TRUE(connect());
+  }
+  exact = false;
+  // The diverged attribute, what the removed entity held, and references to it (the reader's
+  // pointed at its removed entity, and now name the one made again).
+  auto const allowed = [&](std::string const& line) {
+    std::string const k = Recorder::key(line);
+    if (k == local.key || local.subtree.empty()) return k == local.key;
+    std::string const alone = "'" + local.subtree.substr(local.subtree.rfind('/') + 1);  // once removed
+    return k.rfind(local.subtree + "'", 0) == 0 || k.rfind(local.subtree + "/", 0) == 0 ||
+           k.rfind(alone + "'", 0) == 0 || k.rfind(alone + "/", 0) == 0 ||
+           line.find("-> " + local.subtree + "'") != std::string::npos ||
+           line.find("-> " + local.subtree + "/") != std::string::npos;
+  };
+  if (!quiet(nullptr, allowed)) return false;
+  EXPECT_TRUE(std::any_of(lastHeard.begin(), lastHeard.end(),
+                          [&](std::string const& l) { return Recorder::key(l) == local.key; }))
+      << "the reader did not hear its diverged attribute come back";
+  return !::testing::Test::HasFailure();
+}
+
+/// Runs one seed; false once it failed (the failure names the seed and the step).
+bool run(U32 seed, Shard& shard) {
+  SeedRun s(seed, shard);
+  SCOPED_TRACE(s.describe());
+  s.world.build();
+  s.world.did = "the controller built, then the first connection";
+  if (!s.connect() || !s.quiet()) return false;
+  for (U32 i = 0; i < s.draw.steps; ++i) {
+    s.world.did.clear();
+    s.step();
+    std::string const what = "step " + std::to_string(i) + ": " + s.world.did;
+    if (std::getenv("INVRYX_CONVERGENCE_VERBOSE")) std::fprintf(stderr, "%s\n", what.c_str());
+    SCOPED_TRACE(what);
+    if (::testing::Test::HasFailure()) return false;
+    if (s.world.rng.chance(35) || i + 1 == s.draw.steps) {
+      if (!s.quiet()) return false;
+      if (s.world.rng.chance(30) && !s.localChange()) return false;
+    }
+  }
+  return !::testing::Test::HasFailure();
+}
+
+class ProcessConvergenceTest : public ::testing::TestWithParam<U32> {};
+
+TEST_P(ProcessConvergenceTest, ReaderConvergesUnderRandomSchedules) {
+  auto const [first, last] = seeds(GetParam(), 10);
+  Shard shard;
+  for (U32 seed = first; seed <= last; ++seed)
+    if (!run(seed, shard)) break;
+  EXPECT_EQ(shard.reader.finish(), 0) << "the reader process failed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ProcessConvergenceTest, ::testing::Range(0u, 10u));
+
+}  // namespace
