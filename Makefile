@@ -1,6 +1,6 @@
 # make test   install what is missing, configure build/, build everything, run the tests
-# make demo   build and run the demo (examples/demo.cpp), the schema printer (examples/schema.cpp) and
-#             the two-process mirror (examples/mirror.cpp)
+# make demo   build and run the demo (examples/demo.cpp), the schema printer (examples/schema.cpp), the
+#             two-process mirror (examples/mirror.cpp) and the generic printer (examples/reflect.cpp)
 # make bench  build the benchmarks, optimised, into build-bench/
 # Elsewhere than Debian, install the tools yourself and skip the check: make test PACKAGES=
 
@@ -14,7 +14,8 @@ test: configure
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 demo: configure
-	ninja -C build invryx-demo invryx-schema invryx-mirror && ./build/invryx-demo && ./build/invryx-schema && ./build/invryx-mirror
+	ninja -C build invryx-demo invryx-schema invryx-mirror invryx-reflect && ./build/invryx-demo && ./build/invryx-schema && \
+	  ./build/invryx-mirror && ./build/invryx-reflect
 
 bench: deps
 	cmake --preset bench

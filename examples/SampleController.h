@@ -6,6 +6,10 @@
 // Then a few steps that change, move, replace and remove things. The two-process mirror shows it
 // travelling; the tests mirror it in one process.
 //
+// Beside it stands a holder of GPO blocks that belongs to no controller (`bogon`), with a block of
+// each kind and their bits, so that every type of the model has an entity here. It is not among
+// the tops a writer mounts.
+//
 // The hardware access managers are left unset: they are local references, which stay in the
 // process that sets them.
 #include <functional>
@@ -36,6 +40,7 @@ struct Sample {
   Miv::Ptr<Port> eth2 = new Port("eth2", PortId(2));
   Miv::Ptr<Gpo> pin = new Gpo("resetPin");
   Miv::Ptr<PciRyx> root = new PciRyx("ryx0");
+  Miv::Ptr<InvFpgaBogon> bogon = new InvFpgaBogon("bogon");
 
   /// What a writer mounts: the entities referred to first, then the controller.
   std::vector<Miv::Ptr<Miv::Entity>> tops() const { return {fpga, eth1, eth2, pin, root}; }
@@ -195,6 +200,10 @@ inline void Sample::build() {
   satellite->pageRegIs(0x100);
   satellite->pageOffsetRegIs(0x104);
   satellite->maskIs(0xff);
+
+  // The holder outside the controller.
+  for (U32 b : {1u, 4u}) bogon->dummySetClearGpoBlockIs("spareSc", 0x40)->bitIs(b);
+  bogon->dummyRegisterGpoBlockIs("spareReg", 0x80)->bitIs(2);
 }
 
 inline std::vector<Sample::Step> Sample::steps() {
