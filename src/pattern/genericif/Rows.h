@@ -95,7 +95,7 @@ Ptr<Entity> createWith(Entity& e, Args& args, char const* attribute) {
 /// left over refused naming X; only then is the entity made. Its view, writable whatever the route.
 template <auto Factory, class X>
 Ptr<View> entityFromList(View const* arguments) {
-  Args args(listOf(Ptr<View>(const_cast<View*>(arguments))));
+  Args args(listOf(arguments));
   auto const params = paramsOf<Factory, X>(args, X::GenericIf_::mivTable()->shortName);
   Ptr<X> const made = std::apply([](auto const&... a) { return Ptr<X>(Factory(a...)); }, params);
   return Miv::MivType::genericIf(static_cast<Miv::PtrInterface*>(made.ptr()), false);
