@@ -143,6 +143,11 @@ Ptr<View const> elementKey(Miv::PtrInterface const* p) {
 }
 
 template <class E, class K, bool Held>
+U32 elementHash(Miv::PtrInterface const* p) {
+  return Miv::hashOf(keyOfElement<E, K, Held>(p));
+}
+
+template <class E, class K, bool Held>
 Match elementMatch(Miv::PtrInterface const* p, void const* key) {
   K const& k = *static_cast<K const*>(key);
   K const own = keyOfElement<E, K, Held>(p);
@@ -215,6 +220,9 @@ Match elementMatch(Miv::PtrInterface const* p, void const* key) {
   },                                                                                                     \
   .elementMatch = [](::Miv::PtrInterface const* p, void const* k) {                                      \
     return ::Pattern::GenericIf::elementMatch<MIV_GIF_ELEMENT(NAME), KEY, HELD>(p, k);                   \
+  },                                                                                                     \
+  .elementHash = [](::Miv::PtrInterface const* p) {                                                      \
+    return ::Pattern::GenericIf::elementHash<MIV_GIF_ELEMENT(NAME), KEY, HELD>(p);                       \
   },                                                                                                     \
   .keyHash = [](void const* k) { return ::Miv::hashOf(*static_cast<KEY const*>(k)); },                  \
   .pendingCount = [](::Miv::GenericIf& v) -> U8& { return static_cast<MivView&>(v).mivAdapter_->NAME##Pending.count; }, \
