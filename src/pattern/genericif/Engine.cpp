@@ -299,7 +299,9 @@ Iterator iteratorConst(GenericIfEntity const& view, TypeTable const& t, Attribut
   auto s = newState(view, id, e, r->map(e));
   s->saved = s->map->modifications();
   s->map->first(s->place);
-  bucketAfterStep(*s);
+  // The first member's bucket, from its key read as the collection reads it (a key behind a
+  // getter counts a read of its member, as its read by iterKey does).
+  s->bucket = s->current() ? static_cast<S32>(s->map->bucketOfReversed(Miv::bitReverse(r->elementHash(s->current())))) : -1;
   return {&view, id, std::move(s)};
 }
 

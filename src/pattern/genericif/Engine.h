@@ -109,6 +109,8 @@ struct Row {
   Ptr<View const> (*elementKey)(Miv::PtrInterface const* element) = nullptr;
   /// The element's key, read once, compared with the key at `key`.
   Match (*elementMatch)(Miv::PtrInterface const* element, void const* key) = nullptr;
+  /// The hash of the element's key, read once as the collection reads it.
+  U32 (*elementHash)(Miv::PtrInterface const* element) = nullptr;
   U32 (*keyHash)(void const* key) = nullptr;
   /// The view's pending count of the collection, and its report of the pending key.
   U8& (*pendingCount)(View& view) = nullptr;

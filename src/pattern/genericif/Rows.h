@@ -104,7 +104,7 @@ Ptr<Entity> createWith(Entity& e, Args& args, char const* attribute) {
 /// left over refused naming X; only then is the entity made. Its view, writable whatever the route.
 template <auto Factory, class X>
 Ptr<View> entityFromList(View const* arguments) {
-  Args args(listOf(Ptr<View>(const_cast<View*>(arguments))));
+  Args args(listOf(arguments));
   auto const params = paramsOf<Factory, X>(args, X::GenericIf_::mivTable()->shortName);
   Ptr<X> const made = std::apply([](auto const&... a) { return Ptr<X>(Factory(a...)); }, params);
   return Miv::MivType::genericIf(static_cast<Miv::PtrInterface*>(made.ptr()), false);
@@ -149,6 +149,11 @@ K keyOfElement(Miv::PtrInterface const* p) {
 template <class E, class K, bool Held>
 Ptr<View const> elementKey(Miv::PtrInterface const* p) {
   return wrapKey(keyOfElement<E, K, Held>(p), true);
+}
+
+template <class E, class K, bool Held>
+U32 elementHash(Miv::PtrInterface const* p) {
+  return Miv::hashOf(keyOfElement<E, K, Held>(p));
 }
 
 template <class E, class K, bool Held>
@@ -224,6 +229,9 @@ Match elementMatch(Miv::PtrInterface const* p, void const* key) {
   },                                                                                                     \
   .elementMatch = [](::Miv::PtrInterface const* p, void const* k) {                                      \
     return ::Pattern::GenericIf::elementMatch<MIV_GIF_ELEMENT(NAME), KEY, HELD>(p, k);                   \
+  },                                                                                                     \
+  .elementHash = [](::Miv::PtrInterface const* p) {                                                      \
+    return ::Pattern::GenericIf::elementHash<MIV_GIF_ELEMENT(NAME), KEY, HELD>(p);                       \
   },                                                                                                     \
   .keyHash = [](void const* k) { return ::Miv::hashOf(*static_cast<KEY const*>(k)); },                  \
   .pendingCount = [](::Miv::GenericIf& v) -> U8& { return static_cast<MivView&>(v).mivAdapter_->NAME##Pending.count; }, \

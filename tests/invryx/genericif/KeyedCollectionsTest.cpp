@@ -90,6 +90,20 @@ std::string label(World& w, Collection const& c) {
   return c.subject(w)->fwkType()->mivName().str() + " " + std::to_string(c.id);
 }
 
+TEST(KeyedCollections, APortsIdIsReadWhereTheWalkNeedsItsKey) {
+  // The key of a port is its own id, read through its getter: by the start (for its bucket) and
+  // by each read of the key; a step reads none.
+  World w;
+  Ptr<GenericIf> view = viewOf(w.tx.ptr());
+  U32 const before = w.port1->readCounter();
+  auto it = view->attributeIteratorConst(387);
+  EXPECT_EQ(w.port1->readCounter() - before, 1u);
+  it.key();
+  EXPECT_EQ(w.port1->readCounter() - before, 2u);
+  it.inc();
+  EXPECT_EQ(w.port1->readCounter() - before, 2u);
+}
+
 TEST(KeyedCollections, AWalkMeetsEachMemberOnceWithReadOnlyKeys) {
   for (Collection const& c : collections()) {
     for (bool isConst : {false, true}) {

@@ -35,6 +35,11 @@ TEST(RootIdentity, TheListConstructorMakesAControllerFromItsName) {
       {"nothing", nullptr, "type:Miv::GenericIf::List_"},
   };
   for (Case const& c : cases) EXPECT_EQ(errorOf([&] { fromList(c.arguments, false); }), c.error) << c.name;
+  // A list its caller holds without a count (here on the stack) is read, and left as it was.
+  Miv::GenericIf::List_ const onStack{Miv::GenericIf::List{name("ryx2")}};
+  Ptr<GenericIf> const made = PciRyx::_fwkType()->genericIf(static_cast<GenericIf const*>(&onStack), false);
+  EXPECT_EQ(static_cast<PciRyx*>(made->voidPtrIs(PciRyx::_fwkType()))->name().str(), "ryx2");
+  EXPECT_EQ(onStack.references(), 0u);
 }
 
 TEST(RootIdentity, FactoriesOfAnEntityOrOfATextForm) {

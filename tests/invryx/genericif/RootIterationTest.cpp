@@ -84,10 +84,13 @@ TEST(RootIteration, KeysBehindAGetterCountAReadOfTheirMember) {
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.id);
-    Iterator const it = view->attributeIteratorConst(c.id);
     U32 const before = c.member->readCounter(), rootBefore = k.root->readCounter();
+    Iterator const it = view->attributeIteratorConst(c.id);
+    EXPECT_EQ(c.member->readCounter() - before, c.reads) << "the start reads the key for its bucket";
     it.key();
-    EXPECT_EQ(c.member->readCounter() - before, c.reads);
+    EXPECT_EQ(c.member->readCounter() - before, 2 * c.reads);
+    it.inc();
+    EXPECT_EQ(c.member->readCounter() - before, 2 * c.reads) << "a step reads none";
     EXPECT_EQ(k.root->readCounter(), rootBefore);
   }
 }

@@ -16,7 +16,10 @@ PciRyx::GenericIf_::GenericIf_(Miv::Ptr<PciRyx> const& entity, bool isConst) : M
 }
 PciRyx::GenericIf_::~GenericIf_() { Pattern::GenericIf::release(mivAdapter_); }
 Miv::Ptr<Miv::GenericIf> PciRyx::GenericIf_::genericIfListConstructor(Miv::Ptr<Miv::GenericIf const> const& arguments) {
-  return Pattern::GenericIf::entityFromList<&Inventory::pciRyxFactory, PciRyx>(arguments.ptr());
+  return genericIfListConstructor(arguments.ptr());
+}
+Miv::Ptr<Miv::GenericIf> PciRyx::GenericIf_::genericIfListConstructor(Miv::GenericIf const* arguments) {
+  return Pattern::GenericIf::entityFromList<&Inventory::pciRyxFactory, PciRyx>(arguments);
 }
 void PciRyx::GenericIf_::hasNotificationActiveIs(bool on) { Pattern::GenericIf::switchNotification(*this, on, mivAdapter_.ptr()); }
 void PciRyx::GenericIf_::notifierIs(Miv::Ptr<Miv::PtrInterface const> const& n) { Pattern::GenericIf::moveTo<PciRyx>(*this, n, mivAdapter_); }

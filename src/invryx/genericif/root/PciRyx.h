@@ -17,6 +17,8 @@ class PciRyx::GenericIf_ : public Miv::GenericIfEntity {
   ~GenericIf_() override;
   /// A new entity from an argument list of its constructor parameters; its view, writable.
   static Miv::Ptr<Miv::GenericIf> genericIfListConstructor(Miv::Ptr<Miv::GenericIf const> const& arguments);
+  /// The same for a list that is only read: given uncounted, it is left uncounted.
+  static Miv::Ptr<Miv::GenericIf> genericIfListConstructor(Miv::GenericIf const* arguments);
 
   void hasNotificationActiveIs(bool active) override;
   void notifierIs(Miv::Ptr<Miv::PtrInterface const> const& notifier) override;
