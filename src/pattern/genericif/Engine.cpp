@@ -311,14 +311,16 @@ Iterator iteratorKeyConst(GenericIfEntity const& view, TypeTable const& t, Attri
   void const* k = keyOf(*r, key);
   Entity const& e = entityOf(view, t);
   Miv::HashMapGeneric const& map = r->map(e);
-  int b = -1;
-  Miv::PtrInterface* c = map.startAtHash(k, Miv::bitReverse(r->keyHash(k)), &b);
-  // Keys of one hash stand together: the key's member is among them when the map holds it. Each
-  // member is compared once (a key read through a getter counts a read).
+  // The key's chain, walked in the map's order up to the key's place: the members of one hash
+  // stand together, and the key's member is among them when the map holds it. Each member met is
+  // compared once, its key read once (a key behind a getter counts one read of its member).
+  U32 const hash = r->keyHash(k);
+  int b = map.buckets() ? static_cast<int>(map.bucketOfReversed(Miv::bitReverse(hash))) : -1;
+  Miv::PtrInterface* c = map.chainHead(hash);
   while (c) {
     Match const m = r->elementMatch(c, k);
     if (m == Match::equal) break;
-    c = m == Match::sameHash ? map.chainNext(c) : nullptr;
+    c = m == Match::after ? nullptr : map.chainNext(c);
   }
   auto s = newState(view, id, e, map);
   s->saved = b < static_cast<int>(map.buckets()) ? map.modifications() : 0;

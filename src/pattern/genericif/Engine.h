@@ -67,9 +67,9 @@ struct Pending {
   U8 count = 0;
 };
 
-/// How a map element's key compares with a key: equal, another key of the same hash, or a key of
-/// another hash.
-enum class Match : U8 { equal, sameHash, otherHash };
+/// How a map element's key compares with a key: equal, another key of the same hash, or a key
+/// whose place in the map's order (by bit-reversed hash) lies before or after it.
+enum class Match : U8 { equal, sameHash, before, after };
 
 /// One attribute of a type's table: the leaves that reach it through the entity's own operations.
 struct Row {

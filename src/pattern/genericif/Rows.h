@@ -161,7 +161,9 @@ Match elementMatch(Miv::PtrInterface const* p, void const* key) {
   K const& k = *static_cast<K const*>(key);
   K const own = keyOfElement<E, K, Held>(p);
   if (own == k) return Match::equal;
-  return Miv::hashOf(own) == Miv::hashOf(k) ? Match::sameHash : Match::otherHash;
+  U32 const ownHash = Miv::hashOf(own), hash = Miv::hashOf(k);
+  if (ownHash == hash) return Match::sameHash;
+  return Miv::bitReverse(ownHash) < Miv::bitReverse(hash) ? Match::before : Match::after;
 }
 
 }  // namespace Pattern::GenericIf

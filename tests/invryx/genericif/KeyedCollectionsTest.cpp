@@ -102,6 +102,9 @@ TEST(KeyedCollections, APortsIdIsReadWhereTheWalkNeedsItsKey) {
   EXPECT_EQ(w.port1->readCounter() - before, 2u);
   it.inc();
   EXPECT_EQ(w.port1->readCounter() - before, 2u);
+  // A start at a key reads the id of the port it meets.
+  EXPECT_TRUE(view->attributeIteratorKeyConst(387, wrapped(PortId(1))).nonNull());
+  EXPECT_EQ(w.port1->readCounter() - before, 3u);
 }
 
 TEST(KeyedCollections, AWalkMeetsEachMemberOnceWithReadOnlyKeys) {

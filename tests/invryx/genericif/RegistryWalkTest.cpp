@@ -5,7 +5,7 @@
 // entity of the sample controller (examples/SampleController.h) whose type is that type or
 // derives from it, the type object makes a read-only and then a writable view; each attribute of
 // the type's attribute queue is found by name (attributeId), named back (attributeString) and
-// read by number. A plain attribute's result is compared with its getter: the same value, or a
+// read by number and by the number found. A plain attribute's result is compared with its getter: the same value, or a
 // view of the same entity of that entity's own type. A keyed collection is counted and iterated;
 // each member met is read again by its key, and the keys and members are compared with the
 // collection's map and its getter by key: the same keys, each once, the same members, the same
@@ -13,7 +13,8 @@
 // on its one "value" attribute and on the text of each of its values.
 //
 // The other side, the getters, comes from the attribute lists: the table below names each
-// type's list and nothing else, and each row of a list becomes the typed comparison of its kind.
+// type's list (and the few collections whose public map is not named after them), and each row
+// of a list becomes the typed comparison of its kind.
 // A declared type that the table lacks fails by name, as does a type whose type object makes no
 // view of its own, an attribute that no list holds, and every attribute the view does not answer
 // or answers otherwise than the getter. The runtime's bookkeeping attributes, which every entity
