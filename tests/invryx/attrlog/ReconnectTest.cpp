@@ -124,7 +124,9 @@ TEST(ReconnectTest, AnEntryWhoseTargetIsAnnouncedLaterIsNeitherDeletedNorMadeAga
       ASSERT_TRUE(copy);
       EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
       auto const lines = heard.take();
-      if (connection > 0) EXPECT_EQ(lines, std::vector<std::string>{});
+      if (connection > 0) {
+        EXPECT_EQ(lines, std::vector<std::string>{});
+      }
     }
   }
 }
