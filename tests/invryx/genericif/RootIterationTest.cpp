@@ -176,6 +176,8 @@ TEST(RootIteration, SpeedsThatAreNoNumberOrTooLargeHashAsTheTableDoes) {
   double const inf = std::numeric_limits<double>::infinity();
   double const nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<double> const odd{nan, inf, -inf, 1e300, -1e300, 9.3e18, -9.3e18, 4294967298.5};
+  EXPECT_EQ(Miv::hashOf(Units::Megahertz(-2.5)), 0xfffffffeu) << "truncated toward zero";
+  EXPECT_EQ(Miv::hashOf(Units::Megahertz(2.9)), Miv::hashOf(Units::Megahertz(2.1)));
   Controller k;
   for (double s : odd) k.root->mdioBusSpeedBitsIs(Units::Megahertz(s), 1);
   Ptr<GenericIf> view = k.view(true);
