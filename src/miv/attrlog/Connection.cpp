@@ -88,7 +88,31 @@ std::vector<Ptr<Entity>> Replica::entities() const {
 }
 
 void Replica::mivEntityIs(String8 const& typeName, Ptr<Entity> const& e) {
-  entities_[replicaKey(typeName, String8(e->name()))] = e;
+  std::string const key = replicaKey(typeName, String8(e->name()));
+  entities_[key] = e;
+  auto [from, to] = referenced_.equal_range(key);
+  for (auto it = from; it != to;) it = it->second == e ? referenced_.erase(it) : std::next(it);
+}
+
+Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name, Ptr<Out const> const& out) {
+  if (Ptr<Entity> top = entity(typeName, name)) return top;
+  mivReferencedPrune();
+  auto [from, to] = referenced_.equal_range(replicaKey(typeName, name));
+  for (auto it = from; it != to; ++it)
+    if (!it->second->mivNboAttrLogSa(out)) return it->second;
+  return nullptr;
+}
+
+void Replica::mivReferencedIs(String8 const& typeName, Ptr<Entity> const& e) {
+  std::string const key = replicaKey(typeName, String8(e->name()));
+  auto [from, to] = referenced_.equal_range(key);
+  for (auto it = from; it != to; ++it)
+    if (it->second == e) return;
+  referenced_.emplace(key, e);
+}
+
+void Replica::mivReferencedPrune() {
+  std::erase_if(referenced_, [](auto const& entry) { return entry.second->references() == 1; });
 }
 
 }  // namespace NboAttrLog
@@ -158,15 +182,7 @@ void ByteConnection::mount(Ptr<Entity> const& entity) {
   if (!isOpen()) throwRangeException("mount on a closed connection");
   U32 const bits = StreamAdapter::Flag::enabled | (options_.writable ? 0 : StreamAdapter::Flag::readOnlyProxy);
   out_->mountingIs(true);
-  Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, out_, nullptr);
-  sa->hasNotificationActiveIs(true);
-  sa->mivTopMountIs(true);
-  sa->doAssignEntityId();
-  sa->doSerializeOrphan();
-  NboAttrLog::writeSyncMode(*out_, sa->entityId(), StreamAdapter::syncFirstPass);
-  sa->syncModeIs(StreamAdapter::syncFirstPass);
-  sa->mivOnInit();
-  syncing_.push_back(sa);
+  out_->topIs(*entity, bits, false);
   writeStep();
 }
 
@@ -260,21 +276,8 @@ bool ByteConnection::writeStep() {
     close(std::string("write: ") + std::strerror(errno));
     return false;
   }
-  finishMounts();
+  out_->finishFirstPasses();
   return true;
-}
-
-void ByteConnection::finishMounts() {
-  // Live mode ends the peer's first-pass transactions, which deletes what they did not carry: it
-  // waits for the members whose targets had no entity id yet as well.
-  if (syncing_.empty() || !out_->drained() || out_->waiting() != 0) return;
-  auto done = std::move(syncing_);
-  syncing_.clear();
-  for (auto const& sa : done) {
-    if (!sa->nboAttrLogOut()) continue;
-    NboAttrLog::writeSyncMode(*out_, sa->entityId(), StreamAdapter::syncLive);
-    sa->syncModeIs(StreamAdapter::syncLive);
-  }
 }
 
 void ByteConnection::close(std::string const& reason) {
@@ -282,9 +285,9 @@ void ByteConnection::close(std::string const& reason) {
   ::close(fd_);
   fd_ = -1;
   closeReason_ = reason;
-  syncing_.clear();
   demuxer_->clear();
   out_->mivClear();
+  replica_->mivReferencedPrune();
 }
 
 // Listening.

@@ -62,8 +62,19 @@ class Replica : public PtrInterface {
     if (arrival_) arrival_(e);
   }
 
+  /// The entity to take for an orphan record of an entity that a reference names (the writer
+  /// holds it in no mounted tree): the top entity of that type and name, else one kept from an
+  /// earlier connection that a reference of this side still names and that `out` does not
+  /// serve yet, else null. What the connection then sends of it makes it the writer's again.
+  Ptr<Entity> mivReferenced(String8 const& typeName, String8 const& name, Ptr<NboAttrLog::Out const> const& out);
+  /// Keeps `e`, received for a reference, while something besides the replica holds it.
+  void mivReferencedIs(String8 const& typeName, Ptr<Entity> const& e);
+  /// Lets go of the entities received for a reference that nothing but the replica holds.
+  void mivReferencedPrune();
+
  private:
   std::map<std::string, Ptr<Entity>> entities_;
+  std::multimap<std::string, Ptr<Entity>> referenced_;
   Arrival arrival_;
 };
 
@@ -132,7 +143,6 @@ class ByteConnection : public Connection, public PtrInterface {
  private:
   bool readGreeting();
   bool applyFrames();
-  void finishMounts();
 
   int fd_;
   ConnectionOptions options_;
@@ -147,7 +157,6 @@ class ByteConnection : public Connection, public PtrInterface {
   U64 refused_ = 0;
   std::string lastError_;
   std::string closeReason_;
-  std::vector<Ptr<StreamAdapter>> syncing_;  ///< mounts whose first announcement is draining
 };
 
 /// A listening socket: Unix-domain (made accessible to its owner only) or TCP ("host:port",

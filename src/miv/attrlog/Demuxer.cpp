@@ -100,6 +100,10 @@ void Demuxer::receive(In& in) {
     ++unknownEntity_;
     return;
   }
+  if (h.attrId == -Wire::EntityAttr::orphan) {
+    receiveReferencedGone(in, sa);
+    return;
+  }
   if (h.word == Wire::Word::transaction) {
     receiveTransaction(in, sa);
     return;
@@ -118,6 +122,16 @@ void Demuxer::receiveTransaction(In& in, Ptr<StreamAdapter> const& sa) {
                            " peerName: " + (out_ ? out_->peerName().str() : std::string()));
   }
   sa->handleAttrTransaction(in.header().attrId, static_cast<StreamAdapter::AttrTransactionType>(type), value);
+}
+
+void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa) {
+  EntityId const id = in.header().entityId();
+  if (!sa->mivReferenced())
+    throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced for a reference");
+  if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
+  // The entity lives on while a reference of this side names it; the connection lets go.
+  reactorDel(id);
+  sa->mivConnectionGone();
 }
 
 void Demuxer::receiveOrphan(In& in) {
@@ -148,20 +162,34 @@ void Demuxer::receiveOrphan(In& in) {
   if (id.isNull() || id == EntityId::of(Wire::orphanRecordId))
     throw AttrLogFormatException("orphan record with entity id " + std::to_string(id.value()));
   if (in.remaining() != 0) throw AttrLogFormatException("orphan record with bytes after its entity id");
-  Ptr<Entity> entity = replica_ ? replica_->entity(typeName, String8(fresh->name())) : nullptr;
+  // An entity announced for a reference is no top entity of the replica: it lives while the
+  // connection announces it or a reference names it.
+  bool const referenced = in.header().word == Wire::Word::referenced;
+  String8 const name(fresh->name());
+  Ptr<Entity> entity;
+  if (replica_) entity = referenced ? replica_->mivReferenced(typeName, name, Ptr<Out const>(out_)) : replica_->entity(typeName, name);
   if (!entity) entity = fresh;
-  // An id that another live entity holds is refused before the entity is kept or told of.
+  // An id that another live entity holds is refused before the entity is kept or told of; an
+  // entity first announced for a reference and now mounted by the peer stays the one its
+  // references name.
   if (Ptr<StreamAdapter> bound = reactor(id)) {
-    Entity const* holder = bound->mivNotifierEntity();
-    if (holder && holder != entity.ptr()) throwBound(id);
+    Entity* holder = bound->mivNotifierEntity();
+    if (holder && holder != entity.ptr()) {
+      if (!bound->mivReferenced() || referenced || holder->fwkType() != fresh->fwkType() ||
+          holder->name() != fresh->name())
+        throwBound(id);
+      entity = holder;
+    }
   }
-  if (replica_) {
+  if (replica_ && referenced) replica_->mivReferencedIs(typeName, entity);
+  if (replica_ && !referenced) {
     replica_->mivEntityIs(typeName, entity);
     replica_->mivArrived(entity);
   }
   if (!out_) return;
   Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, Ptr<Out>(out_), nullptr);
   sa->mivTopMountIs(true);
+  sa->mivReferencedIs(referenced);
   sa->doEntityIdIs(id, Ptr<Demuxer>(this), true);
 }
 

@@ -73,6 +73,8 @@ class Demuxer : public PtrInterface {
   void clear() noexcept;
 
  private:
+  /// The writer's referenced entity with that id is gone: the connection lets go of it.
+  void receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa);
   void receiveOrphan(In& in);
   void receiveTransaction(In& in, Ptr<StreamAdapter> const& sa);
 

@@ -135,6 +135,7 @@ void Out::mivClear() noexcept {
     if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
   ready_.clear();
   waiting_.clear();
+  firstPasses_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -229,6 +230,46 @@ void Out::drain() {
     }
     wakeWaiting();
   }
+}
+
+Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
+  // An entity announced for a reference and mounted later keeps its adapter and its id: the
+  // peer's copy, which its references name, becomes the top entity, held as a mount holds it.
+  Ptr<Entity::MivNboAttrLogSa> sa = entity.mivNboAttrLogSaIs(bits, 1, Ptr<Out>(this), nullptr);
+  sa->isWeakReferenceIs(sa->flag(StreamAdapter::Flag::weak));
+  sa->hasNotificationActiveIs(true);
+  sa->mivTopMountIs(true);
+  sa->mivReferencedIs(referenced);
+  sa->doAssignEntityId();
+  sa->doSerializeOrphan();
+  writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
+  sa->syncModeIs(StreamAdapter::syncFirstPass);
+  sa->mivOnInit();
+  if (std::find(firstPasses_.begin(), firstPasses_.end(), sa) == firstPasses_.end()) firstPasses_.push_back(sa);
+  return sa;
+}
+
+void Out::finishFirstPasses() {
+  // Live mode ends the peer's first-pass transactions, which deletes what they did not carry: it
+  // waits for the members whose targets had no entity id yet as well.
+  if (firstPasses_.empty() || !drained() || waiting() != 0) return;
+  auto done = std::move(firstPasses_);
+  firstPasses_.clear();
+  for (auto const& sa : done) {
+    if (sa->nboAttrLogOut().ptr() != this) continue;
+    writeSyncMode(*this, sa->entityId(), StreamAdapter::syncLive);
+    sa->syncModeIs(StreamAdapter::syncLive);
+  }
+}
+
+void writeReferencedGone(Out& out, EntityId id) {
+  MsgHeader h;
+  h.entityIdLow = id.low;
+  h.entityIdHigh = id.high;
+  h.attrId = -Wire::EntityAttr::orphan;
+  out.nextHeaderIs(h);
+  out.tokenIs(Out::payloadBegin);
+  out.tokenIs(Out::payloadEnd);
 }
 
 void writeSyncMode(Out& out, EntityId id, U32 mode) {

@@ -110,6 +110,20 @@ class Out : public Connection::Out {
   bool drained() const noexcept { return ready_.empty(); }
   std::size_t waiting() const noexcept { return waiting_.size(); }
 
+  // Top entities.
+
+  /// Announces `entity` here without its parent: its adapter (made with `bits`), an id of this
+  /// side's, the orphan record, sync mode 2, and its whole state for the drain; once all of it
+  /// has gone, finishFirstPasses() switches it to live mode. A `referenced` entity is one that a
+  /// reference names and no mounted tree holds: its adapter holds it without a reference, and
+  /// the peer lets go of its copy when it goes (see docs/wire.md).
+  Ptr<StreamAdapter> topIs(Entity& entity, U32 bits, bool referenced);
+  /// Live mode for every top entity whose first announcement has gone whole: nothing is queued
+  /// and no adapter waits for an entity id.
+  void finishFirstPasses();
+  /// Top entities whose first announcement is still going.
+  std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
+
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
 
@@ -161,6 +175,7 @@ class Out : public Connection::Out {
   U64 nextId_ = Wire::firstConnectingId;
   std::deque<Ptr<StreamAdapter>> ready_;
   std::vector<Ptr<StreamAdapter>> waiting_;
+  std::vector<Ptr<StreamAdapter>> firstPasses_;
   bool announced_ = false;
   bool draining_ = false;
 };
@@ -187,6 +202,8 @@ Ptr<Out> const& operator<<(Ptr<Out> const& out, Connection::Out::TransactToken t
 
 /// Writes the sync-mode message of the entity with id `id`.
 void writeSyncMode(Out& out, EntityId id, U32 mode);
+/// Writes the message that lets the peer go of the referenced entity with id `id`.
+void writeReferencedGone(Out& out, EntityId id);
 
 /// Writes one piece of `text` from byte `offset` as a message with `header`: as many bytes as
 /// a message of out.maxMessageSize() carries (Wire::textPieceOverhead), at least one unless the

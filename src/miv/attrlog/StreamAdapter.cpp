@@ -278,7 +278,17 @@ void Entity::MivNboAttrLogSa::sendTransactionMarker(AttributeId aid, AttrTransac
   writeMarker(*out, entityId(), aid, type, value);
 }
 
-void Entity::MivNboAttrLogSa::onZeroReferences() {}
+void Entity::MivNboAttrLogSa::onZeroReferences() {
+  Ptr<NboAttrLog::Out> const out = nboAttrLogOut();
+  if (!mivReferenced() || !out || !entityIdInitialized()) return;
+  Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
+  try {
+    NboAttrLog::writeReferencedGone(*out, entityId());
+  } catch (Exception const&) {
+    // The adapter leaves all the same; the peer drops its copy with the connection.
+  }
+  doRemountSelf(nullptr);
+}
 
 void Entity::MivNboAttrLogSa::onNotificationException(AttributeId) { ++hookErrors_; }
 

@@ -215,6 +215,10 @@ class StreamAdapter : public Entity::NotifieeConst {
   void mivConnectionGone() noexcept;
   bool mivTopMount() const noexcept { return top_; }
   void mivTopMountIs(bool t) noexcept { top_ = t; }
+  /// The entity was announced on its own because a reference names it and no mounted tree
+  /// holds it (Out::topIs).
+  bool mivReferenced() const noexcept { return referenced_; }
+  void mivReferencedIs(bool r) noexcept { referenced_ = r; }
   /// A received begin marker of `aid` that no end has closed yet: only then does an end sweep.
   bool mivTransactionOpen(AttributeId aid) const noexcept;
   void mivTransactionOpenIs(AttributeId aid, bool open);
@@ -231,6 +235,7 @@ class StreamAdapter : public Entity::NotifieeConst {
   SyncMode syncMode_ = syncNone;
   bool unified_ = false;
   bool top_ = false;
+  bool referenced_ = false;
   std::vector<AttributeId> openTransactions_;
   /// The output whose drain queue holds this adapter (null: none), kept by that output alone so
   /// that it finds the adapter there without a search.
@@ -257,6 +262,8 @@ class Entity::MivNboAttrLogSa : public StreamAdapter {
   /// Writes one transaction marker for `aid` on the output.
   void sendTransactionMarker(AttributeId aid, AttrTransactionType type, U32 value);
 
+  /// The entity's last reference is going: a referenced entity leaves its output, and the peer
+  /// is told to let go of its copy.
   void onZeroReferences() override;
   void onNotificationException(AttributeId aid) override;
   /// The reactor adapter of this level of the adapter: the runtime's level has none.

@@ -39,6 +39,8 @@ struct Word {
   static constexpr U32 change = 0;          ///< a change of one attribute, or the entity-level ids
   static constexpr U32 childCreation = 151; ///< a child announced by its parent's adapter
   static constexpr U32 transaction = 152;   ///< a transaction marker: type (u8), value (u32)
+  /// An orphan record of an entity that a reference names and no mounted tree holds.
+  static constexpr U32 referenced = 153;
 };
 
 /// Transaction tokens around each payload.
@@ -55,7 +57,8 @@ inline constexpr std::size_t maxTypeName = 254;
 /// Entity-level attribute ids.
 struct EntityAttr {
   static constexpr AttributeId syncMode = 135;  ///< payload: the mode (u32)
-  static constexpr AttributeId orphan = 136;    ///< an entity announced without its parent
+  static constexpr AttributeId orphan = 136;    ///< an entity announced without its parent;
+                                                ///< -136: a referenced one is gone
   static constexpr AttributeId batch = 144;     ///< batch prologue; -144 for a deletion
   static constexpr AttributeId hasAttrLogInterface = 154;
 };

@@ -313,8 +313,29 @@ bool sendNaming(Out& out, Write const& write, Defer const& defer) {
   }
 }
 
-EntityId idOn(Entity const* target, Out const& out) {
-  return target ? target->entityId(Ptr<Out const>(&out), false, true, true) : EntityId();
+/// Makes sure that `target`, which has no id on `out`, gets one. One of its owners with an
+/// adapter there announces it in turn. Else no mounted tree holds it (it was removed from its
+/// owner, was never given one, or its tree is not mounted): the top of its tree, the target
+/// itself when it has no owner, is announced on its own, as a mounted top entity is, but held
+/// by the references alone. An entity without an attribute log never travels: the reference
+/// waits as one whose target is being announced.
+void announceTreeOf(Adapter const& sa, Entity const& target, Out& out) {
+  Ptr<Out const> const on(&out);
+  Ptr<Entity const> top(&target);
+  for (Ptr<Entity const> owner = target.parent(); owner; owner = owner->parent()) {
+    if (owner->mivNboAttrLogSa(on)) return;
+    top = owner;
+  }
+  if (top->mivHasAttrLogInterface()) out.topIs(const_cast<Entity&>(*top), childFlags(sa) | Flag::weak, true);
+}
+
+/// The id on `out` of the entity that `sa` names.
+EntityId idOn(Adapter const& sa, Entity const* target, Out& out) {
+  if (!target) return EntityId();
+  Ptr<Out const> const on(&out);
+  Ptr<Adapter const> const own = target->mivNboAttrLogSa(on);
+  if (!own || !own->entityIdInitialized()) announceTreeOf(sa, *target, out);
+  return target->entityId(on, false, true, true);
 }
 
 /// The bookmark of a paused pass: the key of the member to send next, tagged with its
@@ -574,7 +595,7 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
           out,
           [&] {
             Ptr<Entity> target = row.get(*g.entity);
-            EntityId const id = idOn(target.ptr(), out);
+            EntityId const id = idOn(sa, target.ptr(), out);
             message(out, header(sa, row.id, 1, 0, Miv::Wire::Word::change),
                     [&](Out& o) { Miv::NboAttrLog::write(o, id); });
           },
@@ -658,7 +679,7 @@ bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key
   return sendNaming(
       out,
       [&] {
-        EntityId const id = member ? idOn(member.ptr(), out) : EntityId();
+        EntityId const id = member ? idOn(sa, member.ptr(), out) : EntityId();
         // The target's id (after the key, unless the target carries it); a deletion is the key.
         message(out, header(sa, member ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
           if (!member || !row.keyInMember) row.key->write(o, key);
@@ -901,6 +922,7 @@ void serializeOrphan(Adapter& sa, TypeLog const& log) {
   h.entityIdLow = static_cast<U32>(Miv::Wire::orphanRecordId);
   h.attrId = Miv::Wire::EntityAttr::orphan;
   h.variableLength = 1;
+  h.word = sa.mivReferenced() ? Miv::Wire::Word::referenced : Miv::Wire::Word::change;
   message(*out, h, [&](Out& o) {
     o.currentPayloadSectionIs(1);
     Miv::MivType* const top = Miv::Entity::_fwkType();

@@ -342,11 +342,14 @@ TEST_P(DamagedStreams, AStreamCutAtAnyByteAppliesTheFramesItHoldsWhole) {
       ASSERT_FALSE(f.reader->isOpen());
       ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
       ASSERT_EQ(f.reader->demuxer()->reactors(), 0u);
-      // The reader keeps what arrived: each orphan record applied is a top entity.
+      // The reader keeps what arrived: each orphan record of a mount applied is a top entity
+      // (one of an entity that a reference names is not).
       std::size_t orphans = 0;
       for (std::size_t k = 0; k < framesWithin(frames, n); ++k) {
         std::size_t const h = frames[k].begin + Miv::Wire::frameLengthSize;
-        if (be32(r.bytes, h) == Miv::Wire::orphanRecordId && be32(r.bytes, h + 8) == U32(Miv::Wire::EntityAttr::orphan)) ++orphans;
+        if (be32(r.bytes, h) == Miv::Wire::orphanRecordId && be32(r.bytes, h + 8) == U32(Miv::Wire::EntityAttr::orphan) &&
+            be32(r.bytes, h + 17) == Miv::Wire::Word::change)
+          ++orphans;
       }
       ASSERT_EQ(f.replica->entities().size(), orphans);
       walk(*f.replica);
