@@ -57,8 +57,8 @@ inline constexpr std::size_t maxTypeName = 254;
 /// Entity-level attribute ids.
 struct EntityAttr {
   static constexpr AttributeId syncMode = 135;  ///< payload: the mode (u32)
-  static constexpr AttributeId orphan = 136;    ///< an entity announced without its parent;
-                                                ///< -136: a referenced one is gone
+  /// An entity announced without its parent; -136, an entity announced for a reference is gone.
+  static constexpr AttributeId orphan = 136;
   static constexpr AttributeId batch = 144;     ///< batch prologue; -144 for a deletion
   static constexpr AttributeId hasAttrLogInterface = 154;
 };
