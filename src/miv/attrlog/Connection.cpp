@@ -95,7 +95,7 @@ void Replica::mivEntityIs(String8 const& typeName, Ptr<Entity> const& e) {
 }
 
 Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name, Ptr<Out const> const& out) {
-  if (Ptr<Entity> top = entity(typeName, name)) return top;
+  if (Ptr<Entity> top = entity(typeName, name); top && !top->mivNboAttrLogSa(out)) return top;
   mivReferencedPrune();
   auto [from, to] = referenced_.equal_range(replicaKey(typeName, name));
   for (auto it = from; it != to; ++it)

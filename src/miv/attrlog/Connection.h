@@ -64,8 +64,8 @@ class Replica : public PtrInterface {
 
   /// The entity to take for an orphan record of an entity that a reference names (the writer
   /// holds it in no mounted tree): the top entity of that type and name, else one kept from an
-  /// earlier connection that a reference of this side still names and that `out` does not
-  /// serve yet, else null. What the connection then sends of it makes it the writer's again.
+  /// earlier connection that a reference of this side still names, either only while `out`
+  /// does not serve it yet; else null. What the connection then sends makes it the writer's.
   Ptr<Entity> mivReferenced(String8 const& typeName, String8 const& name, Ptr<NboAttrLog::Out const> const& out);
   /// Keeps `e`, received for a reference, while something besides the replica holds it.
   void mivReferencedIs(String8 const& typeName, Ptr<Entity> const& e);
