@@ -89,7 +89,8 @@ struct ConnectionOptions {
   /// Whether the peer may change what this side mounted or received. False (the default): the
   /// peer's updates and transaction markers are refused, and a reader's own changes to its
   /// replica do not travel: the adapter's hook raises the read-only error, which the entity's
-  /// notification counts against the hook (mivHookErrors), and the change stays local.
+  /// notification counts against the hook (the stream adapter's mivHookErrors), and the change stays
+  /// local.
   bool writable = false;
   /// A name for the peer in error texts.
   std::string peerName = "peer";

@@ -268,7 +268,8 @@ class Entity::MivNboAttrLogSa : public StreamAdapter {
   void onNotificationException(AttributeId aid) override;
   /// The reactor adapter of this level of the adapter: the runtime's level has none.
   Entity::NotifieeConst* mivLevelAdapter() const noexcept { return nullptr; }
-  /// The exceptions that a hook raised while its entity notified, the last one's text.
+  /// How many exceptions this adapter's hooks raised while its entity notified (a count: the
+  /// texts are not kept).
   U64 mivHookErrors() const noexcept { return hookErrors_; }
 
   /// Sets the echo mark for the life of the guard when armed (telIs), and clears it after.

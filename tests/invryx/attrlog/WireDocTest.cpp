@@ -310,6 +310,33 @@ TEST(WireDocTest, UnknownIdsAndEnumerationNumbersAreCountedNotRefused) {
   EXPECT_EQ(U32(bogon->dummySetClearGpoBlock("sc")->bit(0)->activeType()), 7u);
 }
 
+TEST(WireDocTest, EntityIdOneTakesTheOrphanRecordAloneUnderAnyWord) {
+  // fpga0's orphan record as the writer sends it, then the same under words 151 and 152.
+  Bytes orphan;
+  for (auto const& r : recordedStreams())
+    if (r.name == "user-fpga") orphan = r.bytes.substr(framesOf(r.bytes).at(0).begin, framesOf(r.bytes).at(0).end - framesOf(r.bytes).at(0).begin);
+  ASSERT_FALSE(orphan.empty());
+  auto withWord = [&](U32 word) {
+    Bytes b = orphan;
+    std::size_t const at = Miv::Wire::frameLengthSize + 17;
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(word >> (24 - 8 * i));
+    return b;
+  };
+  Bytes const others = frame(header(1, Miv::Wire::EntityAttr::syncMode), [](NA::Out& o) { NA::write(o, U32(2)); }) +
+                       frame(header(1, 264), [](NA::Out& o) { NA::write(o, 1.0); }) +
+                       frame(header(1, 261, Miv::Wire::Word::transaction), [](NA::Out& o) {
+                         NA::write(o, U8(0));
+                         NA::write(o, U32(0));
+                       });
+  for (U32 word : {Miv::Wire::Word::change, Miv::Wire::Word::childCreation, Miv::Wire::Word::transaction}) {
+    SCOPED_TRACE(word);
+    Fed f = feed(greeting() + withWord(word) + others);
+    EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
+    EXPECT_TRUE(f.replica->entity(Miv::String8("Inventory::UserFpga"), Miv::String8("fpga0")));
+    EXPECT_EQ(f.reader->demuxer()->unknownEntityMessages(), 3u) << "the other messages for id 1 are dropped and counted";
+  }
+}
+
 TEST(WireDocTest, AMountingSideRefusesThePeersUpdatesUnlessWritable) {
   Bytes const update = frame(header(5, 264), [](NA::Out& o) { NA::write(o, 1.0); });
   Bytes const marker = frame(header(5, 261, Miv::Wire::Word::transaction), [](NA::Out& o) {
