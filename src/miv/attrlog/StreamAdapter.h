@@ -258,6 +258,7 @@ class Entity::MivNboAttrLogSa : public StreamAdapter {
   void sendTransactionMarker(AttributeId aid, AttrTransactionType type, U32 value);
 
   void onZeroReferences() override;
+  using StreamAdapter::onNotificationException;  // the overload without an id stays in view
   void onNotificationException(AttributeId aid) override;
   /// The reactor adapter of this level of the adapter: the runtime's level has none.
   Entity::NotifieeConst* mivLevelAdapter() const noexcept { return nullptr; }
