@@ -4,7 +4,7 @@
 // next change.
 #include <invryx/InvRyx.h>
 #include <miv/attrlog/Connection.h>
-#include <miv/attrlog/Out.h>            // for the stream adapter's error count below
+#include <miv/attrlog/Out.h>  // for the stream adapter's error count below
 #include <miv/attrlog/StreamAdapter.h>
 
 #include <chrono>
@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
       copy = nullptr;  // not all there yet
       continue;
     }
-    std::printf("reader: the first announcement is complete: scratch block at %#x\n",
-                copy->scratchBlock()->offset());
+    std::printf("reader: the first announcement is complete: scratch block at %#x\n", copy->scratchBlock()->offset());
     // The copy is read-only (ConnectionOptions::writable is false): the change stays here, and
     // the stream adapter's hook, which refused to send it, counts one error.
     copy->pollIntervalIs(99);
