@@ -5,9 +5,12 @@
 build=${1:-build}
 dir=$(mktemp -d "${TMPDIR:-/tmp}/invryx-pair-XXXXXX") || exit 2
 trap 'rm -rf "$dir"' EXIT
-"$build/invryx-writer" "$dir/attrlog" &
+# Line by line, so that the two tell their story in turn also into a pipe or a file.
+lines=
+command -v stdbuf >/dev/null && lines="stdbuf -oL"
+$lines "$build/invryx-writer" "$dir/attrlog" &
 writer=$!
-"$build/invryx-reader" "$dir/attrlog"
+$lines "$build/invryx-reader" "$dir/attrlog"
 reader=$?
 wait "$writer"
 writer=$?
