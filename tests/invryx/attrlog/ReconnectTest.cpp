@@ -72,6 +72,34 @@ TEST(ReconnectTest, MembersStillThereAreKeptWhateverTheWindow) {
   }
 }
 
+TEST(ReconnectTest, AKeptCopyIsSyncedOnlyOnceTheNewConnectionsAnnouncementIsComplete) {
+  // The copy is there from the start of the new connection, with the old state: the old
+  // connection's sync does not count. The user FPGA's reset outputs are bits of the bogon, so its
+  // announcement completes only once the bogon is mounted too.
+  Miv::Ptr<Inventory::InvFpgaBogon> bogon = new Inventory::InvFpgaBogon("bogon");
+  Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  fpga->resetGpoIs("core", bogon->dummySetClearGpoBlockIs("sc", 0x100)->bitIs(0));
+  Mirror first;
+  first.writer->mount(bogon);
+  first.writer->mount(fpga);
+  first.pump();
+  auto copy = first.received<Inventory::UserFpga>("Inventory::UserFpga", "fpga0");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(first.reader->isSynced(*copy));
+  first.reader->close();
+  first.writer->close();
+
+  Mirror second({}, {}, first.replica);
+  second.writer->mount(fpga);
+  second.pump();
+  ASSERT_EQ(second.received<Inventory::UserFpga>("Inventory::UserFpga", "fpga0"), copy);
+  EXPECT_FALSE(second.reader->isSynced(*copy)) << "its reset output waits for the bogon";
+  second.writer->mount(bogon);
+  second.pump();
+  EXPECT_TRUE(second.reader->isSynced(*copy));
+  EXPECT_EQ(dump(*copy), dump(*fpga));
+}
+
 TEST(ReconnectTest, AnAdapterKeptAfterItsConnectionIsReleasedStillFindsWhatItUses) {
   Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   Miv::Ptr<Miv::Entity::MivNboAttrLogSa> kept;
