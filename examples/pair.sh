@@ -5,12 +5,9 @@
 build=${1:-build}
 dir=$(mktemp -d "${TMPDIR:-/tmp}/invryx-pair-XXXXXX") || exit 2
 trap 'rm -rf "$dir"' EXIT
-# Line by line, so that the two tell their story in turn also into a pipe or a file.
-lines=
-command -v stdbuf >/dev/null && lines="stdbuf -oL"
-$lines "$build/invryx-writer" "$dir/attrlog" &
+"$build/invryx-writer" "$dir/attrlog" &
 writer=$!
-$lines "$build/invryx-reader" "$dir/attrlog"
+"$build/invryx-reader" "$dir/attrlog"
 reader=$?
 wait "$writer"
 writer=$?

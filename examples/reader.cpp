@@ -20,6 +20,7 @@ struct CopyWatcher : Inventory::UserFpga::NotifieeConst {
 };
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // line by line, also into a pipe: the two take turns
   std::string const address = argc > 1 ? argv[1] : "/tmp/invryx-demo";
   using Clock = std::chrono::steady_clock;
   auto const deadline = Clock::now() + std::chrono::seconds(10);

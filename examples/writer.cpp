@@ -10,6 +10,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // line by line, also into a pipe: the two take turns
   std::string const address = argc > 1 ? argv[1] : "/tmp/invryx-demo";  // a path, or "host:port"
   Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   fpga->pollIntervalIs(5);
