@@ -1,6 +1,7 @@
 # make test   install what is missing, configure build/, build everything, run the tests
 # make demo   build and run the demo (examples/demo.cpp), the schema printer (examples/schema.cpp), the
-#             two-process mirror (examples/mirror.cpp) and the generic printer (examples/reflect.cpp)
+#             two-process mirror (examples/mirror.cpp), the generic printer (examples/reflect.cpp), and
+#             the writer and the reader of the README (examples/writer.cpp, examples/reader.cpp)
 # make bench  build the benchmarks, optimised, into build-bench/
 # Elsewhere than Debian, install the tools yourself and skip the check: make test PACKAGES=
 
@@ -14,8 +15,10 @@ test: configure
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 demo: configure
-	ninja -C build invryx-demo invryx-schema invryx-mirror invryx-reflect && ./build/invryx-demo && ./build/invryx-schema && \
-	  ./build/invryx-mirror && ./build/invryx-reflect
+	ninja -C build invryx-demo invryx-schema invryx-mirror invryx-reflect invryx-writer invryx-reader && \
+	  ./build/invryx-demo && ./build/invryx-schema && ./build/invryx-mirror && ./build/invryx-reflect
+	@echo; echo "The writer (examples/writer.cpp) and the reader (examples/reader.cpp), two processes:"
+	@./examples/pair.sh build
 
 bench: deps
 	cmake --preset bench

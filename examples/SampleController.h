@@ -10,6 +10,8 @@
 // each kind and their bits, so that every type of the model has an entity here. It is not among
 // the tops a writer mounts.
 //
+// The block types that the set of SampleBlocks.h has as well take their first state from there.
+//
 // The hardware access managers are left unset: they are local references, which stay in the
 // process that sets them.
 #include <functional>
@@ -20,19 +22,11 @@
 #include <siblings/Inventory/Gpo.h>
 #include <siblings/Inventory/Port.h>
 
+#include "SampleBlocks.h"
+
 namespace InvRyxSample {
 
 using namespace Inventory;
-
-inline ReloadCause::ExtResetReason reason(U8 id, char const* name, char const* description, U32 mask) {
-  ReloadCause::ExtResetReason r;
-  r.causeId = id;
-  r.name = name;
-  r.description = description;
-  r.source = "cpld";
-  r.mask = mask;
-  return r;
-}
 
 struct Sample {
   Miv::Ptr<PciFpga> fpga = new PciFpga("pcieFpga");
@@ -118,9 +112,7 @@ inline void Sample::build() {
   r.testFeaturesBlockIs("testFeatures", 0x60);
   r.voniErrorBlockIs("voniError", 0x68);
   r.microBlazeBlockIs("microBlazeRegs", 0x6c);
-  auto resets = r.extResetCauseBlockIs("extResetCause", 0x80);
-  resets->reasonsIs(reason(1, "power", "the supply dropped", 0x1));
-  resets->reasonsIs(reason(2, "watchdog", "the watchdog expired", 0x2));
+  reasonsIs(*r.extResetCauseBlockIs("extResetCause", 0x80));
   r.watchdogBlockIs("watchdog", 0x90, 4);
   r.microblazeBlockIs("microblaze", 1, 0x10000, 0x20000);
   auto mode = r.modeControlBlockIs("modeControl", 0xa0);
@@ -141,18 +133,8 @@ inline void Sample::build() {
   r.chassisPowerGoodGpoIs(rg->bit(1));
 
   // The other collections, one member or two each.
-  auto xcvr = r.ryxXcvrControllerIs("xcvr", 0xe00);
-  xcvr->interruptBitIs(irq->bit(7));
-  xcvr->resetIs(pin);
-  xcvr->ryxProgrammableGpoPinsIs("lpMode", sc->bit(0));
-  xcvr->ryxProgrammableGpoPinsIs("modSel", pin);
-  xcvr->xcvrControllerIs("qsfp");
-  xcvr->portLogicEnableIs(rg->bit(0));
-  auto rail = r.voltageRailBlockIs("rail0v9", 0xf00);
-  rail->descriptionIs("core 0.9 V");
-  rail->controlBitOffsetIs(4);
-  rail->voltageMarginBitOffsetIs(5);
-  rail->voltageMarginValueIs(0x1234);
+  xcvrIs(*r.ryxXcvrControllerIs("xcvr", 0xe00), irq->bit(7), pin, sc->bit(0), rg->bit(0));
+  railIs(*r.voltageRailBlockIs("rail0v9", 0xf00));
   auto tx = r.phyTxEnableBlockIs("phyTx", 0x1000, 2);
   tx->portIs(eth1);
   tx->portIs(eth2);
@@ -171,23 +153,9 @@ inline void Sample::build() {
   led->capabilityIs(LedCapability(true, 4));
   auto sensor = r.tempSensorIs(Hardware::SensorId(3));
   led->objectIs(sensor);
-  sensor->regOffsetIs(0x44);
-  sensor->localIdIs(Hardware::SensorId(1));
-  sensor->descriptionIs("inlet air");
-  sensor->groupNameIs("front");
-  sensor->overheatThresholdIs(Units::Celsius(70));
-  sensor->criticalThresholdIs(Units::Celsius(85.5));
-  sensor->targetTemperatureIs(Units::Celsius(45));
-  sensor->ultimateGainFrontToBackIs(1.5);
-  sensor->ultimateGainBackToFrontIs(0.1);
-  sensor->ultimatePeriodFrontToBackIs(30);
-  sensor->ultimatePeriodBackToFrontIs(32.25);
-  sensor->hystTempIs(Units::Celsius(3));
-  sensor->positionIs(Hardware::TempSensorPosition::inlet);
-  sensor->offsetIs(Units::Celsius(-1.5));
-  sensor->truThermEnableIs(true);
-  sensor->alertDisabledIs(true);
-  sensor->ignoreForBoardInitializationIs(true);
+  SensorValues values = firstSensor;
+  values.alertDisabled = values.ignoreForBoardInitialization = true;
+  sensorIs(*sensor, values);
   r.smbusAccelBlockIs(Hardware::KobusAccelId(1), 0x2000);
   r.smbusZorlaProxyIs(Hardware::KobusAccelId(2));
   r.mdioBusSpeedBitsIs(Units::Megahertz(2.5), 0x3);
@@ -196,10 +164,7 @@ inline void Sample::build() {
   r.spiAccelBlockIs(Hardware::KobusAccelId(4), 0x2200);
   r.localBusIs("lbus");
   r.kodmaBlockIs("dma", 0x2300, 5, 6);
-  auto satellite = r.satelliteAccessIs("satellite");
-  satellite->pageRegIs(0x100);
-  satellite->pageOffsetRegIs(0x104);
-  satellite->maskIs(0xff);
+  satelliteIs(*r.satelliteAccessIs("satellite"));
 
   // The holder outside the controller.
   for (U32 b : {1u, 4u}) bogon->dummySetClearGpoBlockIs("spareSc", 0x40)->bitIs(b);

@@ -280,6 +280,12 @@ bool ByteConnection::writeStep() {
   return true;
 }
 
+bool ByteConnection::isSynced(Entity const& e) const {
+  if (!isOpen()) return false;
+  Ptr<Entity::MivNboAttrLogSa const> const sa = e.mivNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_));
+  return sa && sa->syncMode() == StreamAdapter::syncLive;
+}
+
 void ByteConnection::close(std::string const& reason) {
   if (fd_ < 0) return;
   ::close(fd_);

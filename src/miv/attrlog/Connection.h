@@ -128,6 +128,12 @@ class ByteConnection : public Connection, public PtrInterface {
   /// Closes the socket and drops every stream adapter; the entities stay.
   void close(std::string const& reason = "closed");
 
+  /// True once the first announcement of top entity `e` is complete on this connection: on the
+  /// side that mounted it, sent whole; on the side that received it, applied whole (the peer's
+  /// sync mode reached live), so that a reader's replica holds the writer's tree from here on.
+  /// False for an entity neither mounted nor received here, and once the connection closed.
+  bool isSynced(Entity const& e) const;
+
   /// Why the connection closed, empty while open.
   std::string const& closeReason() const noexcept { return closeReason_; }
   /// Messages applied, messages refused (each with the error that refused it), the last error.

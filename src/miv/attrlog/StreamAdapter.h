@@ -265,6 +265,7 @@ class Entity::MivNboAttrLogSa : public StreamAdapter {
   /// The entity's last reference is going: a referenced entity leaves its output, and the peer
   /// is told to let go of its copy.
   void onZeroReferences() override;
+  using StreamAdapter::onNotificationException;  // the overload without an id stays in view
   void onNotificationException(AttributeId aid) override;
   /// The reactor adapter of this level of the adapter: the runtime's level has none.
   Entity::NotifieeConst* mivLevelAdapter() const noexcept { return nullptr; }

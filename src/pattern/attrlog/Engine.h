@@ -76,6 +76,7 @@ class ReactorAdapter : public Notifiee {
     if (sa_) sa_->Adapter::onZeroReferences();
     hasNotificationActiveIs(false);
   }
+  using Notifiee::onNotificationException;  // the overload without an id stays in view
   void onNotificationException(Miv::AttributeId id) override {
     if (sa_) sa_->Adapter::onNotificationException(id);
   }

@@ -237,6 +237,7 @@ class Adapter : public Notifiee {
     if (view_) view_->View::onZeroReferences();
     hasNotificationActiveIs(false);
   }
+  using Notifiee::onNotificationException;  // the overload without an id stays in view
   void onNotificationException(Miv::AttributeId id) override {
     Hold const hold(view_);
     if (hold) view_->View::onNotificationException(id);

@@ -95,6 +95,40 @@ TEST(MirrorTest, TreesOfEveryFpgaSideTypeMirrorThroughChanges) {
   }
 }
 
+TEST(MirrorTest, EachSideTellsWhenTheFirstAnnouncementOfATopEntityIsComplete) {
+  // The user FPGA mounted alone: its references name bits of the bogon, which no mounted tree
+  // holds. The bogon is announced for them, so the announcement completes on both sides before
+  // the bogon's own mount, and the reader's copy is whole.
+  Mirror m;
+  Trees t;
+  Miv::Ptr<Inventory::UserFpga> other = new Inventory::UserFpga("other");
+  EXPECT_FALSE(m.writer->isSynced(*t.fpga)) << "not mounted yet";
+  m.writer->mount(t.fpga);
+  EXPECT_TRUE(m.writer->isSynced(*t.fpga)) << "sent whole";
+  EXPECT_FALSE(m.received<Inventory::UserFpga>("Inventory::UserFpga", "fpga0")) << "nothing read yet";
+  m.pump();
+  auto copy = m.received<Inventory::UserFpga>("Inventory::UserFpga", "fpga0");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(m.reader->isSynced(*copy));
+  EXPECT_EQ(dump(*copy), dump(*t.fpga));
+  EXPECT_FALSE(m.received<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon"))
+      << "announced for the references, not as a top entity";
+
+  m.writer->mount(t.bogon);
+  m.pump();
+  auto bogon = m.received<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon");
+  ASSERT_TRUE(bogon);
+  EXPECT_TRUE(m.writer->isSynced(*t.fpga));
+  EXPECT_TRUE(m.writer->isSynced(*t.bogon));
+  EXPECT_TRUE(m.reader->isSynced(*copy));
+  EXPECT_TRUE(m.reader->isSynced(*bogon));
+  EXPECT_EQ(dump(*copy), dump(*t.fpga));
+  EXPECT_FALSE(m.reader->isSynced(*t.fpga)) << "the writer's own entity was not received";
+  EXPECT_FALSE(m.writer->isSynced(*other)) << "never mounted";
+  m.reader->close();
+  EXPECT_FALSE(m.reader->isSynced(*copy)) << "a closed connection syncs nothing";
+}
+
 }  // namespace
 
 namespace {

@@ -72,6 +72,40 @@ TEST(ReconnectTest, MembersStillThereAreKeptWhateverTheWindow) {
   }
 }
 
+TEST(ReconnectTest, AKeptCopyIsSyncedOnlyOnceTheNewConnectionsAnnouncementIsComplete) {
+  // The copy is there from the start of the new connection, with the old state: the old
+  // connection's sync does not count. The user FPGA's reset outputs are bits of the bogon, which
+  // the new connection announces for them until it is mounted: the kept bogon is taken for it.
+  Miv::Ptr<Inventory::InvFpgaBogon> bogon = new Inventory::InvFpgaBogon("bogon");
+  Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
+  fpga->resetGpoIs("core", bogon->dummySetClearGpoBlockIs("sc", 0x100)->bitIs(0));
+  Mirror first;
+  first.writer->mount(bogon);
+  first.writer->mount(fpga);
+  first.pump();
+  auto copy = first.received<Inventory::UserFpga>("Inventory::UserFpga", "fpga0");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(first.reader->isSynced(*copy));
+  first.reader->close();
+  first.writer->close();
+
+  Mirror second({}, {}, first.replica);
+  auto const keptBogon = second.received<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon");
+  ASSERT_TRUE(keptBogon);
+  second.writer->mount(fpga);
+  EXPECT_FALSE(second.reader->isSynced(*copy)) << "the old connection's sync does not count";
+  second.pump();
+  ASSERT_EQ(second.received<Inventory::UserFpga>("Inventory::UserFpga", "fpga0"), copy);
+  EXPECT_TRUE(second.reader->isSynced(*copy));
+  EXPECT_TRUE(second.reader->isSynced(*keptBogon)) << "the kept bogon, announced for the reset output";
+  second.writer->mount(bogon);
+  second.pump();
+  EXPECT_EQ(second.received<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon"), keptBogon);
+  EXPECT_TRUE(second.reader->isSynced(*copy));
+  EXPECT_EQ(dump(*copy), dump(*fpga));
+  EXPECT_EQ(dump(*keptBogon), dump(*bogon));
+}
+
 TEST(ReconnectTest, AnAdapterKeptAfterItsConnectionIsReleasedStillFindsWhatItUses) {
   Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   Miv::Ptr<Miv::Entity::MivNboAttrLogSa> kept;

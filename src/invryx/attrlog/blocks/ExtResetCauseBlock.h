@@ -58,6 +58,8 @@ class ExtResetCauseBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<ExtResetCauseBlock> const& entity,
                                                                      Miv::Ptr<ExtResetCauseBlock::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using ExtResetCauseBlock::NotifieeConst::onReasons;
   // Forwarders to the stream adapter's hooks.
   void onReasons(unsigned char key) override;
 };

@@ -64,6 +64,8 @@ class RyxFpgaProgrammingBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<RyxFpgaProgrammingBlock> const& entity,
                                                                      Miv::Ptr<RyxFpgaProgrammingBlock::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using RyxFpgaProgrammingBlock::NotifieeConst::onFpgaToBeProgrammed;
   // Forwarders to the stream adapter's hooks.
   void onFpgaToBeProgrammed(Miv::Name key) override;
 };

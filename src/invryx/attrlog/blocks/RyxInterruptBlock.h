@@ -64,6 +64,8 @@ class RyxInterruptBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<RyxInterruptBlock> const& entity,
                                                                      Miv::Ptr<RyxInterruptBlock::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using RyxInterruptBlock::NotifieeConst::onBit;
   // Forwarders to the stream adapter's hooks.
   void onBit(U32 key) override;
 };

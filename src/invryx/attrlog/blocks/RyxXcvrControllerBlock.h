@@ -68,6 +68,8 @@ class RyxXcvrControllerBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<RyxXcvrControllerBlock> const& entity,
                                                                      Miv::Ptr<RyxXcvrControllerBlock::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using RyxXcvrControllerBlock::NotifieeConst::onRyxProgrammableGpoPins;
   // Forwarders to the stream adapter's hooks.
   void onInterruptBit() override;
   void onReset() override;

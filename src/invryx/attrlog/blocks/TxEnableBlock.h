@@ -56,6 +56,8 @@ class TxEnableBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<TxEnableBlock> const& entity,
                                                                      Miv::Ptr<TxEnableBlock::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using TxEnableBlock::NotifieeConst::onPort;
   // Forwarders to the stream adapter's hooks.
   void onPort(Inventory::PortId key) override;
 };

@@ -72,6 +72,9 @@ class InvFpgaBogon::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<InvFpgaBogon> const& entity,
                                                                      Miv::Ptr<InvFpgaBogon::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using InvFpgaBogon::NotifieeConst::onDummySetClearGpoBlock;
+  using InvFpgaBogon::NotifieeConst::onDummyRegisterGpoBlock;
   // Forwarders to the stream adapter's hooks.
   void onDummySetClearGpoBlock(Miv::Name key) override;
   void onDummyRegisterGpoBlock(Miv::Name key) override;

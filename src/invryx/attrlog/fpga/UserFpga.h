@@ -94,6 +94,8 @@ class UserFpga::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<UserFpga> const& entity,
                                                                      Miv::Ptr<UserFpga::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using UserFpga::NotifieeConst::onResetGpo;
   // Forwarders to the stream adapter's hooks.
   void onErrorBlock() override;
   void onScratchBlock() override;

@@ -56,6 +56,8 @@ class UserFpgaStatusBlock::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<UserFpgaStatusBlock> const& entity,
                                                                      Miv::Ptr<UserFpgaStatusBlock::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using UserFpgaStatusBlock::NotifieeConst::onStatusGpo;
   // Forwarders to the stream adapter's hooks.
   void onStatusGpo(Miv::String8 key) override;
 };

@@ -374,6 +374,30 @@ class PciRyx::MivNboAttrLogSa::MivNboAttrLogSaAdapter_
   using ReactorAdapter::ReactorAdapter;
   static Miv::Ptr<MivNboAttrLogSaAdapter_> MivNboAttrLogSaAdapter_Is(Miv::Ptr<PciRyx> const& entity,
                                                                      Miv::Ptr<PciRyx::MivNboAttrLogSa> const& sa);
+  // The keyed forwarders leave the callbacks of the same names without a key in view.
+  using PciRyx::NotifieeConst::onInterruptBlock;
+  using PciRyx::NotifieeConst::onSetClearGpoBlock;
+  using PciRyx::NotifieeConst::onRegisterGpoBlock;
+  using PciRyx::NotifieeConst::onCardPresentGpo;
+  using PciRyx::NotifieeConst::onCardPresentInterrupt;
+  using PciRyx::NotifieeConst::onPsuPresentGpo;
+  using PciRyx::NotifieeConst::onPsuPresentInterrupt;
+  using PciRyx::NotifieeConst::onRyxXcvrController;
+  using PciRyx::NotifieeConst::onVoltageRailBlock;
+  using PciRyx::NotifieeConst::onPhyTxEnableBlock;
+  using PciRyx::NotifieeConst::onFpgaProgrammingBlock;
+  using PciRyx::NotifieeConst::onUserFpga;
+  using PciRyx::NotifieeConst::onLedFlashRateBlock;
+  using PciRyx::NotifieeConst::onLedBlock;
+  using PciRyx::NotifieeConst::onTempSensor;
+  using PciRyx::NotifieeConst::onSmbusAccelBlock;
+  using PciRyx::NotifieeConst::onSmbusZorlaProxy;
+  using PciRyx::NotifieeConst::onMdioBusSpeedBits;
+  using PciRyx::NotifieeConst::onMdioAccelBlock;
+  using PciRyx::NotifieeConst::onSpiAccelBlock;
+  using PciRyx::NotifieeConst::onLocalBus;
+  using PciRyx::NotifieeConst::onKodmaBlock;
+  using PciRyx::NotifieeConst::onSatelliteAccess;
   // Forwarders to the stream adapter's hooks.
   // The inherited hooks, to the base levels, whose own reactor adapters are unlinked.
   void onDescription() override;
