@@ -148,6 +148,16 @@ class ReaderProcess {
     return r;
   }
 
+  /// Kills the reader (SIGKILL, by its own pid) and waits for it: it leaves what it held as it was.
+  void kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    control_.reset();
+  }
+
   /// Asks the reader to leave and waits for it; its exit status (the sanitizers' reports make it
   /// non-zero), or -1 when it had to be killed.
   int finish() {

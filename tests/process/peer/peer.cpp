@@ -11,6 +11,8 @@
 //   reset                              closes it and starts again with an empty replica: "ok"
 //   stall                              stops reading and writing the connection: "ok"
 //   resume                             serves it again: "ok"
+//   listen PATH                        listens on a Unix-domain socket at PATH (and accepts no one):
+//                                      "ok" or "error ..."
 //   mount                              mounts a user FPGA "peerFpga" of its own on the connection
 //                                      and sends it: "sent N" or "error ..."
 //   counters                           "sent N", "applied N", "dropped N", "refused N", "lastError ..."
@@ -36,6 +38,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,6 +178,15 @@ class Peer {
     } else if (verb == "stall" || verb == "resume") {
       stalled_ = verb == "stall";
       control_.sendReply({"ok"});
+    } else if (verb == "listen") {
+      std::string at;
+      in >> at;
+      try {
+        listener_ = std::make_unique<Miv::Listener>(at);
+        control_.sendReply({"ok"});
+      } catch (std::exception const& e) {
+        control_.sendReply({std::string("error ") + e.what()});
+      }
     } else if (verb == "mount") {
       if (!conn_ || !conn_->isOpen()) {
         control_.sendReply({"error not connected"});
@@ -398,6 +410,7 @@ class Peer {
   bool flooding_ = false;
   U64 flooded_ = 0;
   Miv::Ptr<Inventory::UserFpga> own_;  ///< what "mount" mounted
+  std::unique_ptr<Miv::Listener> listener_;
   std::chrono::steady_clock::time_point connected_;
   std::vector<std::string> carried_;  ///< heard before a local change, not reported yet
 };
