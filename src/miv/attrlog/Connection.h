@@ -183,6 +183,12 @@ class ByteConnection : public Connection, public PtrInterface {
 
 /// A listening socket: Unix-domain (made accessible to its owner only) or TCP ("host:port",
 /// the loopback address when the host is empty).
+///
+/// A Unix-domain listener that was killed leaves its socket file; the next listener on the path
+/// takes it over when a connect to it is refused (no one listens). It refuses, with
+/// RangeException, a path a live listener serves ("bind PATH: another listener serves the path")
+/// and one that is not a socket, a link included ("bind PATH: the path exists and is not a
+/// socket"); neither file is touched.
 class Listener {
  public:
   explicit Listener(std::string const& address);
