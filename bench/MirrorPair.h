@@ -30,7 +30,8 @@ struct Pair {
       writer->writeStep();
       reader->readStep();
     }
-    reader->readStep();
+    while (reader->readStep() && reader->wantsRead()) {
+    }
   }
   Miv::Ptr<Miv::NboAttrLog::Replica> replica = new Miv::NboAttrLog::Replica;
   Miv::Ptr<Miv::ByteConnection> writer;

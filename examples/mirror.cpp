@@ -328,7 +328,7 @@ int reader(Miv::Listener& listener, int dumpFd, int fromWriter, int toWriter) {
         answer = true;
       }
     }
-    if (answer && served && (served->messagesApplied() + served->messagesRefused() >= awaited || !served->isOpen())) {
+    if (answer && served && (served->messagesApplied() + served->messagesDropped() + served->messagesRefused() >= awaited || !served->isOpen())) {
       std::fflush(stdout);
       give(toWriter, "taken\n");
       answer = false;
@@ -349,6 +349,7 @@ void flush(Miv::ByteConnection& c) {
   for (;;) {
     c.readStep();
     if (!c.isOpen() || (!c.wantsWrite() && c.out()->drained())) return;
+    if (c.wantsRead()) continue;  // read bytes wait, where poll does not see them
     pollfd p{c.fd(), POLLIN | POLLOUT, 0};
     ::poll(&p, 1, 1000);
   }

@@ -67,7 +67,9 @@ struct Report {
   std::vector<std::string> heardInOrder;
   U64 sent = 0;
   U64 applied = 0;
+  U64 dropped = 0;
   U64 refused = 0;
+  U64 waitedUs = 0;  ///< from the reader's connect to the sentinel's number
   std::string lastError;
 };
 
@@ -135,13 +137,25 @@ class ReaderProcess {
       if (key == "heard") r.heard.push_back(value);
       if (key == "sent") r.sent = std::stoull(value);
       if (key == "applied") r.applied = std::stoull(value);
+      if (key == "dropped") r.dropped = std::stoull(value);
       if (key == "refused") r.refused = std::stoull(value);
+      if (key == "waited") r.waitedUs = std::stoull(value);
       if (key == "lastError") r.lastError = value;
       if (key == "sent") r.answered = true;
     }
     r.heardInOrder = r.heard;
     std::sort(r.heard.begin(), r.heard.end());
     return r;
+  }
+
+  /// Kills the reader (SIGKILL, by its own pid) and waits for it: it leaves what it held as it was.
+  void kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    control_.reset();
   }
 
   /// Asks the reader to leave and waits for it; its exit status (the sanitizers' reports make it
@@ -247,8 +261,9 @@ class Writer {
                                              << ", drained " << conn->out()->drained() << ", waiting "
                                              << conn->out()->waiting();
       pollfd p{conn->fd(), static_cast<short>(POLLIN | (conn->wantsWrite() ? POLLOUT : 0)), 0};
-      ::poll(&p, 1, 100);
-      if (p.revents & (POLLIN | POLLHUP | POLLERR)) conn->readStep();
+      bool const buffered = conn->wantsRead();
+      ::poll(&p, 1, buffered ? 0 : 100);
+      if (buffered || (p.revents & (POLLIN | POLLHUP | POLLERR))) conn->readStep();
     }
   }
 
@@ -265,7 +280,8 @@ class Writer {
     Report r = reader.quiet(quietCount_);
     EXPECT_TRUE(r.answered) << "the reader's report is incomplete";
     // What the reader wrote before it answered is on the socket now.
-    if (conn->isOpen()) conn->readStep();
+    while (conn->isOpen() && (conn->readStep(), conn->wantsRead())) {
+    }
     return r;
   }
 
@@ -275,7 +291,7 @@ class Writer {
     while (conn->isOpen()) {
       if (std::chrono::steady_clock::now() > deadline) return ::testing::AssertionFailure() << "the reader stayed";
       pollfd p{conn->fd(), POLLIN, 0};
-      ::poll(&p, 1, 100);
+      ::poll(&p, 1, conn->wantsRead() ? 0 : 100);
       conn->readStep();
     }
     return ::testing::AssertionSuccess();

@@ -66,6 +66,30 @@ sockaddr_un unixAddress(std::string const& path) {
   return a;
 }
 
+/// Whether `path`, which a bind found in use, is the socket file of a listener that is gone: it is
+/// a socket and a connect to it is refused. Such a file is removed and true returned; false for a
+/// live listener's socket. Anything that is not a socket is refused with RangeException (it is not
+/// this side's to remove), as is a path whose state cannot be learnt.
+bool staleSocketFile(std::string const& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) systemError("bind " + path + ": lstat");
+  if (!S_ISSOCK(st.st_mode)) throwRangeException("bind " + path + ": the path exists and is not a socket");
+  int const probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (probe < 0) systemError("socket");
+  sockaddr_un const a = unixAddress(path);
+  int const rc = ::connect(probe, reinterpret_cast<sockaddr const*>(&a), sizeof a);
+  int const e = errno;
+  ::close(probe);
+  // A full backlog (EAGAIN) is a live listener as well.
+  if (rc == 0 || e == EAGAIN || e == EINPROGRESS) return false;
+  if (e != ECONNREFUSED) {
+    errno = e;
+    systemError("bind " + path + ": connect");
+  }
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) systemError("bind " + path + ": unlink");
+  return true;
+}
+
 }  // namespace
 
 // The replica.
@@ -123,8 +147,10 @@ ByteConnection::ByteConnection(int fd, ConnectionOptions const& options, Ptr<Nbo
     : fd_(fd), options_(options), replica_(replica ? replica : Ptr<NboAttrLog::Replica>(new NboAttrLog::Replica)) {
   if (options_.maxMessageSize == 0) options_.maxMessageSize = Wire::defaultMaxMessageSize;
   if (options_.window == 0) options_.window = Wire::defaultWindow;
+  if (options_.messagesPerStep == 0) options_.messagesPerStep = defaultMessagesPerStep;
   nonBlocking(fd_);
   out_ = new NboAttrLog::Out(options_.maxMessageSize, options_.window);
+  out_->onTooLargeIs([this](std::string const& error) { lastError_ = error; });
   in_ = new NboAttrLog::In;
   demuxer_ = new NboAttrLog::Demuxer(out_.ptr(), in_.ptr(), replica_.ptr());
   in_->demuxerIs(demuxer_.ptr());
@@ -144,6 +170,7 @@ ByteConnection::~ByteConnection() {
   // and an output kept elsewhere no longer leads to it.
   demuxer_->clear();
   in_->demuxerIs(nullptr);
+  out_->onTooLargeIs(nullptr);
 }
 
 Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, ConnectionOptions const& options,
@@ -188,15 +215,25 @@ void ByteConnection::mount(Ptr<Entity> const& entity) {
 
 bool ByteConnection::wantsWrite() const noexcept { return isOpen() && out_->queued() > 0; }
 
+U64 ByteConnection::messagesTooLarge() const noexcept { return out_->tooLarge(); }
+
 bool ByteConnection::readStep() {
   if (!isOpen()) return false;
-  for (;;) {
-    std::size_t const want = inboxUsed_ + 64 * 1024;
+  // The frames an earlier step left in the inbox go first; the socket is read only while the
+  // step's budget lasts, so the inbox holds at most one step's bytes beyond an incomplete frame.
+  U32 budget = options_.messagesPerStep;
+  std::size_t bytesLeft = readBytesPerStep;
+  bool dry = false;
+  moreToRead_ = false;
+  if (!applyFrames(budget)) return false;
+  while (budget > 0 && bytesLeft > 0) {
+    std::size_t const want = inboxUsed_ + bytesLeft;
     if (inbox_.size() < want) inbox_.resize(want);
-    ssize_t const n = ::recv(fd_, inbox_.data() + inboxUsed_, inbox_.size() - inboxUsed_, 0);
+    ssize_t const n = ::recv(fd_, inbox_.data() + inboxUsed_, bytesLeft, 0);
     if (n > 0) {
       inboxUsed_ += static_cast<std::size_t>(n);
-      if (!applyFrames()) return false;
+      bytesLeft -= static_cast<std::size_t>(n);
+      if (!applyFrames(budget)) return false;
       continue;
     }
     if (n == 0) {
@@ -204,10 +241,14 @@ bool ByteConnection::readStep() {
       return false;
     }
     if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      dry = true;
+      break;
+    }
     close(std::string("read: ") + std::strerror(errno));
     return false;
   }
+  moreToRead_ = !dry;
   return writeStep();
 }
 
@@ -228,13 +269,13 @@ bool ByteConnection::readGreeting() {
   return true;
 }
 
-bool ByteConnection::applyFrames() {
+bool ByteConnection::applyFrames(U32& budget) {
   std::size_t at = 0;
   if (!greeted_) {
     if (!readGreeting()) return isOpen();
     at = Wire::greetingSize;
   }
-  while (isOpen() && inboxUsed_ - at >= Wire::frameLengthSize) {
+  while (isOpen() && budget > 0 && inboxUsed_ - at >= Wire::frameLengthSize) {
     U32 const length = getBig32(inbox_.data() + at);
     if (length < Wire::minimumMessage || length > options_.maxMessageSize) {
       close("the peer sent a frame of " + std::to_string(length) + " bytes (accepted: " +
@@ -244,9 +285,12 @@ bool ByteConnection::applyFrames() {
     if (inboxUsed_ - at - Wire::frameLengthSize < length) break;
     auto* message = reinterpret_cast<U8*>(inbox_.data() + at + Wire::frameLengthSize);
     at += Wire::frameLengthSize + length;
+    --budget;
+    // The demultiplexer drops a message for an entity id it does not hold and counts it.
+    U64 const unknownBefore = demuxer_->unknownEntityMessages();
     try {
       NboAttrLog::receiveMessage(*in_, message, length);
-      ++applied_;
+      ++(demuxer_->unknownEntityMessages() == unknownBefore ? applied_ : dropped_);
     } catch (std::exception const& e) {
       ++refused_;
       lastError_ = e.what();
@@ -290,6 +334,7 @@ void ByteConnection::close(std::string const& reason) {
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
+  moreToRead_ = false;
   closeReason_ = reason;
   demuxer_->clear();
   out_->mivClear();
@@ -319,9 +364,23 @@ Listener::Listener(std::string const& address) {
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd_ < 0) systemError("socket");
     // The socket file is made accessible to its owner only.
-    mode_t const before = ::umask(0177);
-    int const rc = ::bind(fd_, reinterpret_cast<sockaddr const*>(&a), sizeof a);
-    ::umask(before);
+    auto bindPath = [&] {
+      mode_t const before = ::umask(0177);
+      int const rc = ::bind(fd_, reinterpret_cast<sockaddr const*>(&a), sizeof a);
+      ::umask(before);
+      return rc;
+    };
+    int rc = bindPath();
+    if (rc != 0 && errno == EADDRINUSE) {
+      // A listener that died without closing (killed, or crashed) leaves its socket file; a
+      // listener on the path serves it. Only the first is taken over.
+      if (!staleSocketFile(address)) {
+        ::close(fd_);
+        fd_ = -1;
+        throwRangeException("bind " + address + ": another listener serves the path");
+      }
+      rc = bindPath();
+    }
     if (rc != 0) {
       int const e = errno;
       ::close(fd_);
@@ -365,10 +424,18 @@ void PollLoop::listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog
 int PollLoop::runOnce(int timeoutMs) {
   std::vector<pollfd> fds;
   for (auto const& s : listeners_) fds.push_back({s.listener->fd(), POLLIN, 0});
-  for (auto const& c : connections_)
+  // A connection whose last step stopped at its bound is served again at once: its read bytes
+  // wait in its inbox, where poll does not see them.
+  std::vector<bool> buffered;
+  int waiting = 0;
+  for (auto const& c : connections_) {
     fds.push_back({c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
-  int const ready = ::poll(fds.data(), fds.size(), timeoutMs);
-  if (ready <= 0) return 0;
+    buffered.push_back(c->wantsRead());
+    if (buffered.back()) ++waiting;
+  }
+  int ready = ::poll(fds.data(), fds.size(), waiting ? 0 : timeoutMs);
+  if (ready < 0) ready = 0;
+  if (ready == 0 && waiting == 0) return 0;
   std::size_t i = 0;
   std::vector<Ptr<ByteConnection>> accepted;
   for (auto const& s : listeners_) {
@@ -379,9 +446,11 @@ int PollLoop::runOnce(int timeoutMs) {
       }
     }
   }
-  for (auto const& c : connections_) {
+  for (std::size_t k = 0; k < connections_.size(); ++k) {
+    auto const& c = connections_[k];
     short const ev = fds[i++].revents;
-    if (ev & (POLLIN | POLLHUP | POLLERR)) c->readStep();
+    if (buffered[k] && !(ev & (POLLIN | POLLHUP | POLLERR))) ++ready;
+    if (buffered[k] || (ev & (POLLIN | POLLHUP | POLLERR))) c->readStep();
     if (ev & POLLOUT) c->writeStep();
   }
   for (auto& c : accepted) connections_.push_back(std::move(c));

@@ -5,8 +5,18 @@
 // needs only the descriptor). Each side writes through its output (NboAttrLog::Out) and reads
 // through its input (NboAttrLog::In); the input's demultiplexer hands each received message to
 // the stream adapter of the entity it names. There are no threads: the application's loop (or
-// PollLoop below) calls readStep() when the descriptor is readable and writeStep() when it is
-// writable or wantsWrite() says there is something to send.
+// PollLoop below) calls readStep() when the descriptor is readable or wantsRead() says read bytes
+// wait, and writeStep() when it is writable or wantsWrite() says there is something to send.
+//
+// One readStep() is bounded: it reads at most readBytesPerStep bytes and applies at most
+// ConnectionOptions::messagesPerStep messages, so that a peer that sends faster than this side
+// applies delays the other connections of the loop by one bounded step, no more. What a step
+// leaves stays in the socket or in the connection's inbox; poll(2) does not report the inbox, so
+// while wantsRead() is true a loop polls without waiting (timeout 0) and calls readStep() again.
+//
+// A message this side cannot send whole in a frame of maxMessageSize bytes is dropped where it is
+// written: it is counted (messagesTooLarge()), named in lastError(), and everything else flows;
+// no exception reaches mount(), writeStep() or the loop for it.
 //
 //   writer                                         reader
 //   auto c = ByteConnection::connectTo(path);      PollLoop loop; Listener l(path, ...);
@@ -16,6 +26,7 @@
 // The writer mounts its top entities; each arrives at the reader as an orphan record, from which
 // the reader's runtime makes the entity through the type registry, or finds the one it kept from
 // an earlier connection. See docs/wire.md for the order of a connection's first messages.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -82,8 +93,11 @@ class Replica : public PtrInterface {
 
 /// What a connection is, and what its application allows.
 struct ConnectionOptions {
-  /// The largest message either side may send; larger frames from the peer close the connection.
+  /// The largest message either side may send; larger frames from the peer close the connection,
+  /// a larger message of this side is dropped (ByteConnection::messagesTooLarge).
   U32 maxMessageSize = 0;  ///< 0: the default of Wire
+  /// Messages one readStep applies at most (those dropped or refused count as well).
+  U32 messagesPerStep = 0;  ///< 0: ByteConnection::defaultMessagesPerStep
   /// Bytes the output may hold unsent before adapters defer their changes to the drain.
   U32 window = 0;  ///< 0: the default of Wire
   /// Whether the peer may change what this side mounted or received. False (the default): the
@@ -99,6 +113,10 @@ struct ConnectionOptions {
 class ByteConnection : public Connection, public PtrInterface {
  public:
   class In;
+
+  /// What one readStep reads and applies at most (see the opening comment).
+  static constexpr U32 defaultMessagesPerStep = 256;
+  static constexpr std::size_t readBytesPerStep = 64 * 1024;
 
   /// Serves `fd`, a connected stream socket; the connection owns it and makes it non-blocking.
   /// `replica` keeps what is received; null makes one for this connection alone.
@@ -120,7 +138,11 @@ class ByteConnection : public Connection, public PtrInterface {
   bool isOpen() const noexcept { return fd_ >= 0; }
   /// True while the output holds bytes the socket has not taken.
   bool wantsWrite() const noexcept;
-  /// Reads what the socket has and applies every complete message; false once closed.
+  /// True when the last readStep stopped at its bound: complete frames may wait in the inbox,
+  /// where poll(2) does not see them, and readStep should run again without waiting.
+  bool wantsRead() const noexcept { return isOpen() && moreToRead_; }
+  /// Reads what the socket has, up to the step's bound, and applies the complete messages, up to
+  /// messagesPerStep; false once closed.
   bool readStep();
   /// Writes what the socket takes, then lets the adapters drain their deferred changes into the
   /// room that opened; false once closed.
@@ -136,9 +158,15 @@ class ByteConnection : public Connection, public PtrInterface {
 
   /// Why the connection closed, empty while open.
   std::string const& closeReason() const noexcept { return closeReason_; }
-  /// Messages applied, messages refused (each with the error that refused it), the last error.
+  /// Received messages, each counted once: applied; dropped, as they name an entity id this side
+  /// does not hold (the entity went, or its orphan record was refused); refused, each with the
+  /// error that refused it.
   U64 messagesApplied() const noexcept { return applied_; }
+  U64 messagesDropped() const noexcept { return dropped_; }
   U64 messagesRefused() const noexcept { return refused_; }
+  /// Messages of this side that a frame of maxMessageSize bytes cannot hold: dropped unsent.
+  U64 messagesTooLarge() const noexcept;
+  /// The last refusal of a received message, or the last message of this side dropped as too large.
   std::string const& lastError() const noexcept { return lastError_; }
 
   Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
@@ -149,7 +177,8 @@ class ByteConnection : public Connection, public PtrInterface {
 
  private:
   bool readGreeting();
-  bool applyFrames();
+  /// Applies complete frames of the inbox while `budget` lasts, taking one for each.
+  bool applyFrames(U32& budget);
 
   int fd_;
   ConnectionOptions options_;
@@ -160,7 +189,9 @@ class ByteConnection : public Connection, public PtrInterface {
   std::vector<char> inbox_;
   std::size_t inboxUsed_ = 0;
   bool greeted_ = false;
+  bool moreToRead_ = false;
   U64 applied_ = 0;
+  U64 dropped_ = 0;
   U64 refused_ = 0;
   std::string lastError_;
   std::string closeReason_;
@@ -168,6 +199,12 @@ class ByteConnection : public Connection, public PtrInterface {
 
 /// A listening socket: Unix-domain (made accessible to its owner only) or TCP ("host:port",
 /// the loopback address when the host is empty).
+///
+/// A Unix-domain listener that was killed leaves its socket file; the next listener on the path
+/// takes it over when a connect to it is refused (no one listens). It refuses, with
+/// RangeException, a path a live listener serves ("bind PATH: another listener serves the path")
+/// and one that is not a socket, a link included ("bind PATH: the path exists and is not a
+/// socket"); neither file is touched.
 class Listener {
  public:
   explicit Listener(std::string const& address);
@@ -196,8 +233,11 @@ class PollLoop {
   /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
   /// `accepted` before it is served.
   void listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog::Replica> replica, Accepted accepted);
-  /// One round: waits up to `timeoutMs` for the descriptors, then reads, writes and accepts.
-  /// Closed connections leave the loop. Returns the number of descriptors that were ready.
+  /// One round: waits up to `timeoutMs` for the descriptors (not at all while a connection
+  /// wantsRead), then accepts, and gives each connection that is ready or wantsRead one readStep,
+  /// and one writeStep when its socket is writable: no connection waits for another longer than
+  /// that one bounded step. Closed connections leave the loop. Returns the number of descriptors
+  /// that were ready, counting the connections that had read bytes waiting.
   int runOnce(int timeoutMs);
   std::vector<Ptr<ByteConnection>> const& connections() const noexcept { return connections_; }
 

@@ -22,6 +22,11 @@ void putBigAt(char* at, U32 v) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(v >> (8 * (3 - i)));
 }
 
+U32 getBigAt(char const* at) noexcept {
+  auto const* b = reinterpret_cast<unsigned char const*>(at);
+  return (U32(b[0]) << 24) | (U32(b[1]) << 16) | (U32(b[2]) << 8) | U32(b[3]);
+}
+
 }  // namespace
 
 void Out::Bytes::grow(std::size_t n) {
@@ -67,9 +72,18 @@ void Out::tokenIs(TransactToken token) {
   if (token != payloadEnd) return;
   std::size_t const length = buffer_.size() - open_ - Wire::frameLengthSize;
   if (length > maxMessage_) {
+    // The peer would close the connection on such a frame: it goes no further than here, and the
+    // writer's next message starts from a clean stream.
+    char const* h = buffer_.data() + open_ + Wire::frameLengthSize;
+    EntityId const id{getBigAt(h), getBigAt(h + 4)};
+    auto const attr = static_cast<AttributeId>(getBigAt(h + 8));
     messageAbandon();
-    throwRangeException("attribute-log message of " + std::to_string(length) + " bytes exceeds the maximum of " +
-                        std::to_string(maxMessage_));
+    ++tooLarge_;
+    if (tooLargeTold_)
+      tooLargeTold_("attribute-log message of " + std::to_string(length) + " bytes (entity id " +
+                    std::to_string(id.value()) + ", attribute " + std::to_string(attr) +
+                    ") exceeds the maximum of " + std::to_string(maxMessage_) + ": dropped");
+    return;
   }
   putBigAt(buffer_.data() + open_, static_cast<U32>(length));
   closedEnd_ = buffer_.size();

@@ -9,6 +9,7 @@
 // adapters then record their changes as pending (a bit or a key in their flow-out record) and
 // send what is current when the runtime drains them.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ class Out : public Connection::Out {
   /// Opens a message with `header`; an open message is dropped first.
   virtual void nextHeaderIs(MsgHeader const& header);
   /// Writes a token; payloadEnd closes the message and queues its frame. A message larger than
-  /// maxMessageSize() is dropped and refused with RangeException.
+  /// maxMessageSize() is dropped whole instead: the writer goes on as if it had been sent, so
+  /// that what follows it flows; it is counted (tooLarge()) and told to onTooLarge.
   virtual void tokenIs(TransactToken token);
   /// Appends bytes to the open message; InternalException when none is open.
   virtual void bytesIs(void const* bytes, std::size_t size);
@@ -69,6 +71,11 @@ class Out : public Connection::Out {
   /// Queues bytes outside any message (the greeting).
   void rawBytesIs(std::string_view bytes);
   U64 messages() const noexcept { return messages_; }
+  /// Messages dropped as larger than maxMessageSize().
+  U64 tooLarge() const noexcept { return tooLarge_; }
+  using TooLarge = std::function<void(std::string const& error)>;
+  /// Told of each message dropped as too large, with a text that names it.
+  void onTooLargeIs(TooLarge told) { tooLargeTold_ = std::move(told); }
   /// Bytes the socket took since the output was made, the greeting included.
   U64 bytesSent() const noexcept { return sent_; }
 
@@ -167,6 +174,8 @@ class Out : public Connection::Out {
   U32 maxMessage_;
   U32 window_;
   U64 messages_ = 0;
+  U64 tooLarge_ = 0;
+  TooLarge tooLargeTold_;
   U64 sent_ = 0;
   Ptr<In> reverse_;
   String8 peerName_;

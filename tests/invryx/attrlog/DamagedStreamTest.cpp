@@ -311,7 +311,8 @@ TEST(DamagedStreamTest, EveryRecordedStreamIsAppliedWholeInPiecesOfAnySize) {
       Fed f = feed(r.bytes, {.chunk = chunk});
       EXPECT_TRUE(f.reader->isOpen());
       EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
-      EXPECT_EQ(f.reader->messagesApplied(), framesOf(r.bytes).size());
+      EXPECT_EQ(f.reader->messagesDropped(), r.dropped);
+      EXPECT_EQ(f.reader->messagesApplied(), framesOf(r.bytes).size() - r.dropped);
       std::string const state = walk(*f.replica);
       if (chunk == 0) whole = state;
       EXPECT_EQ(state, whole);
@@ -337,7 +338,7 @@ TEST_P(DamagedStreams, AStreamCutAtAnyByteAppliesTheFramesItHoldsWhole) {
     how.thenClose = n % 3 == 0;
     Fed f = feed(r.bytes.substr(0, n), how);
     ASSERT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
-    ASSERT_EQ(f.reader->messagesApplied(), framesWithin(frames, n));
+    ASSERT_EQ(f.reader->messagesApplied() + f.reader->messagesDropped(), framesWithin(frames, n));
     if (how.thenClose) {
       ASSERT_FALSE(f.reader->isOpen());
       ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
@@ -398,11 +399,12 @@ TEST_P(DamagedStreams, AStreamWithAnyByteChangedIsRefusedByNameOrApplied) {
         ASSERT_NE(f.reader->closeReason(), "the peer closed the connection");
       } else if (i < Miv::Wire::greetingSize) {
         // The reserved bytes are not looked at.
-        ASSERT_EQ(f.reader->messagesApplied(), frames.size());
+        ASSERT_EQ(f.reader->messagesApplied() + f.reader->messagesDropped(), frames.size());
       } else if (!lengthField[i]) {
         // The frames stay framed: each is applied or refused, the next one read as usual.
         ASSERT_EQ(f.reader->closeReason(), "the peer closed the connection");
-        ASSERT_EQ(f.reader->messagesApplied() + f.reader->messagesRefused(), frames.size());
+        ASSERT_EQ(f.reader->messagesApplied() + f.reader->messagesDropped() + f.reader->messagesRefused(),
+                  frames.size());
       }
       if (f.reader->closeReason() != "the peer closed the connection") ++closing;
       walk(*f.replica);
@@ -475,7 +477,11 @@ TEST(DamagedStreamTest, TheFuzzersSeedsAreStreamsAReaderAppliesWhole) {
   // changes they are written again.
   auto const dir = std::filesystem::path(__FILE__).parent_path() / "../../../fuzz/corpus";
   std::set<std::string> seeds, recorded;
-  for (auto const& r : recordedStreams()) recorded.insert(r.name + ".bin");
+  std::map<std::string, std::size_t> dropped;
+  for (auto const& r : recordedStreams()) {
+    recorded.insert(r.name + ".bin");
+    dropped[r.name + ".bin"] = r.dropped;
+  }
   for (auto const& entry : std::filesystem::directory_iterator(dir)) {
     std::string const name = entry.path().filename().string();
     SCOPED_TRACE(name);
@@ -486,7 +492,8 @@ TEST(DamagedStreamTest, TheFuzzersSeedsAreStreamsAReaderAppliesWhole) {
     Fed f = feed(bytes.str());
     EXPECT_TRUE(f.reader->isOpen()) << f.reader->closeReason();
     EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
-    EXPECT_EQ(f.reader->messagesApplied(), framesOf(bytes.str()).size());
+    EXPECT_EQ(f.reader->messagesDropped(), dropped[name]);
+    EXPECT_EQ(f.reader->messagesApplied(), framesOf(bytes.str()).size() - dropped[name]);
     EXPECT_FALSE(f.replica->entities().empty());
   }
   EXPECT_EQ(seeds, recorded);

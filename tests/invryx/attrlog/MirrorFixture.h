@@ -28,12 +28,15 @@ struct Mirror {
   /// Moves bytes both ways until neither side has anything left to send or apply.
   void pump(int rounds = 1000) {
     for (int i = 0; i < rounds; ++i) {
-      bool const busy = writer->wantsWrite() || reader->wantsWrite() || !writer->out()->drained();
+      bool const busy = writer->wantsWrite() || reader->wantsWrite() || !writer->out()->drained() ||
+                        writer->wantsRead() || reader->wantsRead();
       writer->writeStep();
       reader->readStep();
       reader->writeStep();
       writer->readStep();
-      if (!busy && !writer->wantsWrite() && !reader->wantsWrite() && writer->out()->drained()) return;
+      if (!busy && !writer->wantsWrite() && !reader->wantsWrite() && writer->out()->drained() &&
+          !writer->wantsRead() && !reader->wantsRead())
+        return;
     }
   }
 

@@ -75,7 +75,8 @@ class Tap {
     if (peer_ < 0) return;
     ::close(peer_);
     peer_ = -1;
-    if (writer->isOpen()) writer->readStep();
+    while (writer->isOpen() && (writer->readStep(), writer->wantsRead())) {
+    }
   }
   /// Sends `bytes` to the writer as its peer would, and lets the writer read them.
   void toWriter(Bytes const& bytes) {
@@ -86,7 +87,7 @@ class Tap {
       writer->readStep();
       take();
     }
-    if (writer->isOpen()) writer->readStep();
+    while (writer->isOpen() && (writer->readStep(), writer->wantsRead())) take();
     take();
   }
 
@@ -468,6 +469,8 @@ struct Recorded {
   Bytes bytes;
   /// The entity ids the writer gave: "fpga0", "bogon", "sc" and "sc/0" (bit 0 of block sc).
   std::map<std::string, U64> ids = {};
+  /// Frames for an entity id a fresh reader does not hold: it drops them (messagesDropped).
+  std::size_t dropped = 0;
 };
 
 /// The writer's entity id of `e`, 0 when it has none.
@@ -487,7 +490,7 @@ inline std::map<std::string, U64> idsOf(Tap const& tap, FpgaTrees const& t) {
 /// prologue that makes a child and one that deletes one, an abort marker, a message for an id the
 /// reader does not hold and an enumeration number that names no value.
 inline Recorded withHandmadeFrames(Recorded const& both) {
-  Recorded r{both.name + "+handmade", both.bytes, both.ids};
+  Recorded r{both.name + "+handmade", both.bytes, both.ids, 1};
   U64 const fpga = both.ids.at("fpga0");
   r.bytes += frame(header(fpga, 144), [](Miv::NboAttrLog::Out& o) {
     Miv::NboAttrLog::write(o, U16(12));
@@ -729,7 +732,9 @@ inline Fed feed(Bytes const& bytes, Feeding const& how = {}) {
     ::close(fds[0]);
     fds[0] = -1;
   }
-  if (f.reader->isOpen()) f.reader->readStep();
+  // One step applies a bounded part of what arrived: the rest waits for the next.
+  while (f.reader->isOpen() && (f.reader->readStep(), f.reader->wantsRead())) {
+  }
   if (fds[0] >= 0) ::close(fds[0]);
   return f;
 }

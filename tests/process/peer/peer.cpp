@@ -11,11 +11,22 @@
 //   reset                              closes it and starts again with an empty replica: "ok"
 //   stall                              stops reading and writing the connection: "ok"
 //   resume                             serves it again: "ok"
+//   listen PATH                        listens on a Unix-domain socket at PATH (and accepts no one):
+//                                      "ok" or "error ..."
+//   mount                              mounts a user FPGA "peerFpga" of its own on the connection
+//                                      and sends it: "sent N" or "error ..."
+//   counters                           "sent N", "applied N", "dropped N", "refused N", "lastError ..."
+//   flood                              from now on changes the replica as fast as the output takes
+//                                      it (the poll interval, the controller's description, a
+//                                      scratch block and a register block made and removed): "ok"
+//   unflood                            stops: "flooded N" (the changes made), then the counters
 //   quiet N                            waits until the sentinel "quiet" says N, then reports:
 //                                      "dump ..." lines (the FPGA-side trees), "ctl ..." lines (the
 //                                      canonical dump of each controller), "block ..." lines (every
 //                                      other top entity), "heard ..." lines since the last report,
-//                                      "sent N", "applied N", "refused N", "lastError ..."
+//                                      "sent N", "applied N", "dropped N", "refused N",
+//                                      "lastError ...", "waited N" (microseconds from the connect
+//                                      to the sentinel's number)
 //   local ACTION ARGS...               changes the replica here and sends what it sends:
 //                                      "sent N", "hookErrors N" or "error ..."
 //   local ctl ACTION ARGS...           the same on the controller "ryx0"; the reply also holds the
@@ -27,6 +38,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +72,7 @@ class Peer {
     });
     quietWanted_ = -1;
     stalled_ = false;
+    flooding_ = false;
     carried_.clear();
   }
 
@@ -68,8 +81,11 @@ class Peer {
       pollfd fds[2] = {{control_.fd(), POLLIN, 0}, {-1, 0, 0}};
       bool const serving = conn_ && conn_->isOpen() && !stalled_;
       if (serving) fds[1] = {conn_->fd(), static_cast<short>(POLLIN | (conn_->wantsWrite() ? POLLOUT : 0)), 0};
-      if (::poll(fds, serving ? 2 : 1, 1000) < 0 && errno != EINTR) return 2;
-      if (serving && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) conn_->readStep();
+      // Frames already read wait in the connection: poll would not report them.
+      bool const busy = serving && (flooding_ || conn_->wantsRead());
+      if (::poll(fds, serving ? 2 : 1, busy ? 0 : 1000) < 0 && errno != EINTR) return 2;
+      if (serving && (conn_->wantsRead() || (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))) conn_->readStep();
+      if (serving && flooding_ && conn_->isOpen()) floodStep();
       if (serving && conn_->isOpen() && (fds[1].revents & POLLOUT)) conn_->writeStep();
       if (fds[0].revents) {
         bool const open = control_.fill();
@@ -82,6 +98,35 @@ class Peer {
   }
 
  private:
+  /// One round of the flood: changes while the output has room, then a write.
+  void floodStep() {
+    auto f = fpga();
+    auto b = bogon();
+    auto r = controller();
+    if (!f || !b) return;
+    while (conn_->isOpen() && conn_->out()->hasSufficientBuffer()) {
+      U64 const n = ++flooded_;
+      f->pollIntervalIs(static_cast<double>(n % 1000) + 0.5);
+      if (r) r->descriptionIs(Miv::String8("flood " + std::to_string(n) + std::string(200, 'd')));
+      if (n % 2) {
+        f->scratchBlockIs("flood", 0x40 + static_cast<U32>(n % 64));
+        b->dummyRegisterGpoBlockIs("flood", 0x300)->bitIs(static_cast<U32>(n % 8));
+      } else {
+        f->scratchBlockDel();
+        b->dummyRegisterGpoBlockDel("flood");
+      }
+    }
+    conn_->writeStep();
+  }
+
+  std::vector<std::string> counters() const {
+    return {"sent " + std::to_string(conn_ ? conn_->out()->messages() : 0),
+            "applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0),
+            "dropped " + std::to_string(conn_ ? conn_->messagesDropped() : 0),
+            "refused " + std::to_string(conn_ ? conn_->messagesRefused() : 0),
+            "lastError " + (conn_ ? conn_->lastError() : std::string())};
+  }
+
   int finish() {
     if (conn_) conn_->close("the peer leaves");
     return 0;
@@ -117,6 +162,7 @@ class Peer {
       o.writable = writable != 0;
       if (U32 maxMessage = 0; in >> maxMessage) o.maxMessageSize = maxMessage;
       try {
+        connected_ = std::chrono::steady_clock::now();
         conn_ = Miv::ByteConnection::connectTo(path_, o, replica_);
         control_.sendReply({"ok"});
       } catch (std::exception const& e) {
@@ -132,6 +178,34 @@ class Peer {
     } else if (verb == "stall" || verb == "resume") {
       stalled_ = verb == "stall";
       control_.sendReply({"ok"});
+    } else if (verb == "listen") {
+      std::string at;
+      in >> at;
+      try {
+        listener_ = std::make_unique<Miv::Listener>(at);
+        control_.sendReply({"ok"});
+      } catch (std::exception const& e) {
+        control_.sendReply({std::string("error ") + e.what()});
+      }
+    } else if (verb == "mount") {
+      if (!conn_ || !conn_->isOpen()) {
+        control_.sendReply({"error not connected"});
+        return true;
+      }
+      own_ = new Inventory::UserFpga("peerFpga");
+      own_->pollIntervalIs(2.5);
+      conn_->mount(own_);
+      control_.sendReply({flush() ? "sent " + std::to_string(conn_->out()->messages()) : "error the output did not empty"});
+    } else if (verb == "counters") {
+      control_.sendReply(counters());
+    } else if (verb == "flood") {
+      flooding_ = true;
+      control_.sendReply({"ok"});
+    } else if (verb == "unflood") {
+      flooding_ = false;
+      std::vector<std::string> reply = {"flooded " + std::to_string(flooded_)};
+      for (auto& l : counters()) reply.push_back(std::move(l));
+      control_.sendReply(reply);
     } else if (verb == "quiet") {
       in >> quietWanted_;
     } else if (verb == "local") {
@@ -150,6 +224,8 @@ class Peer {
   void answerQuiet() {
     if (quietWanted_ < 0 || sentinel() < quietWanted_) return;
     quietWanted_ = -1;
+    auto const waited =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - connected_).count();
     std::vector<std::string> reply;
     auto lines = [&](std::string const& text) {
       std::istringstream s(text);
@@ -169,10 +245,8 @@ class Peer {
     for (auto const& h : carried_) reply.push_back("heard " + h);
     carried_.clear();
     for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
-    reply.push_back("sent " + std::to_string(conn_ ? conn_->out()->messages() : 0));
-    reply.push_back("applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0));
-    reply.push_back("refused " + std::to_string(conn_ ? conn_->messagesRefused() : 0));
-    reply.push_back("lastError " + (conn_ ? conn_->lastError() : std::string()));
+    for (auto& l : counters()) reply.push_back(std::move(l));
+    reply.push_back("waited " + std::to_string(waited));
     control_.sendReply(reply);
   }
 
@@ -333,6 +407,11 @@ class Peer {
   InvRyxTest::Recorder recorder_;
   double quietWanted_ = -1;
   bool stalled_ = false;
+  bool flooding_ = false;
+  U64 flooded_ = 0;
+  Miv::Ptr<Inventory::UserFpga> own_;  ///< what "mount" mounted
+  std::unique_ptr<Miv::Listener> listener_;
+  std::chrono::steady_clock::time_point connected_;
   std::vector<std::string> carried_;  ///< heard before a local change, not reported yet
 };
 
