@@ -74,7 +74,6 @@ class Demuxer : public PtrInterface {
 
  private:
   void receiveOrphan(In& in);
-  void receiveTransaction(In& in, Ptr<StreamAdapter> const& sa);
 
   Out* out_;
   In* in_;
