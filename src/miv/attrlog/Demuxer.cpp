@@ -104,28 +104,14 @@ void Demuxer::receive(In& in) {
     receiveReferencedGone(in, sa);
     return;
   }
-  if (h.word == Wire::Word::transaction) {
-    receiveTransaction(in, sa);
-    return;
-  }
+  // Changes, child creations and transaction markers alike: the adapter reads each by its kind.
   sa->handleAttrDeserialization(h.attrId, 0, static_cast<U32>(in.payloadSize()), nullptr);
-}
-
-void Demuxer::receiveTransaction(In& in, Ptr<StreamAdapter> const& sa) {
-  U8 const type = in.nextU8();
-  U32 const value = in.nextU32();
-  auto* ea = dynamic_cast<Entity::MivNboAttrLogSa*>(sa.ptr());
-  if (ea && ea->flag(StreamAdapter::Flag::readOnlyProxy) && !ea->readOnlyRemoteOk(in.header().attrId) &&
-      !ea->convertedToWritable(false)) {
-    Entity const* e = ea->mivNotifierEntity();
-    throwInternalException("write-update from readonly proxy: " + (e ? e->fullName().str() : std::string()) +
-                           " peerName: " + (out_ ? out_->peerName().str() : std::string()));
-  }
-  sa->handleAttrTransaction(in.header().attrId, static_cast<StreamAdapter::AttrTransactionType>(type), value);
 }
 
 void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa) {
   EntityId const id = in.header().entityId();
+  if (in.header().word != Wire::Word::change)
+    throw AttrLogFormatException("referenced entity's release with record kind " + std::to_string(in.header().word));
   if (!sa->mivReferenced())
     throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced for a reference");
   if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
@@ -135,6 +121,8 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa) {
 }
 
 void Demuxer::receiveOrphan(In& in) {
+  if (in.header().word != Wire::Word::change && in.header().word != Wire::Word::referenced)
+    throw AttrLogFormatException("orphan record with record kind " + std::to_string(in.header().word));
   // A side that mounts entities for a read-only peer takes no entity from it: each would cost
   // memory and accept the peer's updates.
   if (out_ && out_->mounting() && !out_->writable())
@@ -193,6 +181,29 @@ void Demuxer::receiveOrphan(In& in) {
   sa->doEntityIdIs(id, Ptr<Demuxer>(this), true);
 }
 
+namespace {
+
+/// Refuses a header that no writer writes: a record kind other than the three, a variable-length
+/// flag other than 0 and 1, a fixed length above 4, or one beside the flag or other than the
+/// payload's, and a last field other than 0. The fields a reader does not use are held to what
+/// the writers put there, so that a damaged header is not taken as another message.
+void refuseHeader(MsgHeader const& h, std::size_t payload) {
+  bool const orphan = h.entityId() == EntityId::of(Wire::orphanRecordId) && h.attrId == Wire::EntityAttr::orphan;
+  if (h.word != Wire::Word::change && h.word != Wire::Word::childCreation && h.word != Wire::Word::transaction &&
+      !(orphan && h.word == Wire::Word::referenced))
+    throw AttrLogFormatException("attribute-log message of record kind " + std::to_string(h.word) +
+                                 " (accepted: 0, 151, 152; 153 on an orphan record)");
+  if (h.variableLength > 1)
+    throw AttrLogFormatException("attribute-log header with variable length " + std::to_string(h.variableLength));
+  if (h.fixedLength > Wire::maxFixedLength || (h.fixedLength != 0 && (h.variableLength != 0 || h.fixedLength != payload)))
+    throw AttrLogFormatException("attribute-log header with fixed length " + std::to_string(h.fixedLength) +
+                                 " for a payload of " + std::to_string(payload) + " bytes" +
+                                 (h.variableLength != 0 ? " of variable length" : ""));
+  if (h.last != 0) throw AttrLogFormatException("attribute-log header with last field " + std::to_string(h.last));
+}
+
+}  // namespace
+
 void receiveMessage(In& in, U8* message, std::size_t length) {
   if (length < Wire::minimumMessage) throw AttrLogFormatException("attribute-log message of " + std::to_string(length) + " bytes");
   if (message[Wire::headerSize] != Wire::Token::payloadBegin || message[length - 1] != Wire::Token::payloadEnd)
@@ -209,6 +220,7 @@ void receiveMessage(In& in, U8* message, std::size_t length) {
   h.fixedLength = big32(13);
   h.word = big32(17);
   h.last = message[21];
+  refuseHeader(h, length - Wire::minimumMessage);
   // The readers see the payload (and, through the input, the header); the closing token stays
   // out of their reach.
   in.messageIs(message, length - 1, Wire::headerSize + 1);

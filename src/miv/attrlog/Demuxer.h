@@ -76,7 +76,6 @@ class Demuxer : public PtrInterface {
   /// The writer's referenced entity with that id is gone: the connection lets go of it.
   void receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa);
   void receiveOrphan(In& in);
-  void receiveTransaction(In& in, Ptr<StreamAdapter> const& sa);
 
   Out* out_;
   In* in_;

@@ -64,11 +64,19 @@ double In::nextSeconds() { return std::bit_cast<double>(nextU64()); }
 
 EntityId In::nextEntityId() { return EntityId::of(nextU64()); }
 
-Ptr<Entity> In::nextEntityAny() {
-  EntityId const id = nextEntityId();
+Ptr<Entity> In::nextEntityAny() { return entityAny(nextEntityId()); }
+
+Ptr<Entity> In::entityAny(EntityId id) const {
   if (id.isNull() || !demuxer_) return nullptr;
   Ptr<StreamAdapter> sa = demuxer_->reactor(id);
   return sa ? sa->mivEntity() : nullptr;
+}
+
+void In::requireEnd(std::size_t tail) const {
+  if (remaining() <= tail) return;
+  std::size_t const more = remaining() - tail;
+  throw AttrLogFormatException("attribute-log message for attribute " + std::to_string(header_.attrId) + " holds " +
+                               std::to_string(more) + (more == 1 ? " byte" : " bytes") + " after its record");
 }
 
 TextPiece In::nextTextPiece() {

@@ -79,16 +79,29 @@ class In : public ByteConnection::In {
   /// wrong type".
   template <class T>
   Ptr<T> nextEntity() {
-    Ptr<Entity> e = nextEntityAny();
+    return entity<T>(nextEntityId());
+  }
+  Ptr<Entity> nextEntityAny();
+  /// The local entity that entity id `id` names, as nextEntity finds it.
+  template <class T>
+  Ptr<T> entity(EntityId id) const {
+    Ptr<Entity> e = entityAny(id);
     if (!e) return nullptr;
     T* t = dynamic_cast<T*>(e.ptr());
     if (!t) throw AttrLogEntityException("Entity is the wrong type");
     return Ptr<T>(t);
   }
-  Ptr<Entity> nextEntityAny();
+  Ptr<Entity> entityAny(EntityId id) const;
   /// One piece of a text: its numbers are checked (the text no longer than Wire::maxTextSize,
   /// the piece inside it and inside the message) before anything is taken.
   TextPiece nextTextPiece();
+
+  /// Refuses the message (AttrLogFormatException) when more than `tail` bytes are left: what its
+  /// kind read, and the `tail` that a later step takes (a child's entity id), must be all the
+  /// payload holds. Called once a record is read and before anything of it is applied, so that a
+  /// message longer than its kind is never applied with its fields shifted. Fewer bytes than
+  /// `tail` are left to the step that reads them, which says the message ends early.
+  void requireEnd(std::size_t tail = 0) const;
 
   /// The header of the message being read.
   MsgHeader const& header() const noexcept { return header_; }

@@ -34,6 +34,9 @@ inline constexpr std::size_t textPieceOverhead = headerSize + 2 + 12;
 /// The longest text either side sends or assembles; a piece that claims a longer one is refused.
 inline constexpr U32 maxTextSize = 1u << 20;
 
+/// The header's fixed-length field names a payload of at most this many bytes (else it is 0).
+inline constexpr U32 maxFixedLength = 4;
+
 /// The header's word field: what kind of record the message is.
 struct Word {
   static constexpr U32 change = 0;          ///< a change of one attribute, or the entity-level ids

@@ -1041,8 +1041,8 @@ void channelMode(Adapter& sa, Miv::MsgChannel::Mode m) {
   if (auto* c = sa.constrainerEntry()) c->modeIs(m);
 }
 
-void syncModeMessage(Adapter& sa, In& in) {
-  auto const mode = SA::SyncModeInstance(in.nextU32());
+void syncModeMessage(Adapter& sa, U32 received) {
+  auto const mode = SA::SyncModeInstance(received);
   Entity const* self = sa.mivNotifierEntity();
   if (sa.entityId().isMounted()) {
     for (Ptr<Miv::NboAttrLog::Demuxer> const& d : Miv::NboAttrLog::globalNboAttrLogDemuxerManager().nboDemuxerIterator()) {
@@ -1053,6 +1053,32 @@ void syncModeMessage(Adapter& sa, In& in) {
     }
   }
   channelMode(sa, Miv::MsgChannel::Mode::synced);
+}
+
+/// A child's record ends with its entity id, which the child's adapter takes.
+constexpr std::size_t entityIdSize = sizeof(U64);
+
+/// The entity's type as refusals name it.
+std::string typeName(Entity const& e) {
+  return e.fwkType() ? e.fwkType()->fullTypeName().str() : std::string("this entity");
+}
+
+/// A received transaction marker: its type and value, for an attribute that the type (or a base)
+/// sends markers for: a child, a collection, or a text (whose abort drops the pieces held). Any
+/// other id is refused before anything is marked, as is a marker longer than its two fields.
+void receiveMarker(Adapter& sa, TypeLog const& log, AttributeId aid, In& in) {
+  U8 const type = in.nextU8();
+  U32 const value = in.nextU32();
+  in.requireEnd();
+  TypeLog const* owner = nullptr;
+  Row const* row = aid > 0 ? chainRow(log, aid, &owner) : nullptr;
+  if (!row || !(transacted(*row) || row->kind == LogKind::text)) {
+    Entity const* e = sa.mivNotifierEntity();
+    throw Miv::AttrLogFormatException("transaction marker for attribute " + std::to_string(aid) +
+                                      ", not a child, collection or text attribute of " +
+                                      (e ? typeName(*e) : std::string("this entity")));
+  }
+  sa.handleAttrTransaction(aid, static_cast<SA::AttrTransactionType>(type), value);
 }
 
 }  // namespace
@@ -1086,10 +1112,20 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       Miv::throwInternalException("write-update from readonly proxy: " + e->fullName().str() +
                                   " peerName: " + (out ? out->peerName().str() : std::string()));
   };
+  // A message from the connection is applied only once its kind has read it whole: what is left
+  // then (beyond `tail`, the entity id a child's adapter takes) would otherwise have shifted the
+  // fields that were read. An input handed in is answered with the local state, not applied.
+  auto readWhole = [&](std::size_t tail) {
+    if (fromConnection) in->requireEnd(tail);
+  };
   if (fromConnection) {
     if (sa.flag(Flag::applyingReceivedChange)) Miv::throwInternalException("entity reactor is already active");
-    anchor.telIs(&sa);
     refuseReadOnly(aid);
+    if (in->header().word == Miv::Wire::Word::transaction) {
+      receiveMarker(sa, log, aid, *in);
+      return;
+    }
+    anchor.telIs(&sa);
   }
   std::size_t const messageStart = in->remaining();
   U16 skip = 0;
@@ -1102,10 +1138,15 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       if (fromConnection) refuseReadOnly(aid);  // the id chosen is tested too
     }
   }
+  if (fromConnection && in->header().word == Miv::Wire::Word::childCreation && (aid < 0 || !childInChain(log, aid)))
+    throw Miv::AttrLogFormatException("child creation under attribute " + std::to_string(aid) +
+                                      ", not a child attribute of " + typeName(*e));
   Ptr<Miv::NboAttrLog::FlowIn> flowIn;
   if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) flowIn = d->flowIn(sa.entityId());
   if (aid == Miv::Wire::EntityAttr::syncMode) {
-    syncModeMessage(sa, *in);
+    U32 const mode = in->nextU32();
+    readWhole(0);
+    syncModeMessage(sa, mode);
     return;
   }
   TypeLog const* owner = &log;
@@ -1117,9 +1158,23 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     return;
   }
   std::size_t const ix = static_cast<std::size_t>(row - owner->rows.data());
+  // The row's leaf reads the record; the kind's step below runs once all of it was read. A
+  // child's record ends with its entity id, after the batch's tail where a prologue gives one.
+  std::size_t const paramsAt = in->position();
+  std::size_t paramsEnd = paramsAt;
+  auto receive = [&](Receive const& step) {
+    row->receive(*e, *in, [&](Key const* key, FunctionRef<Ptr<Entity>()> make) {
+      paramsEnd = in->position();
+      bool const child = isChild(*row);
+      if (child) skipTo(*in, messageStart, skip);
+      readWhole(child ? entityIdSize : 0);
+      step(key, make);
+    });
+  };
   if (deletion && isKeyed(*row)) {
     // A member's deletion is its key: removed from the connection, or answered with the local state.
     Key const key = row->key->read(*in);
+    readWhole(0);
     if (fromConnection) {
       row->del(*e, &key);
     } else {
@@ -1129,12 +1184,13 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
   }
   switch (row->kind) {
     case LogKind::value:
-      if (fromConnection) {
-        row->apply(*e, *in);
-      } else {
-        row->skip(*in);
-        onChange(sa, *owner, ix);
-      }
+      receive([&](Key const*, FunctionRef<Ptr<Entity>()> set) {
+        if (fromConnection) {
+          set();
+        } else {
+          onChange(sa, *owner, ix);
+        }
+      });
       return;
     case LogKind::text: {
       channelMode(sa, Miv::MsgChannel::Mode::applied);
@@ -1143,6 +1199,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         return;
       }
       Miv::NboAttrLog::TextPiece const piece = in->nextTextPiece();
+      readWhole(0);
       std::optional<Miv::String8> whole;
       if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
         whole = d->textPieceIs(sa.entityId(), row->id, piece);
@@ -1155,17 +1212,15 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       return;
     }
     case LogKind::reference:
-      if (fromConnection) {
-        row->apply(*e, *in);
-      } else {
-        row->skip(*in);
-      }
-      channelMode(sa, Miv::MsgChannel::Mode::applied);
-      if (!fromConnection) onChange(sa, *owner, ix);
+      receive([&](Key const*, FunctionRef<Ptr<Entity>()> set) {
+        if (fromConnection) set();
+        channelMode(sa, Miv::MsgChannel::Mode::applied);
+        if (!fromConnection) onChange(sa, *owner, ix);
+      });
       return;
     case LogKind::referenceCollection:
     case LogKind::valueCollection: {
-      row->receive(*e, *in, [&](Key const* key, FunctionRef<Ptr<Entity>()> make) {
+      receive([&](Key const* key, FunctionRef<Ptr<Entity>()> make) {
         if (row->kind == LogKind::referenceCollection) channelMode(sa, Miv::MsgChannel::Mode::applied);
         if (!fromConnection) {
           // A member the message does not name (no target, so no key) has nothing to answer.
@@ -1185,11 +1240,8 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       return;
     }
     case LogKind::ownedCollection: {
-      std::size_t const paramsAt = in->position();
-      row->receive(*e, *in, [&](Key const* k, FunctionRef<Ptr<Entity>()> make) {
+      receive([&](Key const* k, FunctionRef<Ptr<Entity>()> make) {
         Key const& key = *k;
-        std::size_t const paramsEnd = in->position();
-        skipTo(*in, messageStart, skip);
         Miv::Expect expect(Miv::Expect::nameInUse);
         if (!fromConnection) {
           onMember(sa, *owner, ix, key);
@@ -1227,6 +1279,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     }
     case LogKind::singleChild: {
       if (deletion) {
+        readWhole(0);  // a single child's clearing has no payload
         if (fromConnection) {
           row->del(*e, nullptr);
         } else {
@@ -1234,8 +1287,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         return;
       }
-      row->receive(*e, *in, [&](Key const*, FunctionRef<Ptr<Entity>()> make) {
-        skipTo(*in, messageStart, skip);
+      receive([&](Key const*, FunctionRef<Ptr<Entity>()> make) {
         if (!fromConnection) {
           onChange(sa, *owner, ix);
           return;

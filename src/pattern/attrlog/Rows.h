@@ -173,10 +173,6 @@ struct Row {
   /// Value: writes the current value, read through the getter. Parameter: the same, for
   /// creation and orphan records.
   void (*write)(Entity const& e, Out& out) = nullptr;
-  /// Value: reads the payload and applies it through the setter. Reference: reads the target.
-  void (*apply)(Entity& e, In& in) = nullptr;
-  /// Reads the payload and drops it (an update that the local value answers).
-  void (*skip)(In& in) = nullptr;
   U8 variableLength{};
   U32 fixedLength{};
   /// Collections whose members carry their own key (a reference set's targets, a value
@@ -188,9 +184,12 @@ struct Row {
   Miv::Ptr<Entity> (*get)(Entity const& e) = nullptr;
   /// Children and members: their type's table.
   TypeLog const* (*memberLog)() = nullptr;
-  /// Children and members: reads the key and the other constructor parameters, and hands the
-  /// engine the call that makes the child. Reference collections: reads key and target and
-  /// hands the call that stores them.
+  /// Reads the whole record of a received change and only then hands the engine the call that
+  /// applies it, so that the engine can refuse the message between the two. Values: the value,
+  /// and the call that sets it; references: the target's id, and the call that finds the target
+  /// and sets it. Children and members: the key and the other constructor parameters, and the
+  /// call that makes the child. Reference collections: key and target, and the call that stores
+  /// them.
   void (*receive)(Entity& e, In& in, Receive const& r) = nullptr;
   /// Single child: clears it (null key); collections: removes the member of the key.
   Miv::Ptr<Entity> (*del)(Entity& e, Key const* k) = nullptr;
@@ -469,12 +468,15 @@ struct ParamTypes {
       .write = [](::Miv::Entity const& e, ::Pattern::AttrLog::Out& o) {                                        \
         ::Pattern::AttrLog::writeValue(o, static_cast<MivSelf const&>(e).NAME());                              \
       },                                                                                                       \
-      .apply = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in) {                                              \
-        static_cast<MivSelf&>(e).NAME##Is(::Pattern::AttrLog::Codec<VALUE>::read(in));                         \
-      },                                                                                                       \
-      .skip = [](::Pattern::AttrLog::In& in) { ::Pattern::AttrLog::Codec<VALUE>::read(in); },                 \
       .variableLength = ::Pattern::AttrLog::Codec<VALUE>::variableLength,                                      \
-      .fixedLength = ::Pattern::AttrLog::Codec<VALUE>::fixedLength},
+      .fixedLength = ::Pattern::AttrLog::Codec<VALUE>::fixedLength,                                            \
+      .receive = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in, ::Pattern::AttrLog::Receive const& r) {      \
+        auto value = ::Pattern::AttrLog::Codec<VALUE>::read(in);                                               \
+        r(nullptr, [&]() -> ::Miv::Ptr<::Miv::Entity> {                                                        \
+          static_cast<MivSelf&>(e).NAME##Is(std::move(value));                                                 \
+          return nullptr;                                                                                      \
+        });                                                                                                    \
+      }},
 /// A text: sent in pieces of the output's largest message, applied once its last piece arrived.
 #define MIV_LOG_ROW_Text(ID, NAME, VALUE, KEY)                                                                  \
   ::Pattern::AttrLog::Row{                                                                                      \
@@ -490,12 +492,15 @@ struct ParamTypes {
       .name = #NAME,                                                                                            \
       .kind = ::Pattern::AttrLog::travels<VALUE> ? ::Pattern::AttrLog::LogKind::reference                        \
                                                  : ::Pattern::AttrLog::LogKind::none,                             \
-      .apply = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in) {                                               \
-        static_cast<MivSelf&>(e).NAME##Is(in.nextEntity<VALUE>());                                              \
-      },                                                                                                        \
-      .skip = [](::Pattern::AttrLog::In& in) { in.nextEntityId(); },                                            \
       .variableLength = 1,                                                                                      \
-      .get = [](::Miv::Entity const& e) { return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf const&>(e).NAME()); }},
+      .get = [](::Miv::Entity const& e) { return ::Miv::Ptr<::Miv::Entity>(static_cast<MivSelf const&>(e).NAME()); }, \
+      .receive = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in, ::Pattern::AttrLog::Receive const& r) {       \
+        ::Miv::EntityId const id = in.nextEntityId();                                                           \
+        r(nullptr, [&]() -> ::Miv::Ptr<::Miv::Entity> {                                                         \
+          static_cast<MivSelf&>(e).NAME##Is(in.entity<VALUE>(id));                                              \
+          return nullptr;                                                                                       \
+        });                                                                                                     \
+      }},
 #define MIV_LOG_ROW_Child(ID, NAME, VALUE, KEY)                                                                 \
   ::Pattern::AttrLog::Row{                                                                                      \
       .id = ID,                                                                                                 \

@@ -6,9 +6,11 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/WireStreams.h>
@@ -497,6 +499,247 @@ TEST(DamagedStreamTest, TheFuzzersSeedsAreStreamsAReaderAppliesWhole) {
     EXPECT_FALSE(f.replica->entities().empty());
   }
   EXPECT_EQ(seeds, recorded);
+}
+
+/// Frame `f` of stream `s` with one byte more in its payload, before the closing token; `relabel`
+/// makes its header say variable length 1, fixed length 0, which no fixed length then belies.
+Bytes oneByteMore(Bytes const& s, Frame f, bool relabel) {
+  Bytes m = s.substr(f.begin + Miv::Wire::frameLengthSize, f.end - f.begin - Miv::Wire::frameLengthSize);
+  m.insert(m.size() - 1, 1, '\0');
+  if (relabel) m.replace(12, 5, Bytes("\1\0\0\0\0", 5));
+  Bytes framed(Miv::Wire::frameLengthSize, '\0');
+  for (std::size_t i = 0; i < framed.size(); ++i) framed[i] = static_cast<char>(m.size() >> (8 * (framed.size() - 1 - i)));
+  return framed + m;
+}
+
+TEST(DamagedStreamTest, AMessageWithAByteMoreThanItsKindReadsIsRefusedAndNothingOfItApplied) {
+  // Each stream frame by frame to one reader: before the first frame of each kind (the entity's
+  // type, the word, the attribute id, a marker's type) the same frame with one byte more, which
+  // is refused by name with the replica unchanged; then the frame itself, which is applied. The
+  // reader ends where the stream alone takes it.
+  for (char const* name : {"both-trees+handmade", "controller-blocks", "controller-root+handmade"}) {
+    SCOPED_TRACE(name);
+    Recorded const r = recorded(name);
+    std::vector<Frame> const frames = framesOf(r.bytes);
+    Feeder f;
+    f.send(r.bytes.substr(0, frames.front().begin));
+    std::set<std::tuple<std::string, U32, U32, int>> kinds;
+    std::size_t refused = 0;
+    for (Frame fr : frames) {
+      Bytes const whole = r.bytes.substr(fr.begin, fr.end - fr.begin);
+      std::size_t const h = fr.begin + Miv::Wire::frameLengthSize;
+      U64 const entity = be32(r.bytes, h) | (U64(be32(r.bytes, h + 4)) << 32);
+      U32 const attr = be32(r.bytes, h + 8), word = be32(r.bytes, h + 17);
+      bool const orphan = entity == Miv::Wire::orphanRecordId && attr == U32(Miv::Wire::EntityAttr::orphan);
+      std::string type;
+      if (!orphan) {
+        Miv::Ptr<Miv::StreamAdapter> sa = f.fed.reader->demuxer()->reactor(Miv::EntityId::of(entity));
+        Miv::Entity const* e = sa ? sa->mivNotifierEntity() : nullptr;
+        if (e) type = e->fwkType()->fullTypeName().str();
+      }
+      int const marker = word == Miv::Wire::Word::transaction ? static_cast<unsigned char>(r.bytes[h + Miv::Wire::headerSize + 1]) : -1;
+      // A message for an entity the reader does not hold is dropped unread.
+      if ((orphan || !type.empty()) && kinds.insert({type, word, attr, marker}).second) {
+        SCOPED_TRACE(testing::Message() << type << " attribute " << S32(attr) << " word " << word << " marker " << marker);
+        std::string const before = walk(*f.fed.replica);
+        // A fixed length in the header refuses the longer payload at once; said to vary, the
+        // payload is refused once its kind has read it.
+        U32 const fixed = be32(r.bytes, h + 13);
+        for (bool const relabel : {false, true}) {
+          if (relabel && fixed == 0) continue;
+          f.send(oneByteMore(r.bytes, fr, relabel));
+          ASSERT_TRUE(f.fed.reader->isOpen());
+          ASSERT_EQ(f.fed.reader->messagesRefused(), ++refused);
+          std::string const error =
+              orphan ? std::string("orphan record with bytes after its entity id")
+              : fixed != 0 && !relabel
+                  ? "attribute-log header with fixed length " + std::to_string(fixed) + " for a payload of " +
+                        std::to_string(fixed + 1) + " bytes"
+                  : "attribute-log message for attribute " + std::to_string(S32(attr)) + " holds 1 byte after its record";
+          EXPECT_EQ(f.fed.reader->lastError(), error);
+          EXPECT_EQ(walk(*f.fed.replica), before);
+        }
+      }
+      f.send(whole);
+      ASSERT_EQ(f.fed.reader->messagesRefused(), refused) << f.fed.reader->lastError();
+    }
+    f.settle();
+    EXPECT_GT(kinds.size(), 20u);
+    EXPECT_EQ(walk(*f.fed.replica), walk(*feed(r.bytes).replica));
+  }
+}
+
+/// The root's recorded stream fed to a reader, then messages to its controller, each checked
+/// against the refusal it must meet and the controller left as the stream made it.
+struct RootReader {
+  Recorded root = recorded("controller-root");
+  U64 ryx = root.ids.at("ryx0");
+  Feeder f;
+  RootReader() { f.send(root.bytes); }
+  Miv::Ptr<Inventory::PciRyx> controller() const {
+    return Miv::ptr_cast<Inventory::PciRyx>(f.fed.replica->entity(Miv::String8("Inventory::PciRyx"), Miv::String8("ryx0")));
+  }
+  /// Sends `message`: refused with `error`, the connection open, the controller unchanged.
+  void refused(Bytes const& message, std::string const& error) {
+    std::string const before = InvRyxDump::dump(*controller());
+    std::size_t const count = f.fed.reader->messagesRefused();
+    f.send(message);
+    ASSERT_TRUE(f.fed.reader->isOpen());
+    ASSERT_EQ(f.fed.reader->messagesRefused(), count + 1);
+    EXPECT_EQ(f.fed.reader->lastError(), error);
+    EXPECT_EQ(InvRyxDump::dump(*controller()), before);
+  }
+};
+
+TEST(DamagedStreamTest, AFieldLengthOneShortLeavesAByteAfterTheRecordAndIsRefused) {
+  // The shorter field reads one byte less, and every field after it starts one byte early: the
+  // byte left at the end refuses the message before any of it is applied.
+  using Pattern::AttrLog::Codec;
+  namespace NA = Miv::NboAttrLog;
+  using Attr = Inventory::PciRyx::MivAttr;
+  RootReader rr;
+  ASSERT_TRUE(rr.controller());
+  auto const shortName = [](NA::Out& o, std::string const& name) {
+    NA::write(o, U32(name.size() - 1));
+    for (char c : name) NA::write(o, U8(c));
+  };
+  struct Case {
+    char const* what;
+    Miv::AttributeId attr;
+    U32 word;
+    std::function<void(NA::Out&)> body;
+  };
+  Case const cases[] = {
+      {"a flash-rate block's creation, its name of 3 bytes said to be 2", Attr::ledFlashRateBlock, Miv::Wire::Word::childCreation,
+       [&](NA::Out& o) {
+         shortName(o, "new");
+         Codec<U32>::write(o, 0xd6);
+         Codec<U32>::write(o, 4);
+         NA::write(o, Miv::EntityId::of(rr.root.ids.at("fresh")));
+       }},
+      {"a single child's creation, its name one short", Attr::writeProtectBlock, Miv::Wire::Word::childCreation,
+       [&](NA::Out& o) {
+         shortName(o, "wp9");
+         Codec<U32>::write(o, 0x11);
+         NA::write(o, Miv::EntityId::of(rr.root.ids.at("fresh")));
+       }},
+      {"a member's deletion, its name one short", -Attr::ledFlashRateBlock, Miv::Wire::Word::change,
+       [&](NA::Out& o) { shortName(o, "flash2"); }},
+      {"a text piece, its size one short", Inventory::ComponentBase::MivAttr::description, Miv::Wire::Word::change,
+       [&](NA::Out& o) {
+         for (U32 v : {3u, 0u, 2u}) NA::write(o, v);
+         for (char c : {'a', 'b', 'c'}) NA::write(o, U8(c));
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    rr.refused(frame(header(rr.ryx, c.attr, c.word), c.body),
+               "attribute-log message for attribute " + std::to_string(c.attr) + " holds 1 byte after its record");
+  }
+  EXPECT_FALSE(rr.controller()->ledFlashRateBlock("ne"));
+  EXPECT_TRUE(rr.controller()->ledFlashRateBlock("flash2"));
+}
+
+TEST(DamagedStreamTest, AHeaderThatNoWriterWritesIsRefusedAndNothingOfItApplied) {
+  // chipId 9 as the writer sends it (variable length 0, fixed length 4, word 0), each time with
+  // one header field changed; and the child-creation word on what is no child attribute.
+  namespace NA = Miv::NboAttrLog;
+  using Attr = Inventory::PciRyx::MivAttr;
+  using Word = Miv::Wire::Word;
+  RootReader rr;
+  ASSERT_TRUE(rr.controller());
+  U32 const chipId = rr.controller()->chipId();
+  auto const chip = [&](auto change) {
+    NA::MsgHeader h = header(rr.ryx, Attr::chipId);
+    h.variableLength = 0;
+    h.fixedLength = 4;
+    change(h);
+    return frame(h, [](NA::Out& o) { NA::write(o, U32(9)); });
+  };
+  struct Case {
+    char const* what;
+    Bytes message;
+    std::string error;
+  };
+  auto const kind = [](U32 w) { return "attribute-log message of record kind " + std::to_string(w) + " (accepted: 0, 151, 152; 153 on an orphan record)"; };
+  auto const creation = [](S32 aid) {
+    return "child creation under attribute " + std::to_string(aid) + ", not a child attribute of Inventory::PciRyx";
+  };
+  std::vector<Case> const cases = {
+      {"word 7", chip([](NA::MsgHeader& h) { h.word = 7; }), kind(7)},
+      {"word 1", chip([](NA::MsgHeader& h) { h.word = 1; }), kind(1)},
+      {"word 150", chip([](NA::MsgHeader& h) { h.word = 150; }), kind(150)},
+      {"word 153", chip([](NA::MsgHeader& h) { h.word = 153; }), kind(153)},
+      {"word 0xffffffff", chip([](NA::MsgHeader& h) { h.word = 0xffffffff; }), kind(0xffffffff)},
+      {"a value's change as a child creation", chip([](NA::MsgHeader& h) { h.word = Word::childCreation; }), creation(Attr::chipId)},
+      {"a single child's clearing as a child creation", frame(header(rr.ryx, -Attr::watchdogBlock, Word::childCreation), [](NA::Out&) {}),
+       creation(-Attr::watchdogBlock)},
+      {"a sync mode as a child creation",
+       frame(header(rr.ryx, Miv::Wire::EntityAttr::syncMode, Word::childCreation), [](NA::Out& o) { NA::write(o, U32(1)); }),
+       creation(Miv::Wire::EntityAttr::syncMode)},
+      {"an orphan record as a child creation",
+       frame(header(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan, Word::childCreation), [](NA::Out& o) { NA::write(o, U8(0xff)); }),
+       "orphan record with record kind 151"},
+      {"variable length 2", chip([](NA::MsgHeader& h) { h.variableLength = 2; }), "attribute-log header with variable length 2"},
+      {"fixed length 3 for 4 bytes", chip([](NA::MsgHeader& h) { h.fixedLength = 3; }),
+       "attribute-log header with fixed length 3 for a payload of 4 bytes"},
+      {"fixed length 5", chip([](NA::MsgHeader& h) { h.fixedLength = 5; }), "attribute-log header with fixed length 5 for a payload of 4 bytes"},
+      {"fixed length beside variable length", chip([](NA::MsgHeader& h) { h.variableLength = 1; }),
+       "attribute-log header with fixed length 4 for a payload of 4 bytes of variable length"},
+      {"last 1", chip([](NA::MsgHeader& h) { h.last = 1; }), "attribute-log header with last field 1"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    rr.refused(c.message, c.error);
+  }
+  EXPECT_EQ(rr.controller()->chipId(), chipId);
+  // The header as the writer writes it, and as the reader's recorded frames write it (variable
+  // length 1, fixed length 0), are taken.
+  for (U8 variable : {U8(0), U8(1)}) {
+    rr.f.send(chip([&](NA::MsgHeader& h) {
+      h.variableLength = variable;
+      h.fixedLength = variable ? 0 : 4;
+    }));
+    EXPECT_EQ(rr.controller()->chipId(), 9u) << rr.f.fed.reader->lastError();
+    rr.f.send(chip([](NA::MsgHeader&) {}));
+  }
+}
+
+TEST(DamagedStreamTest, ATransactionMarkerForAnAttributeWithoutTransactionsIsRefused) {
+  // Markers are taken for the controller's children, collections and texts; every other id,
+  // begun or ended, is refused and marks or sweeps nothing.
+  namespace NA = Miv::NboAttrLog;
+  using Attr = Inventory::PciRyx::MivAttr;
+  RootReader rr;
+  ASSERT_TRUE(rr.controller());
+  for (Miv::AttributeId const aid : {9999, -9999, S32(0x80000000), 0, S32(Attr::ham), S32(Attr::chipId), S32(Attr::pciFpga),
+                                     -S32(Attr::ledFlashRateBlock), S32(Miv::Wire::EntityAttr::syncMode),
+                                     S32(Miv::Wire::EntityAttr::batch)}) {
+    for (U8 type : {U8(Miv::StreamAdapter::transactionBegin), U8(Miv::StreamAdapter::transactionEnd)}) {
+      SCOPED_TRACE(testing::Message() << aid << " type " << int(type));
+      rr.refused(frame(header(rr.ryx, aid, Miv::Wire::Word::transaction),
+                       [&](NA::Out& o) {
+                         NA::write(o, type);
+                         NA::write(o, U32(0));
+                       }),
+                 "transaction marker for attribute " + std::to_string(aid) +
+                     ", not a child, collection or text attribute of Inventory::PciRyx");
+    }
+  }
+  // A begin and an end of a collection, a single child and a text are taken; the collection's
+  // end sweeps what the begin marked.
+  for (Miv::AttributeId const aid : {S32(Attr::redundancyBlock), S32(Inventory::ComponentBase::MivAttr::description),
+                                     S32(Attr::ledFlashRateBlock)}) {
+    SCOPED_TRACE(aid);
+    for (U8 type : {U8(Miv::StreamAdapter::transactionBegin), U8(Miv::StreamAdapter::transactionEnd)})
+      rr.f.send(frame(header(rr.ryx, aid, Miv::Wire::Word::transaction), [&](NA::Out& o) {
+        NA::write(o, type);
+        NA::write(o, U32(0));
+      }));
+  }
+  EXPECT_EQ(rr.f.fed.reader->lastError(), "transaction marker for attribute " + std::to_string(S32(Miv::Wire::EntityAttr::batch)) +
+                                             ", not a child, collection or text attribute of Inventory::PciRyx");
+  EXPECT_TRUE(rr.controller()->ledFlashRateBlocks().empty());
 }
 
 }  // namespace

@@ -283,8 +283,8 @@ TEST(TextPiecesTest, ACutTextSendsItsAbortAndTheReaderDropsItsPieces) {
   EXPECT_EQ(msgs[1].entity(), id);
   EXPECT_EQ(msgs[1].markerType(), SA::transactionAbort);
 
-  // The reader: an abort or an end of the text's attribute drops its pieces; one of another
-  // attribute does not.
+  // The reader: an abort or an end of the text's attribute drops its pieces; one of a value
+  // attribute, which has no transactions, is refused and drops nothing.
   for (auto type : {SA::transactionAbort, SA::transactionEnd}) {
     SCOPED_TRACE(type);
     Link reader;
@@ -292,7 +292,7 @@ TEST(TextPiecesTest, ACutTextSendsItsAbortAndTheReaderDropsItsPieces) {
     copy->descriptionIs("before");
     reader.adopt<RailSa>(copy, id);
     reader.receive(id, description, Bytes().u32(25).u32(0).str(filled('c', 10)));
-    reader.marker(id, 387, type);
+    EXPECT_THROW(reader.marker(id, 387, type), Miv::AttrLogFormatException);
     ASSERT_TRUE(reader.demuxer->flowIn(Miv::EntityId::of(id)));
     EXPECT_EQ(reader.demuxer->flowIn(Miv::EntityId::of(id))->textReceived(), 10u);
     reader.marker(id, description, type);

@@ -310,8 +310,9 @@ TEST(WireDocTest, UnknownIdsAndEnumerationNumbersAreCountedNotRefused) {
   EXPECT_EQ(U32(bogon->dummySetClearGpoBlock("sc")->bit(0)->activeType()), 7u);
 }
 
-TEST(WireDocTest, EntityIdOneTakesTheOrphanRecordAloneUnderAnyWord) {
-  // fpga0's orphan record as the writer sends it, then the same under words 151 and 152.
+TEST(WireDocTest, EntityIdOneTakesTheOrphanRecordAlone) {
+  // fpga0's orphan record as the writer sends it (a top entity), as an entity a reference names
+  // (word 153: no top entity), and under the words of other records (refused).
   Bytes orphan;
   for (auto const& r : recordedStreams())
     if (r.name == "user-fpga") orphan = r.bytes.substr(framesOf(r.bytes).at(0).begin, framesOf(r.bytes).at(0).end - framesOf(r.bytes).at(0).begin);
@@ -328,12 +329,23 @@ TEST(WireDocTest, EntityIdOneTakesTheOrphanRecordAloneUnderAnyWord) {
                          NA::write(o, U8(0));
                          NA::write(o, U32(0));
                        });
-  for (U32 word : {Miv::Wire::Word::change, Miv::Wire::Word::childCreation, Miv::Wire::Word::transaction}) {
-    SCOPED_TRACE(word);
-    Fed f = feed(greeting() + withWord(word) + others);
-    EXPECT_EQ(f.reader->messagesRefused(), 0u) << f.reader->lastError();
-    EXPECT_TRUE(f.replica->entity(Miv::String8("Inventory::UserFpga"), Miv::String8("fpga0")));
+  struct Case {
+    U32 word;
+    bool top;
+    char const* error;
+  };
+  Case const cases[] = {{Miv::Wire::Word::change, true, ""},
+                        {Miv::Wire::Word::referenced, false, ""},
+                        {Miv::Wire::Word::childCreation, false, "orphan record with record kind 151"},
+                        {Miv::Wire::Word::transaction, false, "orphan record with record kind 152"}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.word);
+    Fed f = feed(greeting() + withWord(c.word) + others);
+    EXPECT_EQ(f.reader->messagesRefused(), *c.error ? 1u : 0u) << f.reader->lastError();
+    EXPECT_EQ(f.reader->lastError(), c.error);
+    EXPECT_EQ(bool(f.replica->entity(Miv::String8("Inventory::UserFpga"), Miv::String8("fpga0"))), c.top);
     EXPECT_EQ(f.reader->demuxer()->unknownEntityMessages(), 3u) << "the other messages for id 1 are dropped and counted";
+    EXPECT_EQ(f.reader->messagesDropped(), 3u);
   }
 }
 

@@ -705,38 +705,74 @@ struct Feeding {
   Miv::ConnectionOptions options = {};
 };
 
-/// A fresh reader (the accepting side, read-only, a replica of its own) that received `bytes`
-/// through a socketpair and its own readStep.
+/// A fresh reader (the accepting side, read-only, a replica of its own).
 struct Fed {
   Miv::Ptr<Miv::NboAttrLog::Replica> replica = new Miv::NboAttrLog::Replica;
   Miv::Ptr<Miv::ByteConnection> reader;
 };
-inline Fed feed(Bytes const& bytes, Feeding const& how = {}) {
-  Fed f;
-  int fds[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair");
-  f.reader = new Miv::ByteConnection(fds[1], how.options, f.replica);
-  f.reader->out()->sideIs(Miv::NboAttrLog::Out::Side::accepting);
-  ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL, 0) | O_NONBLOCK);
-  std::size_t at = 0;
-  char sink[4096];
-  while (at < bytes.size() && f.reader->isOpen()) {
-    std::size_t const piece = how.chunk ? std::min(how.chunk, bytes.size() - at) : bytes.size() - at;
-    ssize_t const n = ::send(fds[0], bytes.data() + at, piece, MSG_NOSIGNAL);
-    if (n > 0) at += static_cast<std::size_t>(n);
-    f.reader->readStep();
-    while (::recv(fds[0], sink, sizeof sink, 0) > 0) {
+
+/// A fresh reader fed through a socketpair and its own readStep, as often as bytes come.
+class Feeder {
+ public:
+  explicit Feeder(Miv::ConnectionOptions const& options = {}) {
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair");
+    peer_ = fds[0];
+    fed.reader = new Miv::ByteConnection(fds[1], options, fed.replica);
+    fed.reader->out()->sideIs(Miv::NboAttrLog::Out::Side::accepting);
+    ::fcntl(peer_, F_SETFL, ::fcntl(peer_, F_GETFL, 0) | O_NONBLOCK);
+  }
+  ~Feeder() {
+    if (peer_ >= 0) ::close(peer_);
+  }
+  Feeder(Feeder const&) = delete;
+  Feeder& operator=(Feeder const&) = delete;
+
+  /// Sends `bytes`, all at once or in pieces of `chunk` bytes (each read by a readStep of its
+  /// own), while the reader is open, and lets the reader apply what it holds; what the reader
+  /// sends back is dropped.
+  void send(Bytes const& bytes, std::size_t chunk = 0) {
+    std::size_t at = 0;
+    char sink[4096];
+    while (at < bytes.size() && fed.reader->isOpen()) {
+      std::size_t const piece = chunk ? std::min(chunk, bytes.size() - at) : bytes.size() - at;
+      ssize_t const n = ::send(peer_, bytes.data() + at, piece, MSG_NOSIGNAL);
+      if (n > 0) at += static_cast<std::size_t>(n);
+      fed.reader->readStep();
+      while (::recv(peer_, sink, sizeof sink, 0) > 0) {
+      }
+    }
+    settle();
+  }
+  /// The writing end closes, and the reader reads what is left and the close.
+  void closePeer() {
+    if (peer_ >= 0) ::close(peer_);
+    peer_ = -1;
+    settle();
+  }
+  /// The reader reads what is left: one step applies a bounded part of what arrived, the rest
+  /// waits for the next.
+  void settle() {
+    while (fed.reader->isOpen() && (fed.reader->readStep(), fed.reader->wantsRead())) {
     }
   }
+
+  Fed fed;
+
+ private:
+  int peer_ = -1;
+};
+
+/// A fresh reader that received `bytes` through a socketpair and its own readStep.
+inline Fed feed(Bytes const& bytes, Feeding const& how = {}) {
+  Feeder f(how.options);
+  f.send(bytes, how.chunk);
   if (how.thenClose) {
-    ::close(fds[0]);
-    fds[0] = -1;
+    f.closePeer();
+  } else {
+    f.settle();
   }
-  // One step applies a bounded part of what arrived: the rest waits for the next.
-  while (f.reader->isOpen() && (f.reader->readStep(), f.reader->wantsRead())) {
-  }
-  if (fds[0] >= 0) ::close(fds[0]);
-  return f;
+  return f.fed;
 }
 
 /// A writer that mounted both trees and announced them, as a read-only connection's peer meets
