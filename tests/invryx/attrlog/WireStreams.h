@@ -746,6 +746,10 @@ class Feeder {
   }
   /// The writing end closes, and the reader reads what is left and the close.
   void closePeer() {
+    // What the reader sent is taken first: a socket closed with bytes unread resets the reader's.
+    char sink[4096];
+    while (peer_ >= 0 && ::recv(peer_, sink, sizeof sink, 0) > 0) {
+    }
     if (peer_ >= 0) ::close(peer_);
     peer_ = -1;
     settle();
