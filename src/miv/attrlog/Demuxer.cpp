@@ -101,7 +101,7 @@ void Demuxer::receive(In& in) {
     return;
   }
   if (h.attrId == -Wire::EntityAttr::orphan) {
-    receiveReferencedGone(in, sa);
+    receiveReferencedGone(in, std::move(sa));
     return;
   }
   if (h.word == Wire::Word::transaction) {
@@ -124,14 +124,17 @@ void Demuxer::receiveTransaction(In& in, Ptr<StreamAdapter> const& sa) {
   sa->handleAttrTransaction(in.header().attrId, static_cast<StreamAdapter::AttrTransactionType>(type), value);
 }
 
-void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa) {
+void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   EntityId const id = in.header().entityId();
   if (!sa->mivReferenced())
     throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced for a reference");
   if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
-  // The entity lives on while a reference of this side names it; the connection lets go.
+  // The entity lives on while a reference of this side names it; the connection lets go, and
+  // so does the replica once the adapter has gone and nothing else holds the entity.
   reactorDel(id);
   sa->mivConnectionGone();
+  sa = nullptr;
+  if (replica_) replica_->mivReferencedPrune();
 }
 
 void Demuxer::receiveOrphan(In& in) {
