@@ -101,23 +101,26 @@ void Demuxer::receive(In& in) {
     return;
   }
   if (h.attrId == -Wire::EntityAttr::orphan) {
-    receiveReferencedGone(in, sa);
+    receiveReferencedGone(in, std::move(sa));
     return;
   }
   // Changes, child creations and transaction markers alike: the adapter reads each by its kind.
   sa->handleAttrDeserialization(h.attrId, 0, static_cast<U32>(in.payloadSize()), nullptr);
 }
 
-void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa) {
+void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   EntityId const id = in.header().entityId();
   if (in.header().word != Wire::Word::change)
     throw AttrLogFormatException("referenced entity's release with record kind " + std::to_string(in.header().word));
   if (!sa->mivReferenced())
     throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced for a reference");
   if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
-  // The entity lives on while a reference of this side names it; the connection lets go.
+  // The entity lives on while a reference of this side names it; the connection lets go, and
+  // so does the replica once the adapter has gone and nothing else holds the entity.
   reactorDel(id);
   sa->mivConnectionGone();
+  sa = nullptr;
+  if (replica_) replica_->mivReferencedPrune();
 }
 
 void Demuxer::receiveOrphan(In& in) {

@@ -74,7 +74,7 @@ class Demuxer : public PtrInterface {
 
  private:
   /// The writer's referenced entity with that id is gone: the connection lets go of it.
-  void receiveReferencedGone(In& in, Ptr<StreamAdapter> const& sa);
+  void receiveReferencedGone(In& in, Ptr<StreamAdapter> sa);
   void receiveOrphan(In& in);
 
   Out* out_;

@@ -923,30 +923,43 @@ TEST(BlocksMessagesTest, TheDrainWalksTheBlocksAttributesUpwardAndReturnsWhereTo
 
 TEST(BlocksMessagesTest, APassKeepsAMemberPendingUntilItsMessageIsWritten) {
   Link link;
-  Ptr<Port> p7 = new Port("p7", PortId(7));
-  Ptr<Port> p9 = new Port("p9", PortId(9));  // no id on the output yet
-  link.mount<SaBase>(p7);
-  Ptr<TxEnableBlock> tx = new TxEnableBlock("tx", 0x70, 2);
-  tx->portIs(p7);
-  tx->portIs(p9);
-  auto sa = withRecord(link, tx, 0);
+  // Two register outputs of a block mounted on the output whose own pass has not gone yet: one
+  // has an id, the other is still being announced, so its entry waits for it.
+  Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
+  Ptr<RegisterGpo> ready = rgb->bitIs(7);
+  Ptr<RegisterGpo> announcing = rgb->bitIs(9);
+  link.mount<SaBase>(rgb);
+  link.mount<SaBase>(ready);
+  Ptr<RyxXcvrControllerBlock> xcvr = new RyxXcvrControllerBlock("xcvr", 0xb0);
+  xcvr->ryxProgrammableGpoPinsIs("a", ready);
+  xcvr->ryxProgrammableGpoPinsIs("b", announcing);
+  auto sa = withRecord(link, xcvr, 0);
+  sa->flowOut()->mivDirtyBitSet1().mivIsInterruptBitDirtyIs(false);
+  sa->flowOut()->mivDirtyBitSet1().mivIsResetDirtyIs(false);
+  sa->flowOut()->mivDirtyBitSet1().mivIsXcvrControllerDirtyIs(false);
+  sa->flowOut()->mivDirtyBitSet1().mivIsPortLogicEnableDirtyIs(false);
   link.out->take();
-  EXPECT_EQ(sa->handleAttrFlowOut(387), 0);
+  EXPECT_EQ(sa->handleAttrFlowOut(388), 0);
   auto msgs = link.out->written();
-  ASSERT_EQ(msgs.size(), 2u) << "begin, the port with an id; the end waits for the other port";
-  EXPECT_EQ(msgs[1].read().u64(), idOn(link, *p7));
-  EXPECT_TRUE(sa->flowOut()->hasDirtyAttributes()) << "the other port's key waits";
-  EXPECT_TRUE(sa->flowOut()->mivIsPortDirtyDel(PortId(9))) << "...under its own key";
-  sa->flowOut()->mivIsPortDirtyIs(PortId(9), true);
+  ASSERT_EQ(msgs.size(), 2u) << "begin, the pin with an id; the end waits for the other pin";
+  Payload first = msgs[1].read();
+  EXPECT_EQ(first.str(), "a");
+  EXPECT_EQ(first.u64(), idOn(link, *ready));
+  EXPECT_EQ(link.out->firstPasses(), 0u) << "nothing is announced on its own: the block announces its bit";
+  EXPECT_TRUE(sa->flowOut()->hasDirtyAttributes()) << "the other pin's key waits";
+  EXPECT_TRUE(sa->flowOut()->mivIsRyxProgrammableGpoPinsDirtyDel(Miv::String8("b"))) << "...under its own key";
+  sa->flowOut()->mivIsRyxProgrammableGpoPinsDirtyIs(Miv::String8("b"), true);
 
-  // Once the port has an id the drain sends it, and only then drops its key.
-  link.mount<SaBase>(p9);
+  // Once the pin has an id the drain sends it, and only then drops its key.
+  link.mount<SaBase>(announcing);
   link.out->take();
-  EXPECT_EQ(sa->handleAttrFlowOut(387), 0);
+  EXPECT_EQ(sa->handleAttrFlowOut(388), 0);
   msgs = link.out->written();
-  ASSERT_EQ(msgs.size(), 2u) << "the port, then the end";
-  EXPECT_EQ(msgs[0].h.attrId, 387);
-  EXPECT_EQ(msgs[0].read().u64(), idOn(link, *p9));
+  ASSERT_EQ(msgs.size(), 2u) << "the pin, then the end";
+  EXPECT_EQ(msgs[0].h.attrId, 388);
+  Payload second = msgs[0].read();
+  EXPECT_EQ(second.str(), "b");
+  EXPECT_EQ(second.u64(), idOn(link, *announcing));
   EXPECT_TRUE(msgs[1].isMarker());
   EXPECT_EQ(msgs[1].markerType(), Miv::StreamAdapter::transactionEnd);
   EXPECT_FALSE(sa->flowOut()->hasDirtyAttributes());

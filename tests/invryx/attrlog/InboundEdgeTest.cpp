@@ -132,9 +132,12 @@ TEST(InboundEdgeTest, IdsTheTypeDoesNotReceiveAreRefusedByTheRuntime) {
               "attribute " + std::to_string(aid) + " is not received by Inventory::UserFpga");
     EXPECT_FALSE(sa->flag(Flag::applyingReceivedChange));
   }
-  // A reference-collection entry received with no target removes the entry.
+  // A reference-collection entry received with no target removes the entry. Its target's block
+  // is mounted and not announced yet, so the local entry waits for its id and sends nothing.
   Ptr<Inventory::SetClearGpoBlock> scgb = new Inventory::SetClearGpoBlock("sc", 0x100);
-  fpga->resetGpoIs("core", scgb->bitIs(1));
+  Ptr<Inventory::SetClearGpo> core = scgb->bitIs(1);
+  link.mount<SaBase>(scgb);
+  fpga->resetGpoIs("core", core);
   link.receive(5, 261, Bytes().str("core").u64(0));
   EXPECT_FALSE(fpga->resetGpos().find(Miv::String8("core")));
   EXPECT_TRUE(link.out->written().empty());

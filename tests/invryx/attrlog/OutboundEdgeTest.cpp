@@ -458,6 +458,10 @@ TEST(OutboundEdgeTest, AReferenceWithoutATargetIdWaitsWhileEverythingElseGoesOut
   link.mount<SaBase>(known);
   Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
   Ptr<Inventory::RegisterGpo> pcie = rgb->bitIs(3);
+  // The targets' blocks are mounted and their passes have not gone: their bits are being
+  // announced, so what names them waits.
+  link.mount<SaBase>(scgb);
+  link.mount<SaBase>(rgb);
   Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   fpga->resetGpoIs("later", unknown);
   fpga->resetGpoIs("now", known);
@@ -482,6 +486,8 @@ TEST(OutboundEdgeTest, AReferenceWithoutATargetIdWaitsWhileEverythingElseGoesOut
   ASSERT_TRUE(sa->flowOut());
   EXPECT_TRUE(sa->flowOut()->hasDirtyAttributes()) << "the stuck key and reference stay pending";
   EXPECT_TRUE(link.out->drained()) << "the adapter waits for an id, not for room";
+  EXPECT_EQ(link.out->waiting(), 1u);
+  EXPECT_EQ(link.out->firstPasses(), 0u) << "nothing is announced on its own";
 
   // Announcing the targets lets the rest go.
   link.out->take();
@@ -504,10 +510,12 @@ TEST(OutboundEdgeTest, AReferenceWithoutATargetIdWaitsWhileEverythingElseGoesOut
 
 TEST(OutboundEdgeTest, AnAdapterWaitingForAnIdStillSendsWhatWaitsOnlyForRoom) {
   // The poll interval deferred for room after the adapter began to wait for its reference's
-  // target: it goes out as soon as there is room, not when some entity is announced.
+  // target (a bit of a block mounted but not announced yet): it goes out as soon as there is
+  // room, not when some entity is announced.
   Link link;
   Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
   Ptr<Inventory::RegisterGpo> pcie = rgb->bitIs(3);
+  link.mount<SaBase>(rgb);
   Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   Ptr<UserFpgaSa> sa = link.mount<UserFpgaSa>(fpga);
   link.out->take();
@@ -525,6 +533,7 @@ TEST(OutboundEdgeTest, AnAdapterWaitingForAnIdStillSendsWhatWaitsOnlyForRoom) {
 
   // The same when the deferral comes while a drain is part-way through the record.
   Link other;
+  other.mount<SaBase>(rgb);
   Ptr<Inventory::UserFpga> second = new Inventory::UserFpga("fpga1");
   second->pollIntervalIs(2.0);
   second->pcieAccessGpoIs(pcie);
@@ -551,6 +560,7 @@ TEST(OutboundEdgeTest, ADeferredReferenceMakesItsRecordAndTheDrainSendsItOnceThe
   Link link;
   Ptr<Inventory::RegisterGpoBlock> rgb = new Inventory::RegisterGpoBlock("rg", 0x200);
   Ptr<Inventory::RegisterGpo> target = rgb->bitIs(2);
+  link.mount<SaBase>(rgb);  // the target is being announced by its block
   Ptr<Inventory::UserFpgaError> err = new Inventory::UserFpgaError("err");
   using ErrSa = Inventory::UserFpgaError::MivNboAttrLogSa;
   Ptr<ErrSa> sa = link.mount<ErrSa>(err);
