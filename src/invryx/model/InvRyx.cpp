@@ -157,6 +157,9 @@ class PciRyx::_Type : public Miv::MivType {
   Miv::Ptr<Miv::Entity> newEntity(Miv::Ptr<Miv::NboAttrLog::In> const& in, U32, U32, Miv::PtrInterface*) const override {
     return Pattern::AttrLog::newEntity(*PciRyx::MivNboAttrLogSa::mivLog(), in);
   }
+  std::string mivOrphanParams(Miv::Entity const& e) const override {
+    return Pattern::AttrLog::orphanParams(*PciRyx::MivNboAttrLogSa::mivLog(), e);
+  }
   void childAttrLogIs(Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
                       Miv::Ptr<Miv::NboAttrLog::Out> const& out) const override {
     Pattern::AttrLog::childAttrLogIs(*PciRyx::MivNboAttrLogSa::mivLog(), attr, child, out, base());

@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -112,31 +113,51 @@ std::vector<Ptr<Entity>> Replica::entities() const {
 }
 
 void Replica::mivEntityIs(String8 const& typeName, Ptr<Entity> const& e) {
-  std::string const key = replicaKey(typeName, String8(e->name()));
-  entities_[key] = e;
-  auto [from, to] = referenced_.equal_range(key);
-  for (auto it = from; it != to;) it = it->second == e ? referenced_.erase(it) : std::next(it);
+  entities_[replicaKey(typeName, String8(e->name()))] = e;
+  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity == e; });
 }
 
-Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name, Ptr<Out const> const& out) {
+namespace {
+std::string referencedKey(String8 const& typeName, std::string_view params) { return typeName.str() + '\0' + std::string(params); }
+}  // namespace
+
+Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name, std::string_view params,
+                                   Ptr<Out const> const& out) const {
   if (Ptr<Entity> top = entity(typeName, name); top && !top->mivNboAttrLogSa(out)) return top;
-  mivReferencedPrune();
-  auto [from, to] = referenced_.equal_range(replicaKey(typeName, name));
+  auto [from, to] = referenced_.equal_range(referencedKey(typeName, params));
   for (auto it = from; it != to; ++it)
-    if (!it->second->mivNboAttrLogSa(out)) return it->second;
+    if (!it->second.entity->mivNboAttrLogSa(out)) return it->second.entity;
   return nullptr;
 }
 
-void Replica::mivReferencedIs(String8 const& typeName, Ptr<Entity> const& e) {
-  std::string const key = replicaKey(typeName, String8(e->name()));
-  auto [from, to] = referenced_.equal_range(key);
-  for (auto it = from; it != to; ++it)
-    if (it->second == e) return;
-  referenced_.emplace(key, e);
+void Replica::mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e) {
+  for (auto& [key, kept] : referenced_) {
+    if (kept.entity != e) continue;
+    kept.connection = connection_;
+    return;
+  }
+  // Entities that left their trees unreferenced would pile up on a long connection: what this
+  // connection kept and nothing else holds goes whenever the map has doubled.
+  if (referenced_.size() >= 2 * prunedAt_ + 16) pruneKept(false);
+  referenced_.emplace(referencedKey(typeName, params), Kept{e, connection_});
 }
 
-void Replica::mivReferencedPrune() {
-  std::erase_if(referenced_, [](auto const& entry) { return entry.second->references() == 1; });
+void Replica::mivReferencedDel(Entity const& e) {
+  std::erase_if(referenced_, [&](auto const& entry) {
+    return entry.second.entity.ptr() == &e && entry.second.entity->references() == 1;
+  });
+}
+
+void Replica::mivConnectionClosed() {
+  pruneKept(true);
+  ++connection_;
+}
+
+void Replica::pruneKept(bool all) {
+  std::erase_if(referenced_, [&](auto const& entry) {
+    return (all || entry.second.connection == connection_) && entry.second.entity->references() == 1;
+  });
+  prunedAt_ = referenced_.size();
 }
 
 }  // namespace NboAttrLog
@@ -336,9 +357,12 @@ void ByteConnection::close(std::string const& reason) {
   fd_ = -1;
   moreToRead_ = false;
   closeReason_ = reason;
+  // What the replica alone holds and this connection does not serve goes: kept entities that an
+  // earlier connection left and this one neither took nor referenced. What this one serves stays
+  // for the next.
+  replica_->mivConnectionClosed();
   demuxer_->clear();
   out_->mivClear();
-  replica_->mivReferencedPrune();
 }
 
 // Listening.

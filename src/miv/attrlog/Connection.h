@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <miv/attrlog/EntityId.h>
@@ -74,18 +75,34 @@ class Replica : public PtrInterface {
   }
 
   /// The entity to take for an orphan record of an entity that a reference names (the writer
-  /// holds it in no mounted tree): the top entity of that type and name, else one kept from an
-  /// earlier connection that a reference of this side still names, either only while `out`
-  /// does not serve it yet; else null. What the connection then sends makes it the writer's.
-  Ptr<Entity> mivReferenced(String8 const& typeName, String8 const& name, Ptr<NboAttrLog::Out const> const& out);
-  /// Keeps `e`, received for a reference, while something besides the replica holds it.
-  void mivReferencedIs(String8 const& typeName, Ptr<Entity> const& e);
-  /// Lets go of the entities received for a reference that nothing but the replica holds.
-  void mivReferencedPrune();
+  /// holds it in no mounted tree), of type `typeName` and name `name`, whose parameters are the
+  /// record's bytes `params`: the top entity of that type and name, else one kept (from an
+  /// earlier connection, or since it left its tree) with those very parameters; either only
+  /// while `out` does not serve it. Null when there is none. What the connection then sends
+  /// makes it the writer's again.
+  Ptr<Entity> mivReferenced(String8 const& typeName, String8 const& name, std::string_view params,
+                            Ptr<NboAttrLog::Out const> const& out) const;
+  /// Keeps `e`, of type `typeName` with the parameters `params`, while something besides the
+  /// replica holds it: an entity received for a reference, or a received entity that left its
+  /// tree, which references of this side may still name.
+  void mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e);
+  /// Lets go of `e` if nothing but the replica holds it.
+  void mivReferencedDel(Entity const& e);
+  /// The connection closes: lets go of the kept entities that nothing but the replica holds (so
+  /// that neither this connection served nor a reference names); the rest wait for the next.
+  void mivConnectionClosed();
 
  private:
   std::map<std::string, Ptr<Entity>> entities_;
-  std::multimap<std::string, Ptr<Entity>> referenced_;
+  struct Kept {
+    Ptr<Entity> entity;
+    U64 connection;  ///< the connection that kept it (a count of closes)
+  };
+  /// Lets go of what the replica alone holds, of the current connection only unless `all`.
+  void pruneKept(bool all);
+  std::multimap<std::string, Kept> referenced_;
+  U64 connection_ = 0;
+  std::size_t prunedAt_ = 0;  ///< entries after the last pruning
   Arrival arrival_;
 };
 

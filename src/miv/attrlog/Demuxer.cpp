@@ -117,10 +117,17 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
   // The entity lives on while a reference of this side names it; the connection lets go, and
   // so does the replica once the adapter has gone and nothing else holds the entity.
+  Entity const* const copy = sa->mivNotifierEntity();
   reactorDel(id);
   sa->mivConnectionGone();
   sa = nullptr;
-  if (replica_) replica_->mivReferencedPrune();
+  if (replica_ && copy) replica_->mivReferencedDel(*copy);
+}
+
+void Demuxer::receivedEntityLeft(Entity& e) {
+  MivType const* const type = e.fwkType();
+  if (!replica_ || !type) return;
+  replica_->mivReferencedIs(String8(type->fullTypeName()), type->mivOrphanParams(e), Ptr<Entity>(&e));
 }
 
 void Demuxer::receiveOrphan(In& in) {
@@ -146,8 +153,12 @@ void Demuxer::receiveOrphan(In& in) {
   MivType const* type = MivType::typeNode(Name(typeName));
   if (!type) throw AttrLogFormatException("orphan record of unknown type " + typeName.str());
   U32 const bits = StreamAdapter::Flag::enabled | (out_ && out_->writable() ? 0 : StreamAdapter::Flag::readOnlyCheck);
+  std::size_t const paramsAt = in.position();
   Ptr<Entity> fresh = type->newEntity(Ptr<In>(&in), bits, 1, nullptr);
   if (!fresh) throw AttrLogFormatException("type " + typeName.str() + " has no attribute log");
+  std::size_t const paramsEnd = in.position();
+  in.positionIs(paramsAt);
+  String8 const params = in.nextChars(paramsEnd - paramsAt);
   if (in.nextU8() != Wire::sectionMark || in.nextU8() != 4) throw AttrLogFormatException("orphan record without its entity id");
   EntityId const id = in.nextEntityId();
   if (id.isNull() || id == EntityId::of(Wire::orphanRecordId))
@@ -158,7 +169,9 @@ void Demuxer::receiveOrphan(In& in) {
   bool const referenced = in.header().word == Wire::Word::referenced;
   String8 const name(fresh->name());
   Ptr<Entity> entity;
-  if (replica_) entity = referenced ? replica_->mivReferenced(typeName, name, Ptr<Out const>(out_)) : replica_->entity(typeName, name);
+  if (replica_)
+    entity = referenced ? replica_->mivReferenced(typeName, name, params.view(), Ptr<Out const>(out_))
+                        : replica_->entity(typeName, name);
   if (!entity) entity = fresh;
   // An id that another live entity holds is refused before the entity is kept or told of; an
   // entity first announced for a reference and now mounted by the peer stays the one its
@@ -172,7 +185,7 @@ void Demuxer::receiveOrphan(In& in) {
       entity = holder;
     }
   }
-  if (replica_ && referenced) replica_->mivReferencedIs(typeName, entity);
+  if (replica_ && referenced) replica_->mivReferencedIs(typeName, params.view(), entity);
   if (replica_ && !referenced) {
     replica_->mivEntityIs(typeName, entity);
     replica_->mivArrived(entity);

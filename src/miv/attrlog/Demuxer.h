@@ -72,6 +72,10 @@ class Demuxer : public PtrInterface {
   /// Drops every adapter; their entities stay as they are.
   void clear() noexcept;
 
+  /// A received entity left its tree (its parent was cleared): the replica keeps it while
+  /// references of this side name it, where an announcement for a reference finds it again.
+  void receivedEntityLeft(Entity& e);
+
  private:
   /// The writer's referenced entity with that id is gone: the connection lets go of it.
   void receiveReferencedGone(In& in, Ptr<StreamAdapter> sa);

@@ -228,6 +228,8 @@ void StreamAdapter::doBaseMivNboAttrLogSaMsg(AttributeId aid, DeserializationOpt
 
 void StreamAdapter::mivEntityLeft() {
   if (top_ || !out_) return;
+  Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
+  if (Entity* e = mivNotifierEntity(); e && unified_ && demuxer_) demuxer_->receivedEntityLeft(*e);
   doRemountSelf(nullptr);
 }
 

@@ -39,6 +39,7 @@ void MivType::derivedTypeQEnq(Ptr<MivType> const& derived) {
 
 Ptr<Entity> MivType::newEntity(Name const&, Dir*) const { return nullptr; }
 Ptr<Entity> MivType::newEntity(Ptr<NboAttrLog::In> const&, U32, U32, PtrInterface*) const { return nullptr; }
+std::string MivType::mivOrphanParams(Entity const&) const { return {}; }
 void MivType::childAttrLogIs(Ptr<MivAttr const> const&, Ptr<PtrInterface> const&, Ptr<NboAttrLog::Out> const&) const {}
 
 void MivType::typeFlagsDoEmbeddedWriteConstraints() {

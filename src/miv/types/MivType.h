@@ -57,6 +57,9 @@ class MivType : public Entity {
   /// parameters that `in` holds next (an orphan record's); null where the type has no attribute
   /// log. The bits, word and channel are those of the mount that receives it.
   virtual Ptr<Entity> newEntity(Ptr<NboAttrLog::In> const& in, U32 bits, U32 word, PtrInterface* channel) const;
+  /// The constructor parameters of `e`, an entity of this type, as its orphan record carries them
+  /// (the bytes newEntity reads); empty where the type has no attribute log.
+  virtual std::string mivOrphanParams(Entity const& e) const;
   /// Announces `child`, held by the attribute `attr` of its parent, on `out` through the parent's
   /// stream adapter; a type passes an attribute that is not one of its own child attributes to
   /// its base type. Here, where no type owns the attribute, nothing happens.

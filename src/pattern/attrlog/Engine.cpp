@@ -246,6 +246,15 @@ void writeParams(TypeLog const& log, CtorArgs const& args, Entity const& e, Out&
   }
 }
 
+/// The bytes that the parameters `args` of `e` take in a record.
+std::string paramBytes(TypeLog const& log, CtorArgs const& args, Entity const& e) {
+  Ptr<Out> scratch = new Out();
+  message(*scratch, MsgHeader(), [&](Out& o) { writeParams(log, args, e, o); });
+  std::string_view const framed = scratch->queuedBytes();
+  std::size_t const before = Miv::Wire::frameLengthSize + Miv::Wire::headerSize + 1;
+  return std::string(framed.substr(before, framed.size() - before - 1));
+}
+
 /// The child's adapter on the parent's output gets the peer's id (the inbound-created path).
 void adoptChild(Adapter& sa, Entity& child) {
   Ptr<Out> out = sa.nboAttrLogOut();
@@ -1009,12 +1018,7 @@ EntityId peekEntityId(In& in) {
 bool sameParams(Row const& row, Entity const& m, In& in, std::size_t from, std::size_t to) {
   if (!row.memberLog) return true;
   TypeLog const& cl = *row.memberLog();
-  Ptr<Out> scratch = new Out();
-  message(*scratch, MsgHeader(), [&](Out& o) { writeParams(cl, cl.childArgs, m, o); });
-  std::string_view const framed = scratch->queuedBytes();
-  std::size_t const before = 4 + Miv::Wire::headerSize + 1;
-  if (framed.size() < before + 1) return true;
-  std::string_view const mine = framed.substr(before, framed.size() - before - 1);
+  std::string const mine = paramBytes(cl, cl.childArgs, m);
   if (mine.size() != to - from) return false;
   std::size_t const back = in.position();
   in.positionIs(from);
@@ -1423,6 +1427,8 @@ Miv::Ptr<Entity> newEntity(TypeLog const& log, Miv::Ptr<In> const& in) {
   if (!in || !log.newEntity) return nullptr;
   return log.newEntity(*in);
 }
+
+std::string orphanParams(TypeLog const& log, Entity const& e) { return paramBytes(log, log.ctorArgs, e); }
 
 void childAttrLogIs(TypeLog const& log, Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
                     Miv::Ptr<Out> const& out, Miv::MivType const* base) {

@@ -224,6 +224,9 @@ Miv::Ptr<T> adapterAs(Miv::Ptr<Adapter> const& sa) {
 /// The type object's newEntity from an attribute-log input: an entity made from the constructor
 /// parameters the input holds next.
 Miv::Ptr<Entity> newEntity(TypeLog const& log, Miv::Ptr<In> const& in);
+/// The type object's mivOrphanParams: the constructor parameters of `e` as its orphan record
+/// writes them.
+std::string orphanParams(TypeLog const& log, Entity const& e);
 /// The type object's childAttrLogIs: the type's own child attributes here, any other name goes
 /// to `base`, the base type's type object.
 void childAttrLogIs(TypeLog const& log, Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,

@@ -74,6 +74,9 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
                                         ::Miv::PtrInterface*) const override {                                      \
       return ::Pattern::AttrLog::newEntity(*X::MivNboAttrLogSa::mivLog(), in);                                     \
     }                                                                                                               \
+    std::string mivOrphanParams(::Miv::Entity const& e) const override {                                            \
+      return ::Pattern::AttrLog::orphanParams(*X::MivNboAttrLogSa::mivLog(), e);                                   \
+    }                                                                                                               \
     void childAttrLogIs(::Miv::Ptr<::Miv::MivAttr const> const& attr, ::Miv::Ptr<::Miv::PtrInterface> const& child, \
                         ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out) const override {                             \
       ::Pattern::AttrLog::childAttrLogIs(*X::MivNboAttrLogSa::mivLog(), attr, child, out, base());                \
