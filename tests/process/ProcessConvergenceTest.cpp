@@ -8,7 +8,10 @@
 // (the inherited component and PCI ones too), references set, replaced and cleared, single
 // children made, replaced and removed, members of all 23 collections added, changed (made again
 // with other parameters, or their own attributes changed) and removed, the blocks' own values,
-// references and collections, texts of every length. Between the changes the send window moves
+// references and collections, texts of every length. An entity that references name leaves the
+// tree now and then while the references stay (a bit leaves its block, a block or child goes
+// with what it owns): the writer then announces it, or the top of the tree it went with, on its
+// own; references moved or cleared later let it go, and the writer's release travels. Between the changes the send window moves
 // between a few bytes and more than everything, the reader stalls and resumes, and either side
 // drops the connection at a random point; the reader then connects again with the replica it
 // kept and the writer mounts again.
@@ -191,13 +194,18 @@ class World {
 
   void log(std::string const& s) { did += (did.empty() ? "" : "; ") + s; }
 
-  /// Clears every reference into `gone` and what it owns, before it leaves the tree: a
-  /// reference to an entity outside the mounted trees would wait for its id for ever.
+  /// Clears every reference into `gone` and what it owns, before it leaves the tree.
   void unlinkInto(Miv::Entity const* gone);
-  /// Notes that `e` leaves the tree (see `replaced`) and clears the references into it.
+  /// Clears the references into `gone`, or now and then keeps them: they then name an entity
+  /// that no mounted tree holds, which the writer announces on its own.
+  void unlinkOrKeep(Miv::Entity const* gone) {
+    if (rng.chance(keptReferences)) return log("references into " + InvRyxDump::place(gone) + " kept");
+    unlinkInto(gone);
+  }
+  /// Notes that `e` leaves the tree (see `replaced`) and clears the references into it, or keeps them.
   void leaving(Miv::Entity const* e) {
     left(InvRyxDump::place(e), e->name());
-    unlinkInto(e);
+    unlinkOrKeep(e);
   }
   /// Notes an entity that was at `place` (see `replaced`).
   void left(std::string const& place, Miv::Name const& name) {
@@ -218,6 +226,8 @@ class World {
   }
 
   static constexpr U32 collections = 23;
+  /// How often (percent) the references into an entity that leaves the tree stay.
+  static constexpr U32 keptReferences = 40;
   static constexpr U32 singleChildren = 18;
   void member(U32 which, bool add);
   void single(U32 which, bool make);
@@ -228,6 +238,7 @@ class World {
   void rootValue();
   void rootReference();
   void blockChange();
+  void referencedLeaves();
   Name name(char const* prefix, U32 n) { return Name(prefix + std::to_string(rng.below(n))); }
   U32 small() { return rng.below(4) * 0x10; }
 
@@ -470,7 +481,7 @@ void World::single(U32 which, bool make) {
   auto one = [&](char const* what, auto const& get, auto const& makeIt, auto const& del) {
     auto const old = get();
     std::string const oldPlace = old ? InvRyxDump::place(old.ptr()) : std::string();
-    if (old) unlinkInto(old.ptr());
+    if (old) unlinkOrKeep(old.ptr());
     if (make) {
       makeIt();
       if (old && get() != old) left(oldPlace, old->name());
@@ -568,7 +579,7 @@ void World::blockChange() {
   auto const text = [&] { return Miv::String8(rng.text(longestText_)); };
   U32 const v = rng.below(4);
   bool const b = rng.chance(50);
-  switch (rng.below(14)) {
+  switch (rng.below(15)) {
     case 0:
       if (auto x = target<LedBlock>(0)) {
         if (rng.chance(50)) {
@@ -725,6 +736,8 @@ void World::blockChange() {
       }
       return;
     }
+    case 14:
+      return referencedLeaves();
     case 12:
       if (auto g = target<Gpo>(0)) {
         g->activeTypeIs(ActiveType(b ? 1 : 0));
@@ -778,6 +791,47 @@ void World::blockChange() {
       }
       return;
   }
+}
+
+void World::referencedLeaves() {
+  // A bit that a reference names leaves its block while the references stay: they name an entity
+  // that no mounted tree holds. Made again later under its position, it is another entity.
+  PciRyx& r = *root;
+  std::vector<Ptr<Miv::Entity>> named;
+  auto add = [&](Miv::Entity* t) {
+    if (t && t->parent()) named.push_back(t);
+  };
+  auto entries = [&](auto const& map) {
+    for (auto it = map.iteratorConst(); it; ++it) add(it->value.ptr());
+  };
+  add(r.acLossInterruptBit().ptr());
+  add(r.chassisPowerGoodInterrupt().ptr());
+  add(r.chassisPowerGoodGpo().ptr());
+  entries(r.cardPresentGpos());
+  entries(r.cardPresentInterrupts());
+  entries(r.psuPresentGpos());
+  entries(r.psuPresentInterrupts());
+  for (auto const& f : all<UserFpga>()) {
+    add(f->pcieAccessGpo().ptr());
+    entries(f->resetGpos());
+  }
+  for (auto const& b : all<LedBlock>()) add(b->object().ptr());
+  if (named.empty()) return;
+  auto const t = rng.pick(sortedByPlace(named));
+  Miv::Entity* const owner = t->parent().ptr();
+  std::function<void()> remove;
+  if (auto* g = dynamic_cast<RegisterGpo*>(t.ptr()); g && dynamic_cast<RegisterGpoBlock*>(owner))
+    remove = [=] { static_cast<RegisterGpoBlock*>(owner)->bitDel(g->bitpos()); };
+  else if (auto* c = dynamic_cast<SetClearGpo*>(t.ptr()); c && dynamic_cast<SetClearGpoBlock*>(owner))
+    remove = [=] { static_cast<SetClearGpoBlock*>(owner)->bitDel(c->bitpos()); };
+  else if (auto* i = dynamic_cast<RyxInterruptBlockBit*>(t.ptr()); i && dynamic_cast<RyxInterruptBlock*>(owner))
+    remove = [=] { static_cast<RyxInterruptBlock*>(owner)->bitDel(i->bitpos()); };
+  else
+    return;
+  std::string const place = InvRyxDump::place(t.ptr());
+  left(place, t->name());
+  remove();
+  log(place + " left its block, its references kept");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -462,3 +462,37 @@ TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWa
 }
 
 }  // namespace
+
+namespace {
+
+// A bit leaves its block while a reader is connected and a reference still names it; a second
+// reference then names it too. The writer holds one entity, so the reader's two references must
+// name one copy, and that copy must follow the bit's changes. The reader's copy that left its
+// block is unknown to the replica, so the bit announced for the second reference becomes a copy
+// of its own: the first reference keeps naming the old one, which hears nothing more.
+TEST(ReferencedTargetTest, DISABLED_ABitThatLeftItsBlockWhileConnectedStaysOneEntityOnTheReader) {
+  Mirror m;
+  Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
+  Ptr<RegisterGpo> bit = rgb->bitIs(15);
+  Ptr<UserFpga> first = new UserFpga("fpga0"), second = new UserFpga("fpga1");
+  first->pcieAccessGpoIs(bit);
+  m.writer->mount(rgb);
+  m.writer->mount(first);
+  m.writer->mount(second);
+  m.pump();
+  rgb->bitDel(15);
+  m.pump();
+  second->pcieAccessGpoIs(bit);
+  bit->activeTypeIs(ActiveType::activeLow);
+  m.pump();
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  auto theirs = [&](char const* name) {
+    return m.received<UserFpga>("Inventory::UserFpga", name)->pcieAccessGpo();
+  };
+  ASSERT_TRUE(theirs("fpga0"));
+  ASSERT_TRUE(theirs("fpga1"));
+  EXPECT_EQ(theirs("fpga0"), theirs("fpga1"));
+  EXPECT_EQ(theirs("fpga0")->activeType(), ActiveType::activeLow);
+}
+
+}  // namespace
