@@ -112,9 +112,24 @@ std::vector<Ptr<Entity>> Replica::entities() const {
   return all;
 }
 
+Replica::Handle::Handle(Entity const& e) {
+  isWeakReferenceIs(true);  // before it has a notifier: no count is taken
+  notifierIs(Ptr<PtrInterface const>(&e));
+}
+
+Entity* Replica::Kept::entity() const noexcept {
+  return held ? held.ptr() : const_cast<Entity*>(handle->mivNotifier());
+}
+
+Replica::Kept* Replica::kept(Entity const& e) {
+  for (auto& [key, k] : referenced_)
+    if (k.entity() == &e) return &k;
+  return nullptr;
+}
+
 void Replica::mivEntityIs(String8 const& typeName, Ptr<Entity> const& e) {
   entities_[replicaKey(typeName, String8(e->name()))] = e;
-  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity == e; });
+  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity() == e.ptr(); });
 }
 
 namespace {
@@ -126,25 +141,32 @@ Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name,
   if (Ptr<Entity> top = entity(typeName, name); top && !top->mivNboAttrLogSa(out)) return top;
   auto [from, to] = referenced_.equal_range(referencedKey(typeName, params));
   for (auto it = from; it != to; ++it)
-    if (!it->second.entity->mivNboAttrLogSa(out)) return it->second.entity;
+    if (Entity* e = it->second.entity(); e && !e->mivNboAttrLogSa(out)) return e;
   return nullptr;
 }
 
 void Replica::mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e) {
-  for (auto& [key, kept] : referenced_) {
-    if (kept.entity != e) continue;
-    kept.connection = connection_;
+  if (Kept* k = kept(*e)) {
+    k->held = e;
+    k->handle = nullptr;
+    k->connection = connection_;
     return;
   }
-  // Entities that left their trees unreferenced would pile up on a long connection: what this
-  // connection kept and nothing else holds goes whenever the map has doubled.
+  // What a connection keeps and nothing else holds would pile up on a long connection: it goes
+  // whenever the map has doubled.
   if (referenced_.size() >= 2 * prunedAt_ + 16) pruneKept(false);
-  referenced_.emplace(referencedKey(typeName, params), Kept{e, connection_});
+  referenced_.emplace(referencedKey(typeName, params), Kept{e, nullptr, connection_});
+}
+
+void Replica::mivLeftIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e) {
+  if (kept(*e)) return;
+  if (referenced_.size() >= 2 * prunedAt_ + 16) pruneKept(false);
+  referenced_.emplace(referencedKey(typeName, params), Kept{nullptr, new Handle(*e), connection_});
 }
 
 void Replica::mivReferencedDel(Entity const& e) {
   std::erase_if(referenced_, [&](auto const& entry) {
-    return entry.second.entity.ptr() == &e && entry.second.entity->references() == 1;
+    return entry.second.held.ptr() == &e && e.references() == 1;
   });
 }
 
@@ -155,7 +177,9 @@ void Replica::mivConnectionClosed() {
 
 void Replica::pruneKept(bool all) {
   std::erase_if(referenced_, [&](auto const& entry) {
-    return (all || entry.second.connection == connection_) && entry.second.entity->references() == 1;
+    Kept const& k = entry.second;
+    if (!k.held) return k.entity() == nullptr;
+    return (all || k.connection == connection_) && k.held->references() == 1;
   });
   prunedAt_ = referenced_.size();
 }

@@ -37,6 +37,7 @@
 #include <miv/core/Exception.h>
 #include <miv/core/Ptr.h>
 #include <miv/core/String.h>
+#include <miv/entity/Entity.h>
 
 namespace Miv {
 
@@ -82,10 +83,12 @@ class Replica : public PtrInterface {
   /// makes it the writer's again.
   Ptr<Entity> mivReferenced(String8 const& typeName, String8 const& name, std::string_view params,
                             Ptr<NboAttrLog::Out const> const& out) const;
-  /// Keeps `e`, of type `typeName` with the parameters `params`, while something besides the
-  /// replica holds it: an entity received for a reference, or a received entity that left its
-  /// tree, which references of this side may still name.
+  /// Keeps `e`, received for a reference, of type `typeName` with the parameters `params`, while
+  /// a connection serves it or something besides the replica holds it.
   void mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e);
+  /// Remembers `e`, a received entity that left its tree, while references of this side keep it
+  /// alive: the replica does not hold it.
+  void mivLeftIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e);
   /// Lets go of `e` if nothing but the replica holds it.
   void mivReferencedDel(Entity const& e);
   /// The connection closes: lets go of the kept entities that nothing but the replica holds (so
@@ -94,10 +97,18 @@ class Replica : public PtrInterface {
 
  private:
   std::map<std::string, Ptr<Entity>> entities_;
-  struct Kept {
-    Ptr<Entity> entity;
-    U64 connection;  ///< the connection that kept it (a count of closes)
+  /// A weak handle: a reactor that hears nothing and holds no reference.
+  class Handle final : public Entity::NotifieeConst {
+   public:
+    explicit Handle(Entity const& e);
   };
+  struct Kept {
+    Ptr<Entity> held;     ///< received for a reference: held
+    Ptr<Handle> handle;   ///< left its tree: only known
+    U64 connection;       ///< the connection that kept it (a count of closes)
+    Entity* entity() const noexcept;
+  };
+  Kept* kept(Entity const& e);
   /// Lets go of what the replica alone holds, of the current connection only unless `all`.
   void pruneKept(bool all);
   std::multimap<std::string, Kept> referenced_;

@@ -127,7 +127,7 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
 void Demuxer::receivedEntityLeft(Entity& e) {
   MivType const* const type = e.fwkType();
   if (!replica_ || !type) return;
-  replica_->mivReferencedIs(String8(type->fullTypeName()), type->mivOrphanParams(e), Ptr<Entity>(&e));
+  replica_->mivLeftIs(String8(type->fullTypeName()), type->mivOrphanParams(e), Ptr<Entity>(&e));
 }
 
 void Demuxer::receiveOrphan(In& in) {

@@ -72,8 +72,8 @@ class Demuxer : public PtrInterface {
   /// Drops every adapter; their entities stay as they are.
   void clear() noexcept;
 
-  /// A received entity left its tree (its parent was cleared): the replica keeps it while
-  /// references of this side name it, where an announcement for a reference finds it again.
+  /// A received entity left its tree (its parent was cleared): the replica remembers it while
+  /// references of this side keep it, where an announcement for a reference finds it again.
   void receivedEntityLeft(Entity& e);
 
  private:

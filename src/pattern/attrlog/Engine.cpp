@@ -910,8 +910,15 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
       r.keys(*e, keys);
       for (Key const& k : keys) children.push_back(r.member(*e, k));
     }
-    for (Ptr<Entity> const& child : children)
-      if (Ptr<Adapter> ca = child ? ownAdapterOn(r, *child, Ptr<Out const>(old)) : nullptr) ca->doRemountSelf(nullptr);
+    for (Ptr<Entity> const& child : children) {
+      Ptr<Adapter> ca = child ? ownAdapterOn(r, *child, Ptr<Out const>(old)) : nullptr;
+      if (!ca) continue;
+      // A received child withdrawn with its owner may outlive it, named by references: it is
+      // remembered as a received entity that leaves its tree is.
+      if (!out && ca->hasUnifiedEntityId())
+        if (Ptr<Miv::NboAttrLog::Demuxer> d = ca->streamDemuxer()) d->receivedEntityLeft(*child);
+      ca->doRemountSelf(nullptr);
+    }
   }
 }
 

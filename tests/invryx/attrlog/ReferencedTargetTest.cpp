@@ -327,7 +327,7 @@ TEST(ReferencedTargetTest, AReconnectingReaderReusesTheEntityItsReferenceNames) 
 // reader names a member of it: only the member is held, and the top held by the replica alone is
 // pruned. The member then leaves its tree (its place changes), and the next connection makes the
 // tree anew and moves the reference to its member, which the reader hears as a change.
-TEST(ReferencedTargetTest, DISABLED_AReconnectingReaderKeepsTheTreeOfTheMemberItsReferenceNames) {
+TEST(ReferencedTargetTest, AReconnectingReaderKeepsTheTreeOfTheMemberItsReferenceNames) {
   eachCase(reconnect, [](Where const& w) { return w.tree; });
 }
 
@@ -470,7 +470,7 @@ namespace {
 // name one copy, and that copy must follow the bit's changes. The reader's copy that left its
 // block is unknown to the replica, so the bit announced for the second reference becomes a copy
 // of its own: the first reference keeps naming the old one, which hears nothing more.
-TEST(ReferencedTargetTest, DISABLED_ABitThatLeftItsBlockWhileConnectedStaysOneEntityOnTheReader) {
+TEST(ReferencedTargetTest, ABitThatLeftItsBlockWhileConnectedStaysOneEntityOnTheReader) {
   Mirror m;
   Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
   Ptr<RegisterGpo> bit = rgb->bitIs(15);
