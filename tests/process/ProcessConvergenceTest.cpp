@@ -911,6 +911,13 @@ struct HeardCheck {
   }
 };
 
+/// Whether a heard line is a reference to a bit outside every tree ("-> ''#3").
+bool leftBitNamed(std::string const& line) {
+  std::size_t const at = line.rfind("-> ''#");
+  if (at == std::string::npos || at + 6 == line.size()) return false;
+  return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at + 6), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
 std::string difference(std::string const& reader, std::string const& writer) {
   auto const r = lines(reader), w = lines(writer);
@@ -997,6 +1004,7 @@ struct SeedRun {
     }
     writer.conn->out()->windowIs(window);
     connected = true;
+    reconnected_ = true;
     exact = false;  // the first announcement coalesces
     readerSent = 0;
     refusedByWriter = 0;
@@ -1055,10 +1063,15 @@ struct SeedRun {
     EXPECT_EQ(writer.conn->messagesApplied(), 0u) << "a reader's message reached the writer's trees";
     EXPECT_EQ(writer.conn->messagesRefused(), refusedByWriter) << writer.conn->lastError();
     auto const replaced = std::exchange(world.replaced, {});
+    bool const reconnected = std::exchange(reconnected_, false);
     heard.expect(writer.recorder.takeHeard(), r.heardInOrder, exact, [&](std::string const& line) {
       std::string const k = Recorder::key(line);
       for (auto const& p : replaced)
         if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
+      // A reader that connected again cannot tell that the copy in its own tree is the bit that
+      // left its block while it did not hear it: the reference moves to the copy the new
+      // connection brings (docs/wire.md, referenced entities), and is heard once.
+      if (reconnected && leftBitNamed(line)) return true;
       return allowed(line);
     });
     lastHeard = r.heardInOrder;
@@ -1109,6 +1122,7 @@ struct SeedRun {
   Miv::ConnectionOptions options;
   U32 window = 0;
   bool connected = false;
+  bool reconnected_ = false;  ///< connected again since the last quiet point
   bool stalled = false;
   bool exact = false;
   U64 readerSent = 0;       ///< what the reader's local changes sent on this connection

@@ -141,7 +141,7 @@ Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name,
   if (Ptr<Entity> top = entity(typeName, name); top && !top->mivNboAttrLogSa(out)) return top;
   auto [from, to] = referenced_.equal_range(referencedKey(typeName, params));
   for (auto it = from; it != to; ++it)
-    if (Entity* e = it->second.entity(); e && !e->mivNboAttrLogSa(out)) return e;
+    if (Entity* e = it->second.entity(); e && !e->parent() && !e->mivNboAttrLogSa(out)) return e;
   return nullptr;
 }
 

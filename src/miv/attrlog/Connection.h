@@ -78,9 +78,9 @@ class Replica : public PtrInterface {
   /// The entity to take for an orphan record of an entity that a reference names (the writer
   /// holds it in no mounted tree), of type `typeName` and name `name`, whose parameters are the
   /// record's bytes `params`: the top entity of that type and name, else one kept (from an
-  /// earlier connection, or since it left its tree) with those very parameters; either only
-  /// while `out` does not serve it. Null when there is none. What the connection then sends
-  /// makes it the writer's again.
+  /// earlier connection, or since it left its tree) with those very parameters and no owner;
+  /// either only while `out` does not serve it. Null when there is none. What the connection
+  /// then sends makes it the writer's again.
   Ptr<Entity> mivReferenced(String8 const& typeName, String8 const& name, std::string_view params,
                             Ptr<NboAttrLog::Out const> const& out) const;
   /// Keeps `e`, received for a reference, of type `typeName` with the parameters `params`, while
