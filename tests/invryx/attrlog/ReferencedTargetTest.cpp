@@ -461,4 +461,26 @@ TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWa
   EXPECT_TRUE(other.demuxer->reactor(Miv::EntityId::of(mounted)));
 }
 
+TEST(ReferencedTargetTest, TheWriterRefusesAReleaseOfTheEntityItAnnouncedForAReference) {
+  // Only the announcing side lets go: a peer (read-only or writable) that sends -136 for the
+  // writer's own referenced entity must not unbind it, or the writer's later changes of the entity
+  // would stop travelling while its references still name it.
+  for (bool writable : {false, true}) {
+    SCOPED_TRACE(writable ? "writable" : "read-only");
+    Link link(writable);
+    Ptr<UserFpga> holder = new UserFpga("fpga0");
+    Ptr<RegisterGpo> const target = new RegisterGpo(15);
+    holder->pcieAccessGpoIs(target);
+    link.out->topIs(*holder, Flag::enabled, false);
+    link.out->drain();
+    Ptr<SaBase> const sa = adapterOn(*target, link.out);
+    ASSERT_TRUE(sa && sa->mivReferenced());
+    U64 const id = sa->entityId().value();
+    std::string const what = raised([&] { link.receive(id, -Miv::Wire::EntityAttr::orphan, Bytes()); });
+    EXPECT_NE(what.find("was not announced for a reference"), std::string::npos) << what;
+    EXPECT_EQ(link.demuxer->reactor(Miv::EntityId::of(id)), Ptr<SA>(sa.ptr()));
+    EXPECT_EQ(sa->nboAttrLogOut(), link.out);
+  }
+}
+
 }  // namespace
