@@ -283,13 +283,7 @@ void Entity::MivNboAttrLogSa::onZeroReferences() {
   if (!mivReferenced() || !out || !entityIdInitialized()) return;
   Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
   // The release is the announcing side's to send: a copy received for a reference leaves quietly.
-  if (!hasUnifiedEntityId()) {
-    try {
-      NboAttrLog::writeReferencedGone(*out, entityId());
-    } catch (Exception const&) {
-      // The adapter leaves all the same; the peer drops its copy with the connection.
-    }
-  }
+  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId());
   doRemountSelf(nullptr);
 }
 

@@ -227,6 +227,8 @@ TEST(ReferencedTargetTest, TheTopOfTheTargetsTreeIsAnnouncedOnItsOwnBeforeTheRef
     k.clear(*holder);
     s = Scene();
     EXPECT_FALSE(alive->mivNotifier()) << "the adapter held the target without a reference";
+    EXPECT_TRUE(withId(link.out->written(), -Miv::Wire::EntityAttr::orphan).empty()) << "the drain sends the release";
+    link.out->drain();
     auto const release = withId(link.out->written(), -Miv::Wire::EntityAttr::orphan);
     ASSERT_EQ(release.size(), 1u);
     EXPECT_EQ(release[0].entity(), top);
@@ -278,6 +280,28 @@ TEST(ReferencedTargetTest, TheReaderHoldsAnEqualEntityOutsideItsTopsAndLetsItGoW
     EXPECT_FALSE(m.reader->demuxer()->reactor(id));
     EXPECT_FALSE(k.get(*theirs));
     EXPECT_FALSE(readers->mivNotifier()) << "the reader's copy outlived its last reference";
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  });
+}
+
+// The writer's reference alone holds the target, and its setter drops it: the target goes before
+// the reference change is told, yet the release must reach the reader after that change, or the
+// reader's reference still holds the copy when the connection lets go of it.
+TEST(ReferencedTargetTest, TheReadersCopyGoesWhenTheWritersSetterDropsTheLastReference) {
+  eachCase([](Kind const& k, Scene& s, Ptr<Entity> const& holder) {
+    Mirror m;
+    if (s.mounted) m.writer->mount(s.mounted);
+    m.writer->mount(holder);
+    s = Scene();  // a tree's top goes here: its member, still named, is announced on its own
+    m.pump();
+    Ptr<Entity> theirs = m.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name()));
+    ASSERT_TRUE(theirs);
+    ASSERT_TRUE(k.get(*theirs));
+    Ptr<Entity::NotifieeConst> readers = watch(*topOf(k.get(*theirs)));
+    k.clear(*holder);
+    m.pump();
+    EXPECT_FALSE(k.get(*theirs));
+    EXPECT_FALSE(readers->mivNotifier()) << "the reader's copy outlived the writer's";
     EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   });
 }
