@@ -258,7 +258,9 @@ void ByteConnection::mount(Ptr<Entity> const& entity) {
   writeStep();
 }
 
-bool ByteConnection::wantsWrite() const noexcept { return isOpen() && out_->queued() > 0; }
+bool ByteConnection::wantsWrite() const noexcept {
+  return isOpen() && (out_->queued() > 0 || out_->releasesPending() > 0);
+}
 
 U64 ByteConnection::messagesTooLarge() const noexcept { return out_->tooLarge(); }
 

@@ -164,7 +164,8 @@ class ByteConnection : public Connection, public PtrInterface {
 
   int fd() const noexcept { return fd_; }
   bool isOpen() const noexcept { return fd_ >= 0; }
-  /// True while the output holds bytes the socket has not taken.
+  /// True while the output holds bytes the socket has not taken, or releases of referenced
+  /// entities for the next writeStep to write.
   bool wantsWrite() const noexcept;
   /// True when the last readStep stopped at its bound: complete frames may wait in the inbox,
   /// where poll(2) does not see them, and readStep should run again without waiting.

@@ -112,7 +112,9 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   EntityId const id = in.header().entityId();
   if (in.header().word != Wire::Word::change)
     throw AttrLogFormatException("referenced entity's release with record kind " + std::to_string(in.header().word));
-  if (!sa->mivReferenced())
+  // Only the side that announced the entity lets go of it: a release of an entity this side
+  // announced itself is the peer's to refuse, not to apply.
+  if (!sa->mivReferenced() || !sa->hasUnifiedEntityId())
     throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced for a reference");
   if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
   // The entity lives on while a reference of this side names it; the connection lets go, and

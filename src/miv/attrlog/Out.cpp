@@ -150,6 +150,7 @@ void Out::mivClear() noexcept {
   ready_.clear();
   waiting_.clear();
   firstPasses_.clear();
+  released_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -244,6 +245,10 @@ void Out::drain() {
     }
     wakeWaiting();
   }
+  if (!ready_.empty() || released_.empty()) return;
+  auto const released = std::move(released_);
+  released_.clear();
+  for (EntityId const& id : released) writeReferencedGone(*this, id);
 }
 
 Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {

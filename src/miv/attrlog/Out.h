@@ -130,6 +130,12 @@ class Out : public Connection::Out {
   void finishFirstPasses();
   /// Top entities whose first announcement is still going.
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
+  /// The referenced entity with id `id` is gone: its release (-136) is sent by the drain once
+  /// nothing is queued for the adapters, so that it follows the messages that let go of it (the
+  /// setter that drops the last reference notifies only after the entity went).
+  void referencedGoneIs(EntityId id) { released_.push_back(id); }
+  /// Releases that the next drain sends.
+  std::size_t releasesPending() const noexcept { return released_.size(); }
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
@@ -185,6 +191,7 @@ class Out : public Connection::Out {
   std::deque<Ptr<StreamAdapter>> ready_;
   std::vector<Ptr<StreamAdapter>> waiting_;
   std::vector<Ptr<StreamAdapter>> firstPasses_;
+  std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
   bool announced_ = false;
   bool draining_ = false;
 };

@@ -284,11 +284,8 @@ void Entity::MivNboAttrLogSa::onZeroReferences() {
   Ptr<NboAttrLog::Out> const out = nboAttrLogOut();
   if (!mivReferenced() || !out || !entityIdInitialized()) return;
   Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
-  try {
-    NboAttrLog::writeReferencedGone(*out, entityId());
-  } catch (Exception const&) {
-    // The adapter leaves all the same; the peer drops its copy with the connection.
-  }
+  // The release is the announcing side's to send: a copy received for a reference leaves quietly.
+  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId());
   doRemountSelf(nullptr);
 }
 

@@ -227,6 +227,8 @@ TEST(ReferencedTargetTest, TheTopOfTheTargetsTreeIsAnnouncedOnItsOwnBeforeTheRef
     k.clear(*holder);
     s = Scene();
     EXPECT_FALSE(alive->mivNotifier()) << "the adapter held the target without a reference";
+    EXPECT_TRUE(withId(link.out->written(), -Miv::Wire::EntityAttr::orphan).empty()) << "the drain sends the release";
+    link.out->drain();
     auto const release = withId(link.out->written(), -Miv::Wire::EntityAttr::orphan);
     ASSERT_EQ(release.size(), 1u);
     EXPECT_EQ(release[0].entity(), top);
@@ -278,6 +280,28 @@ TEST(ReferencedTargetTest, TheReaderHoldsAnEqualEntityOutsideItsTopsAndLetsItGoW
     EXPECT_FALSE(m.reader->demuxer()->reactor(id));
     EXPECT_FALSE(k.get(*theirs));
     EXPECT_FALSE(readers->mivNotifier()) << "the reader's copy outlived its last reference";
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  });
+}
+
+// The writer's reference alone holds the target, and its setter drops it: the target goes before
+// the reference change is told, yet the release must reach the reader after that change, or the
+// reader's reference still holds the copy when the connection lets go of it.
+TEST(ReferencedTargetTest, TheReadersCopyGoesWhenTheWritersSetterDropsTheLastReference) {
+  eachCase([](Kind const& k, Scene& s, Ptr<Entity> const& holder) {
+    Mirror m;
+    if (s.mounted) m.writer->mount(s.mounted);
+    m.writer->mount(holder);
+    s = Scene();  // a tree's top goes here: its member, still named, is announced on its own
+    m.pump();
+    Ptr<Entity> theirs = m.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name()));
+    ASSERT_TRUE(theirs);
+    ASSERT_TRUE(k.get(*theirs));
+    Ptr<Entity::NotifieeConst> readers = watch(*topOf(k.get(*theirs)));
+    k.clear(*holder);
+    m.pump();
+    EXPECT_FALSE(k.get(*theirs));
+    EXPECT_FALSE(readers->mivNotifier()) << "the reader's copy outlived the writer's";
     EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   });
 }
@@ -459,6 +483,28 @@ TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWa
   other.receive(referenced, -Miv::Wire::EntityAttr::orphan, Bytes());
   EXPECT_FALSE(other.demuxer->reactor(Miv::EntityId::of(referenced)));
   EXPECT_TRUE(other.demuxer->reactor(Miv::EntityId::of(mounted)));
+}
+
+TEST(ReferencedTargetTest, TheWriterRefusesAReleaseOfTheEntityItAnnouncedForAReference) {
+  // Only the announcing side lets go: a peer (read-only or writable) that sends -136 for the
+  // writer's own referenced entity must not unbind it, or the writer's later changes of the entity
+  // would stop travelling while its references still name it.
+  for (bool writable : {false, true}) {
+    SCOPED_TRACE(writable ? "writable" : "read-only");
+    Link link(writable);
+    Ptr<UserFpga> holder = new UserFpga("fpga0");
+    Ptr<RegisterGpo> const target = new RegisterGpo(15);
+    holder->pcieAccessGpoIs(target);
+    link.out->topIs(*holder, Flag::enabled, false);
+    link.out->drain();
+    Ptr<SaBase> const sa = adapterOn(*target, link.out);
+    ASSERT_TRUE(sa && sa->mivReferenced());
+    U64 const id = sa->entityId().value();
+    std::string const what = raised([&] { link.receive(id, -Miv::Wire::EntityAttr::orphan, Bytes()); });
+    EXPECT_NE(what.find("was not announced for a reference"), std::string::npos) << what;
+    EXPECT_EQ(link.demuxer->reactor(Miv::EntityId::of(id)), Ptr<SA>(sa.ptr()));
+    EXPECT_EQ(sa->nboAttrLogOut(), link.out);
+  }
 }
 
 }  // namespace
