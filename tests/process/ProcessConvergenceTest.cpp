@@ -139,6 +139,10 @@ class World {
   std::vector<Ptr<Gpo>> pins = {new Gpo(Name("pinA")), new Gpo(Name("pinB"))};
   /// What the changes since the last call did, for a failure's message.
   std::string did;
+  /// The reader may not hear the step's changes one by one: it is not connected, it stalls, or
+  /// the step drops the connection. References then never stay into what leaves the tree (see
+  /// the allowance for a reader that connects again, in the quiet point).
+  bool apart = true;
   /// The places of the entities removed or replaced since the last quiet point, quoted as the
   /// recorder quotes them but without the closing quote. A reader may have kept such an entity
   /// (a member removed and made again travels as one creation record, which finds the old
@@ -199,7 +203,7 @@ class World {
   /// Clears the references into `gone`, or now and then keeps them: they then name an entity
   /// that no mounted tree holds, which the writer announces on its own.
   void unlinkOrKeep(Miv::Entity const* gone) {
-    if (rng.chance(keptReferences)) return log("references into " + InvRyxDump::place(gone) + " kept");
+    if (!apart && rng.chance(keptReferences)) return log("references into " + InvRyxDump::place(gone) + " kept");
     unlinkInto(gone);
   }
   /// Notes that `e` leaves the tree (see `replaced`) and clears the references into it, or keeps them.
@@ -796,6 +800,7 @@ void World::blockChange() {
 void World::referencedLeaves() {
   // A bit that a reference names leaves its block while the references stay: they name an entity
   // that no mounted tree holds. Made again later under its position, it is another entity.
+  if (apart) return;
   PciRyx& r = *root;
   std::vector<Ptr<Miv::Entity>> named;
   auto add = [&](Miv::Entity* t) {
@@ -1101,6 +1106,7 @@ struct SeedRun {
       stalled = true;
       exact = false;
     }
+    world.apart = !connected || stalled || dropAt <= changes;
     for (U32 i = 0; i < changes; ++i) {
       if (i == dropAt) disconnect();
       world.change();
