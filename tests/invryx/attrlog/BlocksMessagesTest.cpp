@@ -45,16 +45,6 @@ using namespace Inventory;
 using Miv::Ptr;
 using SaBase = Miv::Entity::MivNboAttrLogSa;
 
-/// The text of the exception that `f` raises, empty when none.
-template <class F>
-std::string raised(F const& f) {
-  try {
-    f();
-  } catch (std::exception const& e) {
-    return e.what();
-  }
-  return {};
-}
 
 Ptr<SaBase> adapterOn(Link& link, Miv::Entity& e) { return e.mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out)); }
 

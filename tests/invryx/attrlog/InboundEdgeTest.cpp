@@ -24,16 +24,6 @@ Ptr<SaBase> adapterOn(Link& link, Miv::Entity& e) {
   return e.mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(link.out));
 }
 
-/// The text of the exception that `f` raises, empty when none.
-template <class F>
-std::string raised(F const& f) {
-  try {
-    f();
-  } catch (std::exception const& e) {
-    return e.what();
-  }
-  return {};
-}
 
 TEST(InboundEdgeTest, AReceivedValueIsAppliedAndNothingGoesBack) {
   Link link;

@@ -25,6 +25,17 @@ namespace InvRyxTest {
 
 using Flag = Miv::StreamAdapter::Flag;
 
+/// The text of the exception that `f` raises, empty when none.
+template <class F>
+std::string raised(F const& f) {
+  try {
+    f();
+  } catch (std::exception const& e) {
+    return e.what();
+  }
+  return {};
+}
+
 /// Reads a message's payload in order, in the wire's byte order.
 class Payload {
  public:

@@ -35,16 +35,6 @@ using Miv::Ptr;
 using SA = Miv::StreamAdapter;
 using SaBase = Entity::MivNboAttrLogSa;
 
-/// The text of the exception that `f` raises, empty when none.
-template <class F>
-std::string raised(F const& f) {
-  try {
-    f();
-  } catch (std::exception const& e) {
-    return e.what();
-  }
-  return {};
-}
 
 Ptr<SaBase> adapterOn(Entity const& e, Ptr<Miv::NboAttrLog::Out> const& out) {
   return const_cast<Entity&>(e).mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(out));

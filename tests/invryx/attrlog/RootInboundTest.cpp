@@ -21,15 +21,6 @@ using SaBase = Miv::Entity::MivNboAttrLogSa;
 using SA = Miv::StreamAdapter;
 using Hardware::KobusAccelId;
 
-template <class F>
-std::string raised(F const& f) {
-  try {
-    f();
-  } catch (std::exception const& e) {
-    return e.what();
-  }
-  return {};
-}
 
 /// The callbacks of the controller that a reactor other than the attribute log hears.
 struct Heard : PciRyx::NotifieeConst {

@@ -42,16 +42,6 @@ class SensorWithSetters : public RyxTempSensor {
   void log(Miv::AttributeId id) { calls.push_back(id); }
 };
 
-/// The text of the exception that `f` raises, empty when none.
-template <class F>
-std::string raised(F const& f) {
-  try {
-    f();
-  } catch (std::exception const& e) {
-    return e.what();
-  }
-  return {};
-}
 
 Bytes text(std::string const& s) { return Bytes().u32(static_cast<U32>(s.size())).u32(0).str(s); }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include <invryx/attrlog/WireDocText.h>
 #include <invryx/attrlog/WireStreams.h>
 
 namespace {
@@ -16,14 +17,6 @@ namespace {
 using namespace InvRyxTest;
 namespace NA = Miv::NboAttrLog;
 
-std::string wireDoc() {
-  auto const path = std::filesystem::path(__FILE__).parent_path() / "../../../docs/wire.md";
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 /// The lines of each fenced block that follows a marker line `<!-- KIND: NAME -->`, by name.
 std::map<std::string, std::vector<std::string>> blocks(std::string const& doc, std::string const& kind) {

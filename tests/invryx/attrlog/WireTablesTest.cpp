@@ -20,18 +20,13 @@
 #include <siblings/Inventory/attrlog/PciFpga.h>
 #include <siblings/Inventory/attrlog/Port.h>
 
+#include <invryx/attrlog/WireDocText.h>
+
 namespace {
 
 namespace PA = Pattern::AttrLog;
+using InvRyxTest::wireDoc;
 
-std::string wireDoc() {
-  auto const path = std::filesystem::path(__FILE__).parent_path() / "../../../docs/wire.md";
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string fullName(PA::TypeLog const& log) { return log.type()->fullTypeName().str(); }
 
