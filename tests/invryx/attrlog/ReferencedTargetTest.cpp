@@ -532,3 +532,38 @@ TEST(ReferencedTargetTest, ABitThatLeftItsBlockWhileConnectedStaysOneEntityOnThe
 }
 
 }  // namespace
+
+namespace {
+
+// A block leaves its tree while a reader is connected and a reference still names one of its
+// bits; both sides keep the block alive. The bit then leaves that block. The writer withdrew the
+// block's adapters when it left, and the reference is not sent again, so nothing tells the reader:
+// its copy of the bit stays in its copy of the block. Disabled until an entity that left its tree
+// while references of the connection name it is served on its own.
+TEST(ReferencedTargetTest, DISABLED_ABitThatLeavesABlockOutsideEveryTreeLeavesTheReadersCopyToo) {
+  Mirror m;
+  Ptr<InvFpgaBogon> bogon = new InvFpgaBogon("bogon");
+  Ptr<RegisterGpoBlock> rgb = bogon->dummyRegisterGpoBlockIs(Miv::Name("rg"), 0x200);
+  Ptr<RegisterGpo> bit = rgb->bitIs(15);
+  Ptr<UserFpga> holder = new UserFpga("fpga0");
+  holder->pcieAccessGpoIs(bit);
+  m.writer->mount(bogon);
+  m.writer->mount(holder);
+  m.pump();
+  auto theirs = [&] { return m.received<UserFpga>("Inventory::UserFpga", "fpga0")->pcieAccessGpo(); };
+  ASSERT_TRUE(theirs());
+  Ptr<Entity> const theirBlock = theirs()->parent();  // the reader keeps its copy of the block too
+  ASSERT_TRUE(theirBlock);
+
+  bogon->dummyRegisterGpoBlockDel(Miv::Name("rg"));
+  m.pump();
+  ASSERT_EQ(InvRyxDump::place(theirs().ptr()), InvRyxDump::place(bit.ptr()));
+
+  rgb->bitDel(15);
+  m.pump();
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  EXPECT_FALSE(bit->parent());
+  EXPECT_FALSE(theirs()->parent()) << "the reader's bit stays in " << InvRyxDump::place(theirBlock.ptr());
+}
+
+}  // namespace
