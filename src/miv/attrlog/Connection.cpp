@@ -117,19 +117,9 @@ Replica::Handle::Handle(Entity const& e) {
   notifierIs(Ptr<PtrInterface const>(&e));
 }
 
-Entity* Replica::Kept::entity() const noexcept {
-  return held ? held.ptr() : const_cast<Entity*>(handle->mivNotifier());
-}
-
-Replica::Kept* Replica::kept(Entity const& e) {
-  for (auto& [key, k] : referenced_)
-    if (k.entity() == &e) return &k;
-  return nullptr;
-}
-
 void Replica::mivEntityIs(String8 const& typeName, Ptr<Entity> const& e) {
   entities_[replicaKey(typeName, String8(e->name()))] = e;
-  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity() == e.ptr(); });
+  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity == e; });
 }
 
 namespace {
@@ -138,50 +128,56 @@ std::string referencedKey(String8 const& typeName, std::string_view params) { re
 
 Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name, std::string_view params,
                                    Ptr<Out const> const& out) const {
+  auto const free = [&](Entity const* e) { return e && !e->parent() && !e->mivNboAttrLogSa(out); };
   if (Ptr<Entity> top = entity(typeName, name); top && !top->mivNboAttrLogSa(out)) return top;
   auto [from, to] = referenced_.equal_range(referencedKey(typeName, params));
   for (auto it = from; it != to; ++it)
-    if (Entity* e = it->second.entity(); e && !e->parent() && !e->mivNboAttrLogSa(out)) return e;
+    if (free(it->second.entity.ptr())) return it->second.entity;
+  for (auto const& h : left_) {
+    Entity* const e = const_cast<Entity*>(h->mivNotifier());
+    if (!free(e) || !e->fwkType() || e->fwkType()->fullTypeName().view() != typeName.view()) continue;
+    if (e->fwkType()->mivOrphanParams(*e) == params) return e;
+  }
   return nullptr;
 }
 
 void Replica::mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e) {
-  if (Kept* k = kept(*e)) {
-    k->held = e;
-    k->handle = nullptr;
-    k->connection = connection_;
+  for (auto& [key, k] : referenced_) {
+    if (k.entity != e) continue;
+    k.connection = connection_;
     return;
   }
-  // What a connection keeps and nothing else holds would pile up on a long connection: it goes
-  // whenever the map has doubled.
-  if (referenced_.size() >= 2 * prunedAt_ + 16) pruneKept(false);
-  referenced_.emplace(referencedKey(typeName, params), Kept{e, nullptr, connection_});
+  pruneWhenDoubled();
+  referenced_.emplace(referencedKey(typeName, params), Kept{e, connection_});
 }
 
-void Replica::mivLeftIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e) {
-  if (kept(*e)) return;
-  if (referenced_.size() >= 2 * prunedAt_ + 16) pruneKept(false);
-  referenced_.emplace(referencedKey(typeName, params), Kept{nullptr, new Handle(*e), connection_});
+void Replica::mivLeftIs(Entity const& e) {
+  pruneWhenDoubled();
+  left_.push_back(new Handle(e));
 }
 
 void Replica::mivReferencedDel(Entity const& e) {
-  std::erase_if(referenced_, [&](auto const& entry) {
-    return entry.second.held.ptr() == &e && e.references() == 1;
-  });
+  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity.ptr() == &e && e.references() == 1; });
 }
 
 void Replica::mivConnectionClosed() {
-  pruneKept(true);
+  prune(true);
   ++connection_;
 }
 
-void Replica::pruneKept(bool all) {
+void Replica::pruneWhenDoubled() {
+  // What a long connection keeps and nothing else holds would pile up: it goes whenever the
+  // entries have doubled since the last pruning.
+  if (referenced_.size() + left_.size() >= 2 * prunedAt_ + 16) prune(false);
+}
+
+void Replica::prune(bool all) {
   std::erase_if(referenced_, [&](auto const& entry) {
     Kept const& k = entry.second;
-    if (!k.held) return k.entity() == nullptr;
-    return (all || k.connection == connection_) && k.held->references() == 1;
+    return (all || k.connection == connection_) && k.entity->references() == 1;
   });
-  prunedAt_ = referenced_.size();
+  std::erase_if(left_, [](Ptr<Handle> const& h) { return h->mivNotifier() == nullptr; });
+  prunedAt_ = referenced_.size() + left_.size();
 }
 
 }  // namespace NboAttrLog

@@ -87,8 +87,8 @@ class Replica : public PtrInterface {
   /// a connection serves it or something besides the replica holds it.
   void mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e);
   /// Remembers `e`, a received entity that left its tree, while references of this side keep it
-  /// alive: the replica does not hold it.
-  void mivLeftIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e);
+  /// alive: the replica does not hold it, and reads its parameters only when a record asks.
+  void mivLeftIs(Entity const& e);
   /// Lets go of `e` if nothing but the replica holds it.
   void mivReferencedDel(Entity const& e);
   /// The connection closes: lets go of the kept entities that nothing but the replica holds (so
@@ -102,16 +102,18 @@ class Replica : public PtrInterface {
    public:
     explicit Handle(Entity const& e);
   };
+  /// An entity received for a reference, held, with the connection that last took it (a count
+  /// of closes).
   struct Kept {
-    Ptr<Entity> held;     ///< received for a reference: held
-    Ptr<Handle> handle;   ///< left its tree: only known
-    U64 connection;       ///< the connection that kept it (a count of closes)
-    Entity* entity() const noexcept;
+    Ptr<Entity> entity;
+    U64 connection;
   };
-  Kept* kept(Entity const& e);
-  /// Lets go of what the replica alone holds, of the current connection only unless `all`.
-  void pruneKept(bool all);
-  std::multimap<std::string, Kept> referenced_;
+  /// Lets go of what the replica alone holds, of the current connection only unless `all`, and
+  /// of the handles whose entities are gone.
+  void prune(bool all);
+  void pruneWhenDoubled();
+  std::multimap<std::string, Kept> referenced_;  ///< by type and parameter bytes
+  std::vector<Ptr<Handle>> left_;                ///< received entities that left their trees
   U64 connection_ = 0;
   std::size_t prunedAt_ = 0;  ///< entries after the last pruning
   Arrival arrival_;

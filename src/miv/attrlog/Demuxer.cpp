@@ -127,9 +127,7 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
 }
 
 void Demuxer::receivedEntityLeft(Entity& e) {
-  MivType const* const type = e.fwkType();
-  if (!replica_ || !type) return;
-  replica_->mivLeftIs(String8(type->fullTypeName()), type->mivOrphanParams(e), Ptr<Entity>(&e));
+  if (replica_) replica_->mivLeftIs(e);
 }
 
 void Demuxer::receiveOrphan(In& in) {
