@@ -168,10 +168,17 @@ void Replica::mivConnectionClosed() {
 void Replica::pruneWhenDoubled() {
   // What a long connection keeps and nothing else holds would pile up: it goes whenever the
   // entries have doubled since the last pruning.
-  if (referenced_.size() + left_.size() >= 2 * prunedAt_ + 16) prune(false);
+  if (!pruning_ && referenced_.size() + left_.size() >= 2 * prunedAt_ + 16) prune(false);
 }
 
 void Replica::prune(bool all) {
+  // A copy let go here may free a tree whose members leave it and are remembered meanwhile
+  // (mivLeftIs): they are added to the handles, which this pruning walks only afterwards.
+  pruning_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{pruning_};
   std::erase_if(referenced_, [&](auto const& entry) {
     Kept const& k = entry.second;
     return (all || k.connection == connection_) && k.entity->references() == 1;

@@ -116,6 +116,7 @@ class Replica : public PtrInterface {
   std::vector<Ptr<Handle>> left_;                ///< received entities that left their trees
   U64 connection_ = 0;
   std::size_t prunedAt_ = 0;  ///< entries after the last pruning
+  bool pruning_ = false;      ///< an entity let go may take others with it: no pruning inside
   Arrival arrival_;
 };
 
