@@ -27,11 +27,6 @@ namespace {
 
 [[noreturn]] void systemError(std::string const& what) { throwRangeException(what + ": " + std::strerror(errno)); }
 
-U32 getBig32(char const* p) noexcept {
-  auto const* b = reinterpret_cast<unsigned char const*>(p);
-  return (U32(b[0]) << 24) | (U32(b[1]) << 16) | (U32(b[2]) << 8) | U32(b[3]);
-}
-
 void nonBlocking(int fd) {
   int const flags = fcntl(fd, F_GETFL, 0);
   if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) systemError("fcntl");
@@ -326,7 +321,7 @@ bool ByteConnection::applyFrames(U32& budget) {
     at = Wire::greetingSize;
   }
   while (isOpen() && budget > 0 && inboxUsed_ - at >= Wire::frameLengthSize) {
-    U32 const length = getBig32(inbox_.data() + at);
+    U32 const length = Wire::big32At(inbox_.data() + at);
     if (length < Wire::minimumMessage || length > options_.maxMessageSize) {
       close("the peer sent a frame of " + std::to_string(length) + " bytes (accepted: " +
             std::to_string(Wire::minimumMessage) + " to " + std::to_string(options_.maxMessageSize) + ")");

@@ -225,9 +225,7 @@ void receiveMessage(In& in, U8* message, std::size_t length) {
   if (message[Wire::headerSize] != Wire::Token::payloadBegin || message[length - 1] != Wire::Token::payloadEnd)
     throw AttrLogFormatException("attribute-log message without its transaction tokens");
   // The header lies within the length checked above: its fields are read from the frame at once.
-  auto big32 = [message](std::size_t at) {
-    return (U32(message[at]) << 24) | (U32(message[at + 1]) << 16) | (U32(message[at + 2]) << 8) | U32(message[at + 3]);
-  };
+  auto big32 = [message](std::size_t at) { return Wire::big32At(message + at); };
   MsgHeader h;
   h.entityIdLow = big32(0);
   h.entityIdHigh = big32(4);

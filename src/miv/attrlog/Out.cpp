@@ -22,11 +22,6 @@ void putBigAt(char* at, U32 v) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(v >> (8 * (3 - i)));
 }
 
-U32 getBigAt(char const* at) noexcept {
-  auto const* b = reinterpret_cast<unsigned char const*>(at);
-  return (U32(b[0]) << 24) | (U32(b[1]) << 16) | (U32(b[2]) << 8) | U32(b[3]);
-}
-
 }  // namespace
 
 void Out::Bytes::grow(std::size_t n) {
@@ -75,8 +70,8 @@ void Out::tokenIs(TransactToken token) {
     // The peer would close the connection on such a frame: it goes no further than here, and the
     // writer's next message starts from a clean stream.
     char const* h = buffer_.data() + open_ + Wire::frameLengthSize;
-    EntityId const id{getBigAt(h), getBigAt(h + 4)};
-    auto const attr = static_cast<AttributeId>(getBigAt(h + 8));
+    EntityId const id{Wire::big32At(h), Wire::big32At(h + 4)};
+    auto const attr = static_cast<AttributeId>(Wire::big32At(h + 8));
     messageAbandon();
     ++tooLarge_;
     if (tooLargeTold_)

@@ -14,6 +14,12 @@ inline constexpr char magic[4] = {'R', 'Y', 'X', 'L'};
 inline constexpr U16 version = 1;
 inline constexpr std::size_t greetingSize = 8;  ///< magic, version, 2 bytes reserved (0)
 
+/// The 32-bit number in network byte order at `at` (a length field, a header's field).
+inline U32 big32At(void const* at) noexcept {
+  auto const* b = static_cast<unsigned char const*>(at);
+  return (U32(b[0]) << 24) | (U32(b[1]) << 16) | (U32(b[2]) << 8) | U32(b[3]);
+}
+
 /// The frame's length field: the bytes of the message that follows.
 inline constexpr std::size_t frameLengthSize = 4;
 /// Header: entity id low and high word, attribute id, variable-length flag, fixed length,
