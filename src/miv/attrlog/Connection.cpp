@@ -97,89 +97,34 @@ std::string replicaKey(String8 const& typeName, String8 const& name) { return ty
 }  // namespace
 
 Ptr<Entity> Replica::entity(String8 const& typeName, String8 const& name) const {
-  auto it = entities_.find(replicaKey(typeName, name));
-  return it == entities_.end() ? nullptr : it->second;
+  auto it = tops_.find(replicaKey(typeName, name));
+  return it == tops_.end() ? nullptr : it->second.entity;
 }
 
 std::vector<Ptr<Entity>> Replica::entities() const {
+  std::vector<std::pair<std::string_view, Entity*>> keyed;
+  keyed.reserve(tops_.size());
+  for (auto const& [key, top] : tops_) keyed.emplace_back(key, top.entity.ptr());
+  std::sort(keyed.begin(), keyed.end());
   std::vector<Ptr<Entity>> all;
-  for (auto const& [key, e] : entities_) all.push_back(e);
+  all.reserve(keyed.size());
+  for (auto const& [key, e] : keyed) all.emplace_back(e);
   return all;
 }
 
-Replica::Handle::Handle(Entity const& e) {
-  isWeakReferenceIs(true);  // before it has a notifier: no count is taken
-  notifierIs(Ptr<PtrInterface const>(&e));
+Demuxer const* Replica::mivServer(String8 const& typeName, String8 const& name) const {
+  auto it = tops_.find(replicaKey(typeName, name));
+  return it == tops_.end() ? nullptr : it->second.server;
 }
 
-void Replica::mivEntityIs(String8 const& typeName, Ptr<Entity> const& e) {
-  entities_[replicaKey(typeName, String8(e->name()))] = e;
-  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity == e; });
+void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server) {
+  tops_[replicaKey(typeName, String8(e->name()))] = Top{e, server};
+  if (arrival_) arrival_(e);
 }
 
-namespace {
-std::string referencedKey(String8 const& typeName, std::string_view params) { return typeName.str() + '\0' + std::string(params); }
-}  // namespace
-
-Ptr<Entity> Replica::mivReferenced(String8 const& typeName, String8 const& name, std::string_view params,
-                                   Ptr<Out const> const& out) const {
-  auto const free = [&](Entity const* e) { return e && !e->parent() && !e->mivNboAttrLogSa(out); };
-  if (Ptr<Entity> top = entity(typeName, name); top && !top->mivNboAttrLogSa(out)) return top;
-  auto [from, to] = referenced_.equal_range(referencedKey(typeName, params));
-  for (auto it = from; it != to; ++it)
-    if (free(it->second.entity.ptr())) return it->second.entity;
-  for (auto const& h : left_) {
-    Entity* const e = const_cast<Entity*>(h->mivNotifier());
-    if (!free(e) || !e->fwkType() || e->fwkType()->fullTypeName().view() != typeName.view()) continue;
-    if (e->fwkType()->mivOrphanParams(*e) == params) return e;
-  }
-  return nullptr;
-}
-
-void Replica::mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e) {
-  for (auto& [key, k] : referenced_) {
-    if (k.entity != e) continue;
-    k.connection = connection_;
-    return;
-  }
-  pruneWhenDoubled();
-  referenced_.emplace(referencedKey(typeName, params), Kept{e, connection_});
-}
-
-void Replica::mivLeftIs(Entity const& e) {
-  pruneWhenDoubled();
-  left_.push_back(new Handle(e));
-}
-
-void Replica::mivReferencedDel(Entity const& e) {
-  std::erase_if(referenced_, [&](auto const& entry) { return entry.second.entity.ptr() == &e && e.references() == 1; });
-}
-
-void Replica::mivConnectionClosed() {
-  prune(true);
-  ++connection_;
-}
-
-void Replica::pruneWhenDoubled() {
-  // What a long connection keeps and nothing else holds would pile up: it goes whenever the
-  // entries have doubled since the last pruning.
-  if (!pruning_ && referenced_.size() + left_.size() >= 2 * prunedAt_ + 16) prune(false);
-}
-
-void Replica::prune(bool all) {
-  // A copy let go here may free a tree whose members leave it and are remembered meanwhile
-  // (mivLeftIs): they are added to the handles, which this pruning walks only afterwards.
-  pruning_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{pruning_};
-  std::erase_if(referenced_, [&](auto const& entry) {
-    Kept const& k = entry.second;
-    return (all || k.connection == connection_) && k.entity->references() == 1;
-  });
-  std::erase_if(left_, [](Ptr<Handle> const& h) { return h->mivNotifier() == nullptr; });
-  prunedAt_ = referenced_.size() + left_.size();
+void Replica::mivServerGone(Demuxer const* server) noexcept {
+  for (auto& [key, top] : tops_)
+    if (top.server == server) top.server = nullptr;
 }
 
 }  // namespace NboAttrLog
@@ -381,10 +326,6 @@ void ByteConnection::close(std::string const& reason) {
   fd_ = -1;
   moreToRead_ = false;
   closeReason_ = reason;
-  // What the replica alone holds and this connection does not serve goes: kept entities that an
-  // earlier connection left and this one neither took nor referenced. What this one serves stays
-  // for the next.
-  replica_->mivConnectionClosed();
   demuxer_->clear();
   out_->mivClear();
 }

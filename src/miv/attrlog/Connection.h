@@ -28,7 +28,7 @@
 // an earlier connection. See docs/wire.md for the order of a connection's first messages.
 #include <cstddef>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,63 +60,37 @@ namespace NboAttrLog {
 
 /// The top entities a reader received, kept across connections: a reconnecting reader finds
 /// its replica here and the writer's first announcement sweeps only what is gone.
+///
+/// Only top entities are kept here, by type and name, each with the connection that serves it
+/// now. An entity received for a reference (an orphan record with word 153) or one that left its
+/// tree is no top entity: the binding of its id on the connection that announced it holds it,
+/// from its record to its release (-136) or the connection's close, and nothing else of the
+/// replica does.
 class Replica : public PtrInterface {
  public:
   using Arrival = std::function<void(Ptr<Entity> const&)>;
 
   /// The received top entity of that type ("Inventory::UserFpga") and name, or null.
   Ptr<Entity> entity(String8 const& typeName, String8 const& name) const;
+  /// Every top entity, in the order of their types' and names' bytes.
   std::vector<Ptr<Entity>> entities() const;
   /// Told of each top entity when it arrives, first time or again, before its state is applied.
   void onArrivalIs(Arrival a) { arrival_ = std::move(a); }
 
-  void mivEntityIs(String8 const& typeName, Ptr<Entity> const& e);
-  void mivArrived(Ptr<Entity> const& e) const {
-    if (arrival_) arrival_(e);
-  }
-
-  /// The entity to take for an orphan record of an entity that a reference names (the writer
-  /// holds it in no mounted tree), of type `typeName` and name `name`, whose parameters are the
-  /// record's bytes `params`: the top entity of that type and name, else one kept (from an
-  /// earlier connection, or since it left its tree) with those very parameters and no owner;
-  /// either only while `out` does not serve it. Null when there is none. What the connection
-  /// then sends makes it the writer's again.
-  Ptr<Entity> mivReferenced(String8 const& typeName, String8 const& name, std::string_view params,
-                            Ptr<NboAttrLog::Out const> const& out) const;
-  /// Keeps `e`, received for a reference, of type `typeName` with the parameters `params`, while
-  /// a connection serves it or something besides the replica holds it.
-  void mivReferencedIs(String8 const& typeName, std::string_view params, Ptr<Entity> const& e);
-  /// Remembers `e`, a received entity that left its tree, while references of this side keep it
-  /// alive: the replica does not hold it, and reads its parameters only when a record asks.
-  void mivLeftIs(Entity const& e);
-  /// Lets go of `e` if nothing but the replica holds it.
-  void mivReferencedDel(Entity const& e);
-  /// The connection closes: lets go of the kept entities that nothing but the replica holds (so
-  /// that neither this connection served nor a reference names); the rest wait for the next.
-  void mivConnectionClosed();
+  /// The connection (its demultiplexer) that serves the top entity of that type and name, or
+  /// null when none does.
+  Demuxer const* mivServer(String8 const& typeName, String8 const& name) const;
+  /// `e` is the top entity of its type and name, served by `server`; told to the arrival callback.
+  void mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server);
+  /// The connection of `server` closed: it serves nothing any more.
+  void mivServerGone(Demuxer const* server) noexcept;
 
  private:
-  std::map<std::string, Ptr<Entity>> entities_;
-  /// A weak handle: a reactor that hears nothing and holds no reference.
-  class Handle final : public Entity::NotifieeConst {
-   public:
-    explicit Handle(Entity const& e);
-  };
-  /// An entity received for a reference, held, with the connection that last took it (a count
-  /// of closes).
-  struct Kept {
+  struct Top {
     Ptr<Entity> entity;
-    U64 connection;
+    Demuxer const* server = nullptr;
   };
-  /// Lets go of what the replica alone holds, of the current connection only unless `all`, and
-  /// of the handles whose entities are gone.
-  void prune(bool all);
-  void pruneWhenDoubled();
-  std::multimap<std::string, Kept> referenced_;  ///< by type and parameter bytes
-  std::vector<Ptr<Handle>> left_;                ///< received entities that left their trees
-  U64 connection_ = 0;
-  std::size_t prunedAt_ = 0;  ///< entries after the last pruning
-  bool pruning_ = false;      ///< an entity let go may take others with it: no pruning inside
+  std::unordered_map<std::string, Top> tops_;
   Arrival arrival_;
 };
 

@@ -29,8 +29,12 @@ Ptr<StreamAdapter> Demuxer::reactor(EntityId id) const { return adapters_.find(i
 void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
   Ptr<StreamAdapter> bound = adapters_.find(id.value());
   if (bound && bound != sa) {
-    if (bound->mivNotifierEntity()) throwBound(id);
-    bound->mivConnectionGone();  // an adapter whose entity is gone gives its id up
+    // An adapter whose entity is gone gives its id up, and so does a kept copy of the peer's (one
+    // announced for a reference, or one that left its tree): a peer that names the id for another
+    // entity let go of the one it named before.
+    bool const kept = bound->mivReferenced() && bound->hasUnifiedEntityId();
+    if (bound->mivNotifierEntity() && !kept) throwBound(id);
+    bound->mivConnectionGone();
   }
   adapters_.set(id.value(), sa);
   if (out_) out_->entityIdAnnounced();
@@ -86,6 +90,7 @@ bool Demuxer::checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collecti
 
 void Demuxer::clear() noexcept {
   flowIns_.clear();
+  if (replica_) replica_->mivServerGone(this);
   adapters_.takeAll([](Ptr<StreamAdapter>& sa) { sa->mivConnectionGone(); });
 }
 
@@ -112,33 +117,30 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   EntityId const id = in.header().entityId();
   if (in.header().word != Wire::Word::change)
     throw AttrLogFormatException("referenced entity's release with record kind " + std::to_string(in.header().word));
-  // Only the side that announced the entity lets go of it: a release of an entity this side
+  // Only the side that announced an entity lets go of it: a release of an entity this side
   // announced itself is the peer's to refuse, not to apply.
-  if (!sa->mivReferenced() || !sa->hasUnifiedEntityId())
-    throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced for a reference");
+  if (!sa->hasUnifiedEntityId())
+    throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced by the peer");
   if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
-  // The entity lives on while a reference of this side names it; the connection lets go, and
-  // so does the replica once the adapter has gone and nothing else holds the entity.
-  Entity const* const copy = sa->mivNotifierEntity();
+  // The binding lets go of the copy; it lives on while a reference or the application holds
+  // it. Its children keep their own bindings: the peer releases each that it let go of.
   reactorDel(id);
   sa->mivConnectionGone();
-  sa = nullptr;
-  if (replica_ && copy) replica_->mivReferencedDel(*copy);
 }
 
-void Demuxer::receivedEntityLeft(Entity& e) {
-  if (replica_) replica_->mivLeftIs(e);
-}
-
-void Demuxer::receiveOrphan(In& in) {
-  if (in.header().word != Wire::Word::change && in.header().word != Wire::Word::referenced)
-    throw AttrLogFormatException("orphan record with record kind " + std::to_string(in.header().word));
-  // A side that mounts entities for a read-only peer takes no entity from it: each would cost
-  // memory and accept the peer's updates.
-  if (out_ && out_->mounting() && !out_->writable())
-    throwInternalException("write-update from readonly proxy: orphan record peerName: " + out_->peerName().str());
-  if (in.nextU8() != Wire::sectionMark || in.nextU8() != 1) throw AttrLogFormatException("orphan record without its type names");
+/// The type names and constructor parameters of an orphan record, read up to its entity id.
+struct OrphanRecord {
   String8 typeName;
+  MivType const* type = nullptr;
+  std::size_t paramsAt = 0;
+  std::size_t paramsEnd = 0;
+};
+
+namespace {
+
+OrphanRecord readTypeNames(In& in) {
+  if (in.nextU8() != Wire::sectionMark || in.nextU8() != 1) throw AttrLogFormatException("orphan record without its type names");
+  OrphanRecord r;
   for (;;) {
     U8 const n = in.nextU8();
     if (n == Wire::sectionMark) {
@@ -147,54 +149,74 @@ void Demuxer::receiveOrphan(In& in) {
     }
     if (n == 0) throw AttrLogFormatException("orphan record with an empty type name");
     String8 const name = in.nextChars(n);
-    if (typeName.empty()) typeName = name;
+    if (r.typeName.empty()) r.typeName = name;
   }
-  if (typeName.empty()) throw AttrLogFormatException("orphan record without a type name");
-  MivType const* type = MivType::typeNode(Name(typeName));
-  if (!type) throw AttrLogFormatException("orphan record of unknown type " + typeName.str());
+  if (r.typeName.empty()) throw AttrLogFormatException("orphan record without a type name");
+  r.type = MivType::typeNode(Name(r.typeName));
+  if (!r.type) throw AttrLogFormatException("orphan record of unknown type " + r.typeName.str());
+  return r;
+}
+
+}  // namespace
+
+void Demuxer::receiveOrphan(In& in) {
+  U32 const word = in.header().word;
+  if (word != Wire::Word::change && word != Wire::Word::referenced)
+    throw AttrLogFormatException("orphan record with record kind " + std::to_string(word));
+  // A side that mounts entities for a read-only peer takes no entity from it: each would cost
+  // memory and accept the peer's updates.
+  if (out_ && out_->mounting() && !out_->writable())
+    throwInternalException("write-update from readonly proxy: orphan record peerName: " + out_->peerName().str());
+  OrphanRecord r = readTypeNames(in);
   U32 const bits = StreamAdapter::Flag::enabled | (out_ && out_->writable() ? 0 : StreamAdapter::Flag::readOnlyCheck);
-  std::size_t const paramsAt = in.position();
-  Ptr<Entity> fresh = type->newEntity(Ptr<In>(&in), bits, 1, nullptr);
-  if (!fresh) throw AttrLogFormatException("type " + typeName.str() + " has no attribute log");
-  std::size_t const paramsEnd = in.position();
-  in.positionIs(paramsAt);
-  String8 const params = in.nextChars(paramsEnd - paramsAt);
+  r.paramsAt = in.position();
+  Ptr<Entity> fresh = r.type->newEntity(Ptr<In>(&in), bits, 1, nullptr);
+  if (!fresh) throw AttrLogFormatException("type " + r.typeName.str() + " has no attribute log");
+  r.paramsEnd = in.position();
   if (in.nextU8() != Wire::sectionMark || in.nextU8() != 4) throw AttrLogFormatException("orphan record without its entity id");
   EntityId const id = in.nextEntityId();
   if (id.isNull() || id == EntityId::of(Wire::orphanRecordId))
     throw AttrLogFormatException("orphan record with entity id " + std::to_string(id.value()));
   if (in.remaining() != 0) throw AttrLogFormatException("orphan record with bytes after its entity id");
-  // An entity announced for a reference is no top entity of the replica: it lives while the
-  // connection announces it or a reference names it.
-  bool const referenced = in.header().word == Wire::Word::referenced;
-  String8 const name(fresh->name());
-  Ptr<Entity> entity;
-  if (replica_)
-    entity = referenced ? replica_->mivReferenced(typeName, name, params.view(), Ptr<Out const>(out_))
-                        : replica_->entity(typeName, name);
+  // An entity announced for a reference is always a new one, held by its binding alone; a top
+  // entity's record may take what the replica holds (topFor).
+  bool const referenced = word == Wire::Word::referenced;
+  if (referenced && reactor(id) && reactor(id)->mivNotifierEntity()) throwBound(id);
+  Ptr<Entity> entity = referenced ? nullptr : topFor(in, r, *fresh, id);
   if (!entity) entity = fresh;
-  // An id that another live entity holds is refused before the entity is kept or told of; an
-  // entity first announced for a reference and now mounted by the peer stays the one its
-  // references name.
-  if (Ptr<StreamAdapter> bound = reactor(id)) {
-    Entity* holder = bound->mivNotifierEntity();
-    if (holder && holder != entity.ptr()) {
-      if (!bound->mivReferenced() || referenced || holder->fwkType() != fresh->fwkType() ||
-          holder->name() != fresh->name())
-        throwBound(id);
-      entity = holder;
-    }
-  }
-  if (replica_ && referenced) replica_->mivReferencedIs(typeName, params.view(), entity);
-  if (replica_ && !referenced) {
-    replica_->mivEntityIs(typeName, entity);
-    replica_->mivArrived(entity);
-  }
+  if (replica_ && !referenced) replica_->mivTopIs(r.typeName, entity, this);
   if (!out_) return;
   Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, Ptr<Out>(out_), nullptr);
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);
   sa->doEntityIdIs(id, Ptr<Demuxer>(this), true);
+}
+
+Ptr<Entity> Demuxer::topFor(In& in, OrphanRecord const& r, Entity const& fresh, EntityId id) {
+  // A record for an id that this connection binds already: only the peer's mount of what it
+  // announced for a reference (or of what left its tree) names it again, and the copy that
+  // references name becomes the top entity.
+  Ptr<Entity> holder;
+  if (Ptr<StreamAdapter> bound = reactor(id); bound && bound->mivNotifierEntity()) {
+    holder = bound->mivNotifierEntity();
+    if (!bound->mivReferenced() || holder->fwkType() != fresh.fwkType() || holder->name() != fresh.name()) throwBound(id);
+  }
+  if (!replica_) return holder;
+  String8 const name(fresh.name());
+  Ptr<Entity> const top = replica_->entity(r.typeName, name);
+  // A top entity that a connection serves is that connection's: the record is refused.
+  if (top && top != holder)
+    if (Demuxer const* server = replica_->mivServer(r.typeName, name))
+      throw AttrLogEntityException(r.typeName.str() + " \"" + name.str() + "\" is served by " +
+                                   (server == this ? "this connection" : "another connection"));
+  if (holder || !top) return holder;
+  // Over a reconnect the replica's top entity is taken when its parameters are the record's;
+  // one made with other parameters gives way to a new entity, as a child does.
+  std::size_t const back = in.position();
+  in.positionIs(r.paramsAt);
+  String8 const params = in.nextChars(r.paramsEnd - r.paramsAt);
+  in.positionIs(back);
+  return r.type->mivOrphanParams(*top) == params.view() ? top : nullptr;
 }
 
 namespace {

@@ -21,6 +21,8 @@ class MivType;
 
 namespace NboAttrLog {
 
+struct OrphanRecord;
+
 class Demuxer : public PtrInterface {
  public:
   Demuxer(Out* out, In* in, Replica* replica);
@@ -72,14 +74,13 @@ class Demuxer : public PtrInterface {
   /// Drops every adapter; their entities stay as they are.
   void clear() noexcept;
 
-  /// A received entity left its tree (its parent was cleared): the replica remembers it while
-  /// references of this side keep it, where an announcement for a reference finds it again.
-  void receivedEntityLeft(Entity& e);
 
  private:
   /// The writer's referenced entity with that id is gone: the connection lets go of it.
   void receiveReferencedGone(In& in, Ptr<StreamAdapter> sa);
   void receiveOrphan(In& in);
+  /// The entity a top's orphan record (word 0) with entity id `id` takes, or null for `fresh`.
+  Ptr<Entity> topFor(In& in, OrphanRecord const& r, Entity const& fresh, EntityId id);
 
   Out* out_;
   In* in_;

@@ -228,9 +228,21 @@ void StreamAdapter::doBaseMivNboAttrLogSaMsg(AttributeId aid, DeserializationOpt
 
 void StreamAdapter::mivEntityLeft() {
   if (top_ || !out_) return;
-  Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
-  if (Entity* e = mivNotifierEntity(); e && unified_ && demuxer_) demuxer_->receivedEntityLeft(*e);
-  doRemountSelf(nullptr);
+  if (!entityIdInitialized()) {
+    doRemountSelf(nullptr);
+    return;
+  }
+  // An entity announced on a connection keeps its id there when it leaves its tree: references
+  // of either side may still name it, and what changes in it later reaches the peer under that
+  // id. It is served as one announced for a reference: the side that announced it holds it
+  // without a reference and releases it (-136) when it goes; the other side's binding holds its
+  // copy until then, or until the connection closes.
+  top_ = true;
+  referenced_ = true;
+  if (!unified_) {
+    flagsSet(Flag::weak);
+    isWeakReferenceIs(true);  // the owner still holds the entity here
+  }
 }
 
 void StreamAdapter::mivConnectionGone() noexcept {
@@ -286,7 +298,9 @@ void Entity::MivNboAttrLogSa::onZeroReferences() {
   Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
   // The release is the announcing side's to send: a copy received for a reference leaves quietly.
   if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId());
-  doRemountSelf(nullptr);
+  // Only this adapter leaves: the children's adapters stay until the entity lets its children
+  // go, and each of them that lives on keeps its id as any entity that leaves its tree does.
+  StreamAdapter::doRemountSelf(nullptr);
 }
 
 void Entity::MivNboAttrLogSa::onNotificationException(AttributeId) { ++hookErrors_; }

@@ -913,10 +913,6 @@ void remount(Adapter& sa, TypeLog const& log, Ptr<Out> const& out, FunctionRef<v
     for (Ptr<Entity> const& child : children) {
       Ptr<Adapter> ca = child ? ownAdapterOn(r, *child, Ptr<Out const>(old)) : nullptr;
       if (!ca) continue;
-      // A received child withdrawn with its owner may outlive it, named by references: it is
-      // remembered as a received entity that leaves its tree is.
-      if (!out && ca->hasUnifiedEntityId())
-        if (Ptr<Miv::NboAttrLog::Demuxer> d = ca->streamDemuxer()) d->receivedEntityLeft(*child);
       ca->doRemountSelf(nullptr);
     }
   }
