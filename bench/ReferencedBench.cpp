@@ -7,7 +7,7 @@
 // takes them, through a socketpair in this thread. The reported time is the reader's alone (the
 // sum of its readStep calls), per referenced entity or per top entity; max_step_us is the longest
 // single readStep (each applies at most ByteConnection::defaultMessagesPerStep messages), steps
-// their number. One pass per size: a reader whose cost per record grows with what it keeps shows
+// their number. One pass per size (2,000, 5,000 and 20,000): a reader whose cost per record grows with what it keeps shows
 // it as a time per record that grows with N.
 
 #include <benchmark/benchmark.h>
@@ -120,6 +120,7 @@ void top_entities(benchmark::State& state) {
 BENCHMARK(referenced_entities)
     ->Name("referenced_entities")
     ->Arg(2'000)
+    ->Arg(5'000)
     ->Arg(20'000)
     ->Iterations(1)
     ->UseManualTime()
@@ -127,6 +128,7 @@ BENCHMARK(referenced_entities)
 BENCHMARK(top_entities)
     ->Name("top_entities")
     ->Arg(2'000)
+    ->Arg(5'000)
     ->Arg(20'000)
     ->Iterations(1)
     ->UseManualTime()
