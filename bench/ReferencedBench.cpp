@@ -7,8 +7,8 @@
 // takes them, through a socketpair in this thread. The reported time is the reader's alone (the
 // sum of its readStep calls), per referenced entity or per top entity; max_step_us is the longest
 // single readStep (each applies at most ByteConnection::defaultMessagesPerStep messages), steps
-// their number. One pass per size (2,000, 5,000 and 20,000): a reader whose cost per record grows with what it keeps shows
-// it as a time per record that grows with N.
+// their number. One pass per size (2,000, 5,000 and 20,000): a reader whose cost per record
+// grows with what it keeps shows it as a time per record that grows with N.
 
 #include <benchmark/benchmark.h>
 
