@@ -69,7 +69,7 @@ struct Scene {
 // released: as the reader's copy of the block goes, its bits leave it one by one, and what the
 // reader keeps of those must not disturb its letting go of the block and of the copies before.
 // Few bits or many, the outcome is the same.
-TEST(ReferencedCopiesTest, DISABLED_CopiesReleasedWhileHeldAndABlockWhoseBitsLeaveAsItGoesAreAllFreed) {
+TEST(ReferencedCopiesTest, CopiesReleasedWhileHeldAndABlockWhoseBitsLeaveAsItGoesAreAllFreed) {
   for (U32 bits : {3u, 16u}) {
     SCOPED_TRACE(std::to_string(bits) + " bits in the block");
     Scene s;
@@ -150,7 +150,7 @@ bool isRelease(Bytes const& frame) {
 // writer's own frames, with each release moved before the change that cleared the LED block's
 // object (a peer may send them so; the reader must cope either way), fed to a reader through a
 // socket. Then the register block of 16 bits, in the writer's order.
-TEST(ReferencedCopiesTest, DISABLED_CopiesReleasedWhileTheirLedBlockNamesThemAreFreedOnceItNamesNothing) {
+TEST(ReferencedCopiesTest, CopiesReleasedWhileTheirLedBlockNamesThemAreFreedOnceItNamesNothing) {
   for (U32 bits : {3u, 16u}) {
     SCOPED_TRACE(std::to_string(bits) + " bits in the block");
     Ptr<LedBlock> led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
