@@ -130,8 +130,9 @@ TEST(ProcessReadOnlyTest, WhereTheWriterAllowsItTheReadersChangesApplyOnceAndDoN
   // The reader's reactors heard its own changes; the writer's heard the same, once each.
   EXPECT_EQ(c.writer.heard(), r.heard);
   EXPECT_EQ(r.heard.size(), 5u);
-  // Nothing was sent back but the sentinel's one change.
-  EXPECT_EQ(c.writer.conn->out()->messages() - written, 1u);
+  // Nothing was sent back but the sentinel's one change and the releases of the bit and the error
+  // block that the reader's removals let go on the writer.
+  EXPECT_EQ(c.writer.conn->out()->messages() - written, 3u);
   EXPECT_EQ(c.reader.finish(), 0);
 }
 

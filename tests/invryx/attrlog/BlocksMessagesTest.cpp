@@ -1164,8 +1164,9 @@ TEST(BlocksMessagesTest, AReplayedNotificationSendsWhatTheChangeWouldAndInstanti
   }
 }
 
-TEST(BlocksMessagesTest, AChildThatLeavesTakesItsAdapterOutOfTheDemultiplexer) {
-  // Sending side: a bit removed from its block.
+TEST(BlocksMessagesTest, AChildThatLeavesKeepsItsIdUntilItGoes) {
+  // Sending side: a bit removed from its block keeps its id while it lives, held by nothing of
+  // the attribute log; when it goes, its release follows.
   {
     Mounted m;
     m.irq->bitIs(6);
@@ -1175,11 +1176,20 @@ TEST(BlocksMessagesTest, AChildThatLeavesTakesItsAdapterOutOfTheDemultiplexer) {
     Miv::EntityId const id = sa->entityId();
     ASSERT_TRUE(m.link.demuxer->reactor(id));
     m.irq->bitDel(6);
-    EXPECT_FALSE(m.link.demuxer->reactor(id));
+    EXPECT_EQ(m.link.demuxer->reactor(id), sa);
+    EXPECT_TRUE(sa->mivReferenced());
     sa = nullptr;
     EXPECT_EQ(bit->references(), 1u) << "nothing of the attribute log keeps it";
+    m.link.out->take();
+    bit = nullptr;
+    EXPECT_FALSE(m.link.demuxer->reactor(id));
+    m.link.out->drain();
+    ASSERT_EQ(m.link.out->written().size(), 1u);
+    EXPECT_EQ(m.link.out->written()[0].h.attrId, -136);
+    EXPECT_EQ(m.link.out->written()[0].h.entityId(), id);
   }
-  // Reading side: a bit and the controller deleted by the peer; then the connection goes.
+  // Reading side: a bit and a controller deleted by the peer keep their bindings, which hold
+  // them, until the peer's release; the connection's close drops the rest.
   Received r;
   r.link.receive(r.id(*r.irq), 386, Bytes().u32(6).u64(301));
   r.link.receive(r.id(*r.xcvr), 389, Bytes().str("ctl").u64(305));
@@ -1188,14 +1198,18 @@ TEST(BlocksMessagesTest, AChildThatLeavesTakesItsAdapterOutOfTheDemultiplexer) {
   ASSERT_TRUE(r.link.demuxer->reactor(Miv::EntityId::of(301)) && r.link.demuxer->reactor(Miv::EntityId::of(305)));
   r.link.receive(r.id(*r.irq), -386, Bytes().u32(6));
   r.link.receive(r.id(*r.xcvr), -389, Bytes());
+  EXPECT_FALSE(bit->parent());
+  EXPECT_TRUE(r.link.demuxer->reactor(Miv::EntityId::of(301)));
+  EXPECT_EQ(bit->references(), 2u) << "the binding holds the copy";
+  r.link.receive(301, -136, Bytes());
   EXPECT_FALSE(r.link.demuxer->reactor(Miv::EntityId::of(301)));
-  EXPECT_FALSE(r.link.demuxer->reactor(Miv::EntityId::of(305)));
   EXPECT_EQ(bit->references(), 1u);
-  EXPECT_EQ(ctl->references(), 1u);
+  EXPECT_TRUE(r.link.demuxer->reactor(Miv::EntityId::of(305)));
   std::size_t const before = r.link.demuxer->reactors();
   EXPECT_GT(before, 0u);
   r.link.demuxer->clear();
   EXPECT_EQ(r.link.demuxer->reactors(), 0u);
+  EXPECT_EQ(ctl->references(), 1u);
   EXPECT_FALSE(adapterOn(r.link, *r.irq)) << "an adapter of a connection that went is gone from it";
 }
 

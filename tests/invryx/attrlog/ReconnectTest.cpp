@@ -75,7 +75,8 @@ TEST(ReconnectTest, MembersStillThereAreKeptWhateverTheWindow) {
 TEST(ReconnectTest, AKeptCopyIsSyncedOnlyOnceTheNewConnectionsAnnouncementIsComplete) {
   // The copy is there from the start of the new connection, with the old state: the old
   // connection's sync does not count. The user FPGA's reset outputs are bits of the bogon, which
-  // the new connection announces for them until it is mounted: the kept bogon is taken for it.
+  // the new connection announces for them until it is mounted: a new copy, which the mount then
+  // makes the top entity in place of the kept one.
   Miv::Ptr<Inventory::InvFpgaBogon> bogon = new Inventory::InvFpgaBogon("bogon");
   Miv::Ptr<Inventory::UserFpga> fpga = new Inventory::UserFpga("fpga0");
   fpga->resetGpoIs("core", bogon->dummySetClearGpoBlockIs("sc", 0x100)->bitIs(0));
@@ -97,13 +98,18 @@ TEST(ReconnectTest, AKeptCopyIsSyncedOnlyOnceTheNewConnectionsAnnouncementIsComp
   second.pump();
   ASSERT_EQ(second.received<Inventory::UserFpga>("Inventory::UserFpga", "fpga0"), copy);
   EXPECT_TRUE(second.reader->isSynced(*copy));
-  EXPECT_TRUE(second.reader->isSynced(*keptBogon)) << "the kept bogon, announced for the reset output";
+  Miv::Ptr<Miv::Entity> const bit = copy->resetGpo("core");
+  ASSERT_TRUE(bit && bit->parent() && bit->parent()->parent());
+  Miv::Ptr<Miv::Entity> const announced = bit->parent()->parent();
+  EXPECT_NE(announced, keptBogon) << "an entity announced for a reference is a new copy";
+  EXPECT_TRUE(second.reader->isSynced(*announced)) << "the bogon announced for the reset output";
+  EXPECT_FALSE(second.reader->isSynced(*keptBogon));
   second.writer->mount(bogon);
   second.pump();
-  EXPECT_EQ(second.received<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon"), keptBogon);
+  EXPECT_EQ(second.received<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon"), announced);
   EXPECT_TRUE(second.reader->isSynced(*copy));
   EXPECT_EQ(dump(*copy), dump(*fpga));
-  EXPECT_EQ(dump(*keptBogon), dump(*bogon));
+  EXPECT_EQ(dump(*Miv::ptr_cast<Inventory::InvFpgaBogon>(announced)), dump(*bogon));
 }
 
 TEST(ReconnectTest, AnAdapterKeptAfterItsConnectionIsReleasedStillFindsWhatItUses) {
@@ -132,8 +138,9 @@ TEST(ReconnectTest, AnAdapterKeptAfterItsConnectionIsReleasedStillFindsWhatItUse
 TEST(ReconnectTest, AnEntryWhoseTargetIsAnnouncedLaterIsNeitherDeletedNorMadeAgain) {
   // On the new connection the controller's map entries name targets that have no id yet when
   // their pass runs: an output bit of one of its own blocks (announced after the pass), and a pin
-  // mounted after the controller. The pass's end, and live mode, wait for them: the entries the
-  // reader kept stay in place, and its reactors hear nothing.
+  // mounted after the controller. The pass's end, and live mode, wait for the bit: the entries
+  // the reader kept stay in place. The pin, which no tree holds, is announced for its entry, a
+  // new copy that the mount then makes the top entity: the reader hears that entry move once.
   for (U32 window : {64u * 1024, 1u}) {
     SCOPED_TRACE(window);
     Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
@@ -159,7 +166,7 @@ TEST(ReconnectTest, AnEntryWhoseTargetIsAnnouncedLaterIsNeitherDeletedNorMadeAga
       EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
       auto const lines = heard.take();
       if (connection > 0) {
-        EXPECT_EQ(lines, std::vector<std::string>{});
+        EXPECT_EQ(lines, std::vector<std::string>{"'ryx0/x' ryxProgrammableGpoPins['p']: -> 'pin'"});
       }
     }
   }
@@ -189,6 +196,8 @@ TEST(ReconnectTest, AMemberMadeAgainWithOtherParametersIsMadeAgainOnTheReader) {
     first.pump();
     EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root)) << "coalesced";
     Miv::Ptr<Miv::NboAttrLog::Replica> kept = first.replica;
+    first.reader->close();
+    first.writer->close();
     root->spiAccelBlockDel(id);
     root->spiAccelBlockIs(id, 8);
     Mirror again(options, {}, kept);

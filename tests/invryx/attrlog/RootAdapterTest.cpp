@@ -242,9 +242,17 @@ TEST(RootAdapterTest, TheAdaptersOfChildrenThatGoLeaveTheDemultiplexer) {
     ASSERT_TRUE(link.demuxer->reactor(id));
     ca = nullptr;
     c.remove(*root);
-    EXPECT_FALSE(link.demuxer->reactor(id));
-    EXPECT_FALSE(adapterOn(link, *child));
+    // The child keeps its id while it lives, held by nothing of the attribute log; when it goes,
+    // its id goes and its release follows.
+    EXPECT_TRUE(link.demuxer->reactor(id));
     EXPECT_EQ(child->references(), 1u) << "nothing of the attribute log keeps it";
+    link.out->take();
+    child = nullptr;
+    EXPECT_FALSE(link.demuxer->reactor(id));
+    link.out->drain();
+    ASSERT_EQ(link.out->written().size(), 1u);
+    EXPECT_EQ(link.out->written()[0].h.attrId, -136);
+    EXPECT_EQ(link.out->written()[0].h.entityId(), id);
   }
 }
 
