@@ -232,11 +232,14 @@ class ByteConnection : public Connection, public PtrInterface {
 /// A listening socket: Unix-domain (made accessible to its owner only) or TCP ("host:port",
 /// the loopback address when the host is empty).
 ///
-/// A Unix-domain listener that was killed leaves its socket file; the next listener on the path
-/// takes it over when a connect to it is refused (no one listens). It refuses, with
-/// RangeException, a path a live listener serves ("bind PATH: another listener serves the path")
-/// and one that is not a socket, a link included ("bind PATH: the path exists and is not a
-/// socket"); neither file is touched.
+/// A Unix-domain listener on PATH holds an exclusive lock on the file PATH.lock beside it for its
+/// whole life (the file is made when missing and stays). The lock decides who serves the path:
+/// the lock's holder alone removes a socket file found there, one that a killed listener left, and
+/// binds; a second listener on a live path is refused with RangeException ("bind PATH: another
+/// listener serves the path"), and the live one sees nothing of it. A path that is not a socket,
+/// a link included, is refused too ("bind PATH: the path exists and is not a socket") and left as
+/// it is. A refused listener closes everything it opened. The destructor removes the socket file
+/// while it still holds the lock, then lets the lock go.
 class Listener {
  public:
   explicit Listener(std::string const& address);
@@ -252,11 +255,17 @@ class Listener {
 
  private:
   int fd_ = -1;
+  int lockFd_ = -1;  ///< the lock file's, Unix-domain only
   U16 port_ = 0;
   std::string path_;
 };
 
 /// A small poll(2) loop over connections and listeners; nothing runs but what it calls.
+///
+/// The callbacks that a round runs (a listener's `accepted`, what a connection's readStep calls,
+/// such as a replica's arrival) may add connections and listeners and drop listeners: what they
+/// add is served from the next round, and a listener they drop is served no more, in this round
+/// already, so that it may be destroyed right after listenerDel.
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
