@@ -1,6 +1,6 @@
-// Listeners between processes: who serves a Unix-domain path (a killed listener's file taken over,
-// a live one's path and other files refused, listeners started together on one path), and what a
-// refusal leaves open.
+// Listeners and the loop between processes: who serves a Unix-domain path (a killed listener's
+// file taken over, a live one's path and other files refused, listeners started together on one
+// path), what a refusal leaves open, and a loop whose callbacks change what it serves mid-round.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -191,6 +191,63 @@ TEST(ProcessListenerTest, ListenersStartedTogetherOnAKilledOnesPathMakeExactlyOn
   EXPECT_EQ(twice, 0) << "trials with more than one listener made, of " << trials;
   EXPECT_EQ(none, 0) << "trials with no listener made, of " << trials;
   EXPECT_EQ(unreached, 0) << "trials whose listener the path did not reach, of " << trials;
+}
+
+TEST(ProcessListenerTest, ALoopsCallbacksAddListenersAndConnectionsForTheNextRoundAndDropListenersAtOnce) {
+  // In one round: the hub's accepted callback adds a listener and drops (and destroys) another
+  // that has a connection waiting; a replica's arrival, inside a readStep, adds connections.
+  TempDir dir;
+  Miv::Listener hub(dir.path + "/hub"), side(dir.path + "/side"), late(dir.path + "/late");
+  auto doomed = std::make_unique<Miv::Listener>(dir.path + "/doomed");
+  Miv::PollLoop loop;
+  int lateAccepted = 0;
+  bool hubAccepted = false;
+  loop.listenerIs(&hub, {}, nullptr, [&](Miv::Ptr<Miv::ByteConnection> const&) {
+    hubAccepted = true;
+    loop.listenerIs(&late, {}, nullptr, [&](Miv::Ptr<Miv::ByteConnection> const&) { ++lateAccepted; });
+    loop.listenerDel(doomed.get());
+    doomed.reset();
+  });
+  loop.listenerIs(doomed.get(), {}, nullptr,
+                  [](Miv::Ptr<Miv::ByteConnection> const&) { ADD_FAILURE() << "a dropped listener accepted"; });
+  ReaderProcess writer(dir.path + "/hub");
+  writer.expectOk("connect 0 0 writer");
+  auto toDoomed = Miv::ByteConnection::connectTo(dir.path + "/doomed");
+  auto toLate = Miv::ByteConnection::connectTo(dir.path + "/late");
+  ASSERT_EQ(loop.runOnce(5000), 2) << "the hub and the doomed listener, ready together";
+  ASSERT_TRUE(hubAccepted);
+  EXPECT_EQ(lateAccepted, 0) << "a listener added in a round was served in it";
+  EXPECT_EQ(loop.connections().size(), 1u);
+
+  // The writer mounts its FPGA; its arrival adds connections, none of them served in that round:
+  // each still holds its greeting.
+  std::vector<Miv::Ptr<Miv::ByteConnection>> added;
+  int arrivedInRound = -1;
+  int round = 0;
+  loop.connections().front()->replica()->onArrivalIs([&](Miv::Ptr<Miv::Entity> const&) {
+    arrivedInRound = round;
+    for (int k = 0; k < 3; ++k) {
+      added.push_back(Miv::ByteConnection::connectTo(dir.path + "/side"));
+      loop.connectionIs(added.back());
+    }
+  });
+  writer.request("mount");
+  auto const deadline = Clock::now() + processTimeout;
+  while (arrivedInRound < 0) {
+    ASSERT_LT(Clock::now(), deadline) << "the writer's FPGA did not arrive";
+    ++round;
+    loop.runOnce(100);
+  }
+  ASSERT_EQ(added.size(), 3u);
+  for (auto const& c : added) EXPECT_TRUE(c->wantsWrite()) << "a connection added in a round was served in it";
+  EXPECT_EQ(loop.connections().size(), 5u) << "the writer's, the late listener's and the three added";
+  EXPECT_EQ(lateAccepted, 1);
+  while (std::any_of(added.begin(), added.end(), [](auto const& c) { return c->wantsWrite(); })) {
+    ASSERT_LT(Clock::now(), deadline) << "the added connections were not served";
+    loop.runOnce(100);
+  }
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(side.accept());
+  EXPECT_EQ(writer.finish(), 0);
 }
 
 }  // namespace

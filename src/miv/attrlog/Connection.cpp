@@ -459,21 +459,32 @@ Ptr<ByteConnection> Listener::accept(ConnectionOptions const& options, Ptr<NboAt
 // The loop.
 
 void PollLoop::connectionIs(Ptr<ByteConnection> const& c) {
-  if (c) connections_.push_back(c);
+  if (c && std::find(connections_.begin(), connections_.end(), c) == connections_.end()) connections_.push_back(c);
 }
 
 void PollLoop::listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog::Replica> replica, Accepted accepted) {
-  listeners_.push_back({l, std::move(options), std::move(replica), std::move(accepted)});
+  listeners_.push_back(std::make_shared<Served>(Served{l, std::move(options), std::move(replica), std::move(accepted)}));
+}
+
+void PollLoop::listenerDel(Listener const* l) {
+  for (auto const& s : listeners_)
+    if (s->listener == l) s->dropped = true;
+  std::erase_if(listeners_, [](std::shared_ptr<Served> const& s) { return s->dropped; });
 }
 
 int PollLoop::runOnce(int timeoutMs) {
+  // The round serves what the loop held when it began, each by a counted handle of its own: a
+  // callback may add to the loop (served from the next round) or drop a listener (marked, so that
+  // the round leaves it from then on, destroyed or not).
+  std::vector<std::shared_ptr<Served>> const listeners = listeners_;
+  std::vector<Ptr<ByteConnection>> const connections = connections_;
   std::vector<pollfd> fds;
-  for (auto const& s : listeners_) fds.push_back({s.listener->fd(), POLLIN, 0});
+  for (auto const& s : listeners) fds.push_back({s->listener->fd(), POLLIN, 0});
   // A connection whose last step stopped at its bound is served again at once: its read bytes
   // wait in its inbox, where poll does not see them.
   std::vector<bool> buffered;
   int waiting = 0;
-  for (auto const& c : connections_) {
+  for (auto const& c : connections) {
     fds.push_back({c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
     buffered.push_back(c->wantsRead());
     if (buffered.back()) ++waiting;
@@ -482,23 +493,22 @@ int PollLoop::runOnce(int timeoutMs) {
   if (ready < 0) ready = 0;
   if (ready == 0 && waiting == 0) return 0;
   std::size_t i = 0;
-  std::vector<Ptr<ByteConnection>> accepted;
-  for (auto const& s : listeners_) {
-    if (fds[i++].revents & POLLIN) {
-      while (Ptr<ByteConnection> c = s.listener->accept(s.options, s.replica)) {
-        if (s.accepted) s.accepted(c);
-        accepted.push_back(c);
-      }
+  for (auto const& s : listeners) {
+    if (!(fds[i++].revents & POLLIN)) continue;
+    while (!s->dropped) {
+      Ptr<ByteConnection> c = s->listener->accept(s->options, s->replica);
+      if (!c) break;
+      if (s->accepted) s->accepted(c);
+      connectionIs(c);
     }
   }
-  for (std::size_t k = 0; k < connections_.size(); ++k) {
-    auto const& c = connections_[k];
+  for (std::size_t k = 0; k < connections.size(); ++k) {
+    Ptr<ByteConnection> const& c = connections[k];
     short const ev = fds[i++].revents;
     if (buffered[k] && !(ev & (POLLIN | POLLHUP | POLLERR))) ++ready;
     if (buffered[k] || (ev & (POLLIN | POLLHUP | POLLERR))) c->readStep();
     if (ev & POLLOUT) c->writeStep();
   }
-  for (auto& c : accepted) connections_.push_back(std::move(c));
   std::erase_if(connections_, [](Ptr<ByteConnection> const& c) { return !c->isOpen(); });
   return ready;
 }

@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -263,9 +264,10 @@ class Listener {
 /// A small poll(2) loop over connections and listeners; nothing runs but what it calls.
 ///
 /// The callbacks that a round runs (a listener's `accepted`, what a connection's readStep calls,
-/// such as a replica's arrival) may add connections and listeners and drop listeners: what they
-/// add is served from the next round, and a listener they drop is served no more, in this round
-/// already, so that it may be destroyed right after listenerDel.
+/// such as a replica's arrival) may add connections and listeners, and drop listeners
+/// (listenerDel) and connections (by closing them): what they add is served from the next round;
+/// what they drop is served no more, in this round already, so that a listener may be destroyed
+/// right after listenerDel.
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
@@ -274,6 +276,8 @@ class PollLoop {
   /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
   /// `accepted` before it is served.
   void listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog::Replica> replica, Accepted accepted);
+  /// Stops serving `l`; the connections it brought stay.
+  void listenerDel(Listener const* l);
   /// One round: waits up to `timeoutMs` for the descriptors (not at all while a connection
   /// wantsRead), then accepts, and gives each connection that is ready or wantsRead one readStep,
   /// and one writeStep when its socket is writable: no connection waits for another longer than
@@ -288,9 +292,11 @@ class PollLoop {
     ConnectionOptions options;
     Ptr<NboAttrLog::Replica> replica;
     Accepted accepted;
+    bool dropped = false;
   };
   std::vector<Ptr<ByteConnection>> connections_;
-  std::vector<Served> listeners_;
+  /// Shared with the round that serves them: a callback that drops one leaves the round its entry.
+  std::vector<std::shared_ptr<Served>> listeners_;
 };
 
 }  // namespace Miv
