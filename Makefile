@@ -15,7 +15,7 @@ test: configure
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 demo: configure
-	ninja -C build invryx-demo invryx-schema invryx-mirror invryx-reflect invryx-writer invryx-reader && \
+	ninja -C build -j $(JOBS) invryx-demo invryx-schema invryx-mirror invryx-reflect invryx-writer invryx-reader && \
 	  ./build/invryx-demo && ./build/invryx-schema && ./build/invryx-mirror && ./build/invryx-reflect
 	@echo; echo "The writer (examples/writer.cpp) and the reader (examples/reader.cpp), two processes:"
 	@./examples/pair.sh build

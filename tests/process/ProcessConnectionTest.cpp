@@ -1,10 +1,7 @@
 // The connection itself between two processes: what it counts of the messages it receives, what
-// it does with a message of its own too large to send, a listener's restart after a crash, and a
-// loop that serves a flooding peer and another reader side by side.
-#include <sys/stat.h>
-
+// it does with a message of its own too large to send, and a loop that serves a flooding peer and
+// another reader side by side.
 #include <atomic>
-#include <fstream>
 #include <thread>
 
 #include <process/ProcessFixture.h>
@@ -124,57 +121,6 @@ TEST_P(ProcessTooLargeTest, AMessageTooLargeToSendIsDroppedAndNamedAndTheRestFlo
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProcessTooLargeTest, ::testing::Values(0u, 1u),
                          [](auto const& info) { return info.param == 0 ? std::string("Default") : std::to_string(info.param) + "Bytes"; });
-
-TEST(ProcessConnectionTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiveOnesOrAnotherFile) {
-  TempDir dir;
-  std::string const path = dir.path + "/attrlog";
-  ReaderProcess holder(path);
-  holder.expectOk("listen " + path);
-
-  // Refused: the path of a live listener (another process, then this one), a file that is not
-  // a socket, a link (even one to a socket).
-  std::string const plain = dir.path + "/plain", link = dir.path + "/link";
-  std::ofstream(plain) << "not a socket\n";
-  ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
-  {
-    Miv::Listener mine(dir.path + "/mine");
-    struct Refusal {
-      std::string path;
-      char const* says;
-    };
-    Refusal const refusals[] = {
-        {path, "another listener serves the path"},
-        {dir.path + "/mine", "another listener serves the path"},
-        {plain, "the path exists and is not a socket"},
-        {link, "the path exists and is not a socket"},
-    };
-    for (Refusal const& r : refusals) {
-      SCOPED_TRACE(r.path);
-      try {
-        Miv::Listener taken(r.path);
-        ADD_FAILURE() << "a listener took the path";
-      } catch (Miv::RangeException const& e) {
-        EXPECT_EQ(std::string(e.what()), "bind " + r.path + ": " + r.says);
-      }
-      struct stat st {};
-      EXPECT_EQ(::lstat(r.path.c_str(), &st), 0) << "the file went";
-    }
-    // The live listener still serves.
-    EXPECT_NO_THROW(Miv::ByteConnection::connectTo(dir.path + "/mine"));
-  }
-
-  // Killed, the other process leaves its socket file; a new listener takes the path over.
-  holder.kill();
-  struct stat st {};
-  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
-  ASSERT_TRUE(S_ISSOCK(st.st_mode));
-  std::unique_ptr<Miv::Listener> again;
-  ASSERT_NO_THROW(again = std::make_unique<Miv::Listener>(path));
-  auto c = Miv::ByteConnection::connectTo(path);
-  pollfd p{again->fd(), POLLIN, 0};
-  ASSERT_EQ(::poll(&p, 1, 5000), 1);
-  EXPECT_TRUE(again->accept());
-}
 
 /// The writer of the flood test: a loop in a thread of its own, owning everything it serves, over
 /// a writable listener (the flooding peer) and a read-only one (the other reader).

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/In.h>
@@ -62,29 +64,17 @@ sockaddr_un unixAddress(std::string const& path) {
   return a;
 }
 
-/// Whether `path`, which a bind found in use, is the socket file of a listener that is gone: it is
-/// a socket and a connect to it is refused. Such a file is removed and true returned; false for a
-/// live listener's socket. Anything that is not a socket is refused with RangeException (it is not
-/// this side's to remove), as is a path whose state cannot be learnt.
-bool staleSocketFile(std::string const& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) systemError("bind " + path + ": lstat");
-  if (!S_ISSOCK(st.st_mode)) throwRangeException("bind " + path + ": the path exists and is not a socket");
-  int const probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (probe < 0) systemError("socket");
-  sockaddr_un const a = unixAddress(path);
-  int const rc = ::connect(probe, reinterpret_cast<sockaddr const*>(&a), sizeof a);
-  int const e = errno;
-  ::close(probe);
-  // A full backlog (EAGAIN) is a live listener as well.
-  if (rc == 0 || e == EAGAIN || e == EINPROGRESS) return false;
-  if (e != ECONNREFUSED) {
-    errno = e;
-    systemError("bind " + path + ": connect");
+/// A descriptor closed when it goes, unless released.
+struct OwnedFd {
+  int fd = -1;
+  explicit OwnedFd(int f) : fd(f) {}
+  ~OwnedFd() {
+    if (fd >= 0) ::close(fd);
   }
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) systemError("bind " + path + ": unlink");
-  return true;
-}
+  OwnedFd(OwnedFd const&) = delete;
+  OwnedFd& operator=(OwnedFd const&) = delete;
+  int release() { return std::exchange(fd, -1); }
+};
 
 }  // namespace
 
@@ -335,61 +325,68 @@ void ByteConnection::close(std::string const& reason) {
 Listener::Listener(std::string const& address) {
   if (isTcp(address)) {
     sockaddr_in a = tcpAddress(address);
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd_ < 0) systemError("socket");
+    OwnedFd sock(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (sock.fd < 0) systemError("socket");
     int one = 1;
-    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (::bind(fd_, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) {
-      int const e = errno;
-      ::close(fd_);
-      errno = e;
-      systemError("bind " + address);
-    }
+    setsockopt(sock.fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (::bind(sock.fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) systemError("bind " + address);
+    if (::listen(sock.fd, 16) != 0) systemError("listen");
     socklen_t len = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    getsockname(sock.fd, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
-  } else {
-    sockaddr_un const a = unixAddress(address);
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd_ < 0) systemError("socket");
-    // The socket file is made accessible to its owner only.
-    auto bindPath = [&] {
-      mode_t const before = ::umask(0177);
-      int const rc = ::bind(fd_, reinterpret_cast<sockaddr const*>(&a), sizeof a);
-      ::umask(before);
-      return rc;
-    };
-    int rc = bindPath();
-    if (rc != 0 && errno == EADDRINUSE) {
-      // A listener that died without closing (killed, or crashed) leaves its socket file; a
-      // listener on the path serves it. Only the first is taken over.
-      if (!staleSocketFile(address)) {
-        ::close(fd_);
-        fd_ = -1;
-        throwRangeException("bind " + address + ": another listener serves the path");
-      }
-      rc = bindPath();
-    }
-    if (rc != 0) {
-      int const e = errno;
-      ::close(fd_);
-      errno = e;
-      systemError("bind " + address);
-    }
-    ::chmod(address.c_str(), 0600);
-    path_ = address;
+    fd_ = sock.release();
+    return;
   }
-  if (::listen(fd_, 16) != 0) {
+  sockaddr_un const a = unixAddress(address);
+  // Whoever holds the lock file's lock serves the path: a listener that dies, however it dies,
+  // lets go of the lock with its last descriptor, and the next one to take it owns the socket file
+  // it left. Only the holder removes that file and binds, so no two listeners ever both take over
+  // one path, and nobody connects to learn whether a listener is there. The lock file is never
+  // removed: a listener that unlinked it would let a later one lock a new file of that name while
+  // a third still held the old one, and both would serve the path.
+  std::string const lockPath = address + ".lock";
+  OwnedFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (lock.fd < 0) systemError("bind " + address + ": open " + lockPath);
+  if (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) throwRangeException("bind " + address + ": another listener serves the path");
+    systemError("bind " + address + ": lock " + lockPath);
+  }
+  OwnedFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (sock.fd < 0) systemError("socket");
+  // The socket file is made accessible to its owner only.
+  auto bindPath = [&] {
+    mode_t const before = ::umask(0177);
+    int const rc = ::bind(sock.fd, reinterpret_cast<sockaddr const*>(&a), sizeof a);
+    ::umask(before);
+    return rc;
+  };
+  if (bindPath() != 0) {
+    if (errno != EADDRINUSE) systemError("bind " + address);
+    // The file of a listener that died without closing (killed, or crashed): it is this one's to
+    // replace, as it holds the lock. Anything but a socket is not.
+    struct stat st {};
+    if (::lstat(address.c_str(), &st) != 0) systemError("bind " + address + ": lstat");
+    if (!S_ISSOCK(st.st_mode)) throwRangeException("bind " + address + ": the path exists and is not a socket");
+    if (::unlink(address.c_str()) != 0 && errno != ENOENT) systemError("bind " + address + ": unlink");
+    if (bindPath() != 0) systemError("bind " + address);
+  }
+  if (::listen(sock.fd, 16) != 0) {
     int const e = errno;
-    ::close(fd_);
+    ::unlink(address.c_str());
     errno = e;
     systemError("listen");
   }
+  ::chmod(address.c_str(), 0600);
+  path_ = address;
+  fd_ = sock.release();
+  lockFd_ = lock.release();
 }
 
 Listener::~Listener() {
   if (fd_ >= 0) ::close(fd_);
+  // The socket file goes while the lock is held: the next listener finds the path free, or its own.
   if (!path_.empty()) ::unlink(path_.c_str());
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 Ptr<ByteConnection> Listener::accept(ConnectionOptions const& options, Ptr<NboAttrLog::Replica> replica) {
@@ -403,21 +400,32 @@ Ptr<ByteConnection> Listener::accept(ConnectionOptions const& options, Ptr<NboAt
 // The loop.
 
 void PollLoop::connectionIs(Ptr<ByteConnection> const& c) {
-  if (c) connections_.push_back(c);
+  if (c && std::find(connections_.begin(), connections_.end(), c) == connections_.end()) connections_.push_back(c);
 }
 
 void PollLoop::listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog::Replica> replica, Accepted accepted) {
-  listeners_.push_back({l, std::move(options), std::move(replica), std::move(accepted)});
+  listeners_.push_back(std::make_shared<Served>(Served{l, std::move(options), std::move(replica), std::move(accepted)}));
+}
+
+void PollLoop::listenerDel(Listener const* l) {
+  for (auto const& s : listeners_)
+    if (s->listener == l) s->dropped = true;
+  std::erase_if(listeners_, [](std::shared_ptr<Served> const& s) { return s->dropped; });
 }
 
 int PollLoop::runOnce(int timeoutMs) {
+  // The round serves what the loop held when it began, each by a counted handle of its own: a
+  // callback may add to the loop (served from the next round) or drop a listener (marked, so that
+  // the round leaves it from then on, destroyed or not).
+  std::vector<std::shared_ptr<Served>> const listeners = listeners_;
+  std::vector<Ptr<ByteConnection>> const connections = connections_;
   std::vector<pollfd> fds;
-  for (auto const& s : listeners_) fds.push_back({s.listener->fd(), POLLIN, 0});
+  for (auto const& s : listeners) fds.push_back({s->listener->fd(), POLLIN, 0});
   // A connection whose last step stopped at its bound is served again at once: its read bytes
   // wait in its inbox, where poll does not see them.
   std::vector<bool> buffered;
   int waiting = 0;
-  for (auto const& c : connections_) {
+  for (auto const& c : connections) {
     fds.push_back({c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
     buffered.push_back(c->wantsRead());
     if (buffered.back()) ++waiting;
@@ -426,23 +434,22 @@ int PollLoop::runOnce(int timeoutMs) {
   if (ready < 0) ready = 0;
   if (ready == 0 && waiting == 0) return 0;
   std::size_t i = 0;
-  std::vector<Ptr<ByteConnection>> accepted;
-  for (auto const& s : listeners_) {
-    if (fds[i++].revents & POLLIN) {
-      while (Ptr<ByteConnection> c = s.listener->accept(s.options, s.replica)) {
-        if (s.accepted) s.accepted(c);
-        accepted.push_back(c);
-      }
+  for (auto const& s : listeners) {
+    if (!(fds[i++].revents & POLLIN)) continue;
+    while (!s->dropped) {
+      Ptr<ByteConnection> c = s->listener->accept(s->options, s->replica);
+      if (!c) break;
+      if (s->accepted) s->accepted(c);
+      connectionIs(c);
     }
   }
-  for (std::size_t k = 0; k < connections_.size(); ++k) {
-    auto const& c = connections_[k];
+  for (std::size_t k = 0; k < connections.size(); ++k) {
+    Ptr<ByteConnection> const& c = connections[k];
     short const ev = fds[i++].revents;
     if (buffered[k] && !(ev & (POLLIN | POLLHUP | POLLERR))) ++ready;
     if (buffered[k] || (ev & (POLLIN | POLLHUP | POLLERR))) c->readStep();
     if (ev & POLLOUT) c->writeStep();
   }
-  for (auto& c : accepted) connections_.push_back(std::move(c));
   std::erase_if(connections_, [](Ptr<ByteConnection> const& c) { return !c->isOpen(); });
   return ready;
 }

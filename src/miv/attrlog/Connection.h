@@ -28,9 +28,10 @@
 // an earlier connection. See docs/wire.md for the order of a connection's first messages.
 #include <cstddef>
 #include <functional>
-#include <unordered_map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <miv/attrlog/EntityId.h>
@@ -206,11 +207,14 @@ class ByteConnection : public Connection, public PtrInterface {
 /// A listening socket: Unix-domain (made accessible to its owner only) or TCP ("host:port",
 /// the loopback address when the host is empty).
 ///
-/// A Unix-domain listener that was killed leaves its socket file; the next listener on the path
-/// takes it over when a connect to it is refused (no one listens). It refuses, with
-/// RangeException, a path a live listener serves ("bind PATH: another listener serves the path")
-/// and one that is not a socket, a link included ("bind PATH: the path exists and is not a
-/// socket"); neither file is touched.
+/// A Unix-domain listener on PATH holds an exclusive lock on the file PATH.lock beside it for its
+/// whole life (the file is made when missing and stays). The lock decides who serves the path:
+/// the lock's holder alone removes a socket file found there, one that a killed listener left, and
+/// binds; a second listener on a live path is refused with RangeException ("bind PATH: another
+/// listener serves the path"), and the live one sees nothing of it. A path that is not a socket,
+/// a link included, is refused too ("bind PATH: the path exists and is not a socket") and left as
+/// it is. A refused listener closes everything it opened. The destructor removes the socket file
+/// while it still holds the lock, then lets the lock go.
 class Listener {
  public:
   explicit Listener(std::string const& address);
@@ -226,11 +230,18 @@ class Listener {
 
  private:
   int fd_ = -1;
+  int lockFd_ = -1;  ///< the lock file's, Unix-domain only
   U16 port_ = 0;
   std::string path_;
 };
 
 /// A small poll(2) loop over connections and listeners; nothing runs but what it calls.
+///
+/// The callbacks that a round runs (a listener's `accepted`, what a connection's readStep calls,
+/// such as a replica's arrival) may add connections and listeners, and drop listeners
+/// (listenerDel) and connections (by closing them): what they add is served from the next round;
+/// what they drop is served no more, in this round already, so that a listener may be destroyed
+/// right after listenerDel.
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
@@ -239,6 +250,8 @@ class PollLoop {
   /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
   /// `accepted` before it is served.
   void listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog::Replica> replica, Accepted accepted);
+  /// Stops serving `l`; the connections it brought stay.
+  void listenerDel(Listener const* l);
   /// One round: waits up to `timeoutMs` for the descriptors (not at all while a connection
   /// wantsRead), then accepts, and gives each connection that is ready or wantsRead one readStep,
   /// and one writeStep when its socket is writable: no connection waits for another longer than
@@ -253,9 +266,11 @@ class PollLoop {
     ConnectionOptions options;
     Ptr<NboAttrLog::Replica> replica;
     Accepted accepted;
+    bool dropped = false;
   };
   std::vector<Ptr<ByteConnection>> connections_;
-  std::vector<Served> listeners_;
+  /// Shared with the round that serves them: a callback that drops one leaves the round its entry.
+  std::vector<std::shared_ptr<Served>> listeners_;
 };
 
 }  // namespace Miv
