@@ -2,7 +2,8 @@
 // that left its block: the controller's card-present entry of slot 7 names bit 15 of its
 // register block, and the block then loses the bit. The reader connected before keeps matching;
 // a reader that connects afterwards, with a new replica or with the one it kept, gets the entry
-// and its first announcement ends (live mode, nothing left waiting on the writer); the writer
+// (the one it kept hears it move once, to the new connection's copy of the bit) and its first
+// announcement ends (live mode, nothing left waiting on the writer); the writer
 // letting go of the bit, and making it again, travel too.
 #include <ControllerDump.h>
 #include <SampleController.h>
@@ -82,11 +83,13 @@ TEST_P(ProcessReferencedTargetTest, AReferenceToARemovedBitReachesEveryReaderAnd
   r.romOffsetIs(r.romOffset() + 1);
   check("a live change after the first announcement", writer.heard());
 
-  // The same reader again, with the replica it kept: it hears nothing, since nothing changed.
+  // The same reader again, with the replica it kept: nothing changed, but the bit that no tree
+  // holds comes as a new copy, held by its binding on the new connection, so the entry that names
+  // it moves once.
   reader.expectOk("drop");
   ASSERT_TRUE(writer.waitClosed());
   ASSERT_TRUE(connect());
-  check("a reader that reconnects with its replica", {});
+  check("a reader that reconnects with its replica", {"'ryx0' cardPresentGpo[7]: -> " + InvRyxDump::place(gone.ptr())});
 
   // The writer lets go of the bit, then makes it again in its block.
   Miv::Ptr<Miv::Entity::NotifieeConst> alive = new Miv::Entity::NotifieeConst;

@@ -117,11 +117,15 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   EntityId const id = in.header().entityId();
   if (in.header().word != Wire::Word::change)
     throw AttrLogFormatException("referenced entity's release with record kind " + std::to_string(in.header().word));
-  // Only the side that announced an entity lets go of it: a release of an entity this side
-  // announced itself is the peer's to refuse, not to apply.
+  // Only the side that announced an entity lets go of it, and only once it went there: a release
+  // of an entity this side announced is the peer's to refuse, not to apply, and a top entity the
+  // peer mounted lives as long as its mount. A release may come before the removal that let go of
+  // the entity, when that removal waits in its owner's record: the removal then finds no binding.
   if (!sa->hasUnifiedEntityId())
     throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " was not announced by the peer");
-  if (in.remaining() != 0) throw AttrLogFormatException("referenced entity's release with a payload");
+  if (sa->mivTopMount() && !sa->mivReferenced())
+    throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " is mounted by the peer");
+  in.requireEnd();  // a release has no payload
   // The binding lets go of the copy; it lives on while a reference or the application holds
   // it. Its children keep their own bindings: the peer releases each that it let go of.
   reactorDel(id);

@@ -219,10 +219,18 @@ TEST(ReferencedTargetTest, TheTopOfTheTargetsTreeIsAnnouncedOnItsOwnBeforeTheRef
     EXPECT_FALSE(alive->mivNotifier()) << "the adapter held the target without a reference";
     EXPECT_TRUE(withId(link.out->written(), -Miv::Wire::EntityAttr::orphan).empty()) << "the drain sends the release";
     link.out->drain();
+    // The top's release first; each entity of its tree keeps its id until it goes in turn, and
+    // sends its own.
     auto const release = withId(link.out->written(), -Miv::Wire::EntityAttr::orphan);
-    ASSERT_EQ(release.size(), 1u);
+    ASSERT_FALSE(release.empty());
     EXPECT_EQ(release[0].entity(), top);
-    EXPECT_TRUE(release[0].payload.empty());
+    std::set<U64> released;
+    for (Msg const& r : release) {
+      released.insert(r.entity());
+      EXPECT_TRUE(r.payload.empty());
+    }
+    EXPECT_EQ(released.size(), release.size()) << "one release per entity";
+    EXPECT_TRUE(released.count(target));
   });
 }
 
@@ -296,53 +304,46 @@ TEST(ReferencedTargetTest, TheReadersCopyGoesWhenTheWritersSetterDropsTheLastRef
   });
 }
 
-/// A reader connects, drops the connection and connects again with the replica it kept; the
-/// writer changed nothing meanwhile.
-void reconnect(Kind const& k, Scene& s, Ptr<Entity> const& holder) {
-  Mirror first;
-  if (s.mounted) first.writer->mount(s.mounted);
-  first.writer->mount(holder);
-  first.pump();
-  Ptr<Entity> theirs = first.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name()));
-  ASSERT_TRUE(theirs);
-  Ptr<Entity> const copy = k.get(*theirs);
-  ASSERT_TRUE(copy);
-  std::string const place = InvRyxDump::place(copy.ptr());
-  Recorder heard;
-  heard.watch(theirs.ptr());
-  heard.watch(copy.ptr());
-  first.reader->close("dropped");
-  first.writer->close("dropped");
-  EXPECT_EQ(InvRyxDump::place(copy.ptr()), place) << "the reader's target kept its place between the connections";
+// A reader connects, drops the connection and connects again with the replica it kept; the
+// writer changed nothing meanwhile. The close let go of the copy announced for the reference (its
+// binding held it); the new connection announces the writer's entity again, as a new copy, and
+// the reader's reference moves to it once: nothing is matched by type or parameters.
+TEST(ReferencedTargetTest, AReconnectingReadersReferenceMovesOnceToANewCopyOfTheWritersEntity) {
+  eachCase([](Kind const& k, Scene& s, Ptr<Entity> const& holder) {
+    Mirror first;
+    if (s.mounted) first.writer->mount(s.mounted);
+    first.writer->mount(holder);
+    first.pump();
+    Ptr<Entity> theirs = first.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name()));
+    ASSERT_TRUE(theirs);
+    Ptr<Entity> const copy = k.get(*theirs);
+    ASSERT_TRUE(copy);
+    std::string const place = InvRyxDump::place(copy.ptr());
+    Recorder heard;
+    heard.watch(theirs.ptr());
+    first.reader->close("dropped");
+    first.writer->close("dropped");
 
-  Mirror second({}, {}, first.replica);
-  if (s.mounted) second.writer->mount(s.mounted);
-  second.writer->mount(holder);
-  second.pump();
-  EXPECT_EQ(second.reader->messagesRefused(), 0u) << second.reader->lastError();
-  EXPECT_EQ(second.writer->out()->waiting(), 0u);
-  EXPECT_EQ(second.writer->out()->firstPasses(), 0u);
-  EXPECT_EQ(second.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name())), theirs);
-  EXPECT_EQ(k.get(*theirs), copy) << "the reference names the entity it named before";
-  EXPECT_EQ(InvRyxDump::place(copy.ptr()), place);
-  EXPECT_EQ(heard.take(), std::vector<std::string>()) << "the reader heard a change the writer did not make";
-  Ptr<SaBase> mine = adapterOn(*topOf(copy), second.reader->out());
-  ASSERT_TRUE(mine);
-  EXPECT_TRUE(mine->mivReferenced());
-  EXPECT_EQ(mine->entityId(), adapterOn(*s.top, second.writer->out())->entityId());
-  for (auto const& e : second.replica->entities()) EXPECT_NE(e, topOf(copy));
-}
-
-TEST(ReferencedTargetTest, AReconnectingReaderReusesTheEntityItsReferenceNames) {
-  eachCase(reconnect, [](Where const& w) { return !w.tree; });
-}
-
-// The replica lets go of the top of a tree when the connection closes, though a reference of the
-// reader names a member of it: only the member is held, and the top held by the replica alone is
-// pruned. The member then leaves its tree (its place changes), and the next connection makes the
-// tree anew and moves the reference to its member, which the reader hears as a change.
-TEST(ReferencedTargetTest, AReconnectingReaderKeepsTheTreeOfTheMemberItsReferenceNames) {
-  eachCase(reconnect, [](Where const& w) { return w.tree; });
+    Mirror second({}, {}, first.replica);
+    if (s.mounted) second.writer->mount(s.mounted);
+    second.writer->mount(holder);
+    second.pump();
+    EXPECT_EQ(second.reader->messagesRefused(), 0u) << second.reader->lastError();
+    EXPECT_EQ(second.writer->out()->waiting(), 0u);
+    EXPECT_EQ(second.writer->out()->firstPasses(), 0u);
+    EXPECT_EQ(second.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name())), theirs);
+    Ptr<Entity> const now = k.get(*theirs);
+    ASSERT_TRUE(now);
+    EXPECT_NE(now, copy) << "a new copy";
+    EXPECT_EQ(InvRyxDump::place(now.ptr()), place);
+    EXPECT_EQ(heard.take().size(), 1u) << "the reference moves once";
+    EXPECT_EQ(copy->references(), 1u) << "nothing of the reader but this test holds the old copy";
+    Ptr<SaBase> mine = adapterOn(*topOf(now), second.reader->out());
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->mivReferenced());
+    EXPECT_EQ(mine->entityId(), adapterOn(*s.top, second.writer->out())->entityId());
+    for (auto const& e : second.replica->entities()) EXPECT_NE(e, topOf(now));
+  });
 }
 
 TEST(ReferencedTargetTest, AMountLaterMakesTheReadersEntityATopEntityUnderTheSameId) {
@@ -416,9 +417,9 @@ TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWa
   };
   Case const cases[] = {
       {"a release of a mounted entity", [&](Link& l) { l.receive(mounted, -Miv::Wire::EntityAttr::orphan, Bytes()); },
-       "entity id 6 was not announced for a reference"},
+       "entity id 6 is mounted by the peer"},
       {"a release with a payload", [&](Link& l) { l.receive(referenced, -Miv::Wire::EntityAttr::orphan, Bytes().u8(0)); },
-       "referenced entity's release with a payload"},
+       "attribute-log message for attribute -136 holds 1 byte after its record"},
       {"the referenced id announced again under another name",
        [&](Link& l) {
          l.receive(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan, orphanRecord(error, Bytes().str("other"), referenced),
@@ -491,7 +492,7 @@ TEST(ReferencedTargetTest, TheWriterRefusesAReleaseOfTheEntityItAnnouncedForARef
     ASSERT_TRUE(sa && sa->mivReferenced());
     U64 const id = sa->entityId().value();
     std::string const what = raised([&] { link.receive(id, -Miv::Wire::EntityAttr::orphan, Bytes()); });
-    EXPECT_NE(what.find("was not announced for a reference"), std::string::npos) << what;
+    EXPECT_NE(what.find("was not announced by the peer"), std::string::npos) << what;
     EXPECT_EQ(link.demuxer->reactor(Miv::EntityId::of(id)), Ptr<SA>(sa.ptr()));
     EXPECT_EQ(sa->nboAttrLogOut(), link.out);
   }
@@ -503,9 +504,7 @@ namespace {
 
 // A bit leaves its block while a reader is connected and a reference still names it; a second
 // reference then names it too. The writer holds one entity, so the reader's two references must
-// name one copy, and that copy must follow the bit's changes. The reader's copy that left its
-// block is unknown to the replica, so the bit announced for the second reference becomes a copy
-// of its own: the first reference keeps naming the old one, which hears nothing more.
+// name one copy, and that copy must follow the bit's changes: the bit kept its id on both sides.
 TEST(ReferencedTargetTest, ABitThatLeftItsBlockWhileConnectedStaysOneEntityOnTheReader) {
   Mirror m;
   Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
@@ -536,11 +535,9 @@ TEST(ReferencedTargetTest, ABitThatLeftItsBlockWhileConnectedStaysOneEntityOnThe
 namespace {
 
 // A block leaves its tree while a reader is connected and a reference still names one of its
-// bits; both sides keep the block alive. The bit then leaves that block. The writer withdrew the
-// block's adapters when it left, and the reference is not sent again, so nothing tells the reader:
-// its copy of the bit stays in its copy of the block. Disabled until an entity that left its tree
-// while references of the connection name it is served on its own.
-TEST(ReferencedTargetTest, DISABLED_ABitThatLeavesABlockOutsideEveryTreeLeavesTheReadersCopyToo) {
+// bits; both sides keep the block alive. The bit then leaves that block: the block kept its id
+// when it left, so its removal of the bit reaches the reader.
+TEST(ReferencedTargetTest, ABitThatLeavesABlockOutsideEveryTreeLeavesTheReadersCopyToo) {
   Mirror m;
   Ptr<InvFpgaBogon> bogon = new InvFpgaBogon("bogon");
   Ptr<RegisterGpoBlock> rgb = bogon->dummyRegisterGpoBlockIs(Miv::Name("rg"), 0x200);
