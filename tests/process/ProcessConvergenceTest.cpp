@@ -919,6 +919,16 @@ struct HeardCheck {
 /// Whether a heard line is a reference ("'ryx0' pciFpga: -> 'pf0'", "-> ''#3").
 bool referenceHeard(std::string const& line) { return line.find(": -> ") != std::string::npos; }
 
+/// Whether a heard line is on an entity outside every tree of `tops`: one whose place ("'m1'",
+/// "'m1/'#4", "''#3") does not begin with a top entity's name.
+bool outsideEveryTree(std::string const& line, std::vector<Ptr<Miv::Entity>> const& tops) {
+  if (line.empty() || line[0] != '\'') return false;
+  std::size_t const end = line.find_first_of("/'", 1);
+  if (end == std::string::npos) return false;
+  std::string const first = line.substr(1, end - 1);
+  return std::none_of(tops.begin(), tops.end(), [&](Ptr<Miv::Entity> const& t) { return t->name().str() == first; });
+}
+
 /// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
 std::string difference(std::string const& reader, std::string const& writer) {
   auto const r = lines(reader), w = lines(writer);
@@ -972,8 +982,10 @@ struct SeedRun {
     reader.expectOk("reset");
     window = windowDraw(draw.rng);
     writer.mountTrees = false;
+    // The top entities that the controller's references name go first: mounted after it, each
+    // would come to a reconnecting reader first as a new copy announced for the reference.
     writer.mounts = world.tops();
-    writer.mounts.insert(writer.mounts.begin(), world.root);
+    writer.mounts.push_back(world.root);
     writer.recorder.watch(world.root.ptr());
     for (auto const& p : world.pins) writer.recorder.watch(p.ptr());
     options.maxMessageSize = draw.maxMessage;
@@ -1070,10 +1082,11 @@ struct SeedRun {
       for (auto const& p : replaced)
         if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
       // A reader that connected again hears a reference move once to the new copy that the new
-      // connection brings of an entity it announces for the reference (docs/wire.md, referenced
-      // entities): one outside every tree, or a top entity that the writer mounts only after the
-      // tree whose reference names it. The dumps stay equal.
-      if (reconnected && referenceHeard(line)) return true;
+      // connection brings of an entity it announces for the reference, one outside every tree
+      // (docs/wire.md, referenced entities); and the copies outside every tree that the old
+      // connection's bindings held went at its close, their children with them, which the
+      // reactors that watched them heard. The dumps stay equal.
+      if (reconnected && (referenceHeard(line) || outsideEveryTree(line, writer.mounts))) return true;
       return allowed(line);
     });
     lastHeard = r.heardInOrder;
