@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -16,10 +17,16 @@ int main(int argc, char** argv) {
   fpga->pollIntervalIs(5);
   fpga->scratchBlockIs("scratch", 0x40);
 
-  Miv::Listener listener(address);
+  std::optional<Miv::Listener> listener;
+  try {
+    listener.emplace(address);
+  } catch (Miv::RangeException const& e) {  // another listener serves the path, or it is no socket
+    std::fprintf(stderr, "writer: %s\n", e.what());
+    return 1;
+  }
   Miv::PollLoop loop;
   Miv::Ptr<Miv::ByteConnection> reader;
-  loop.listenerIs(&listener, {}, nullptr, [&](Miv::Ptr<Miv::ByteConnection> const& c) {
+  loop.listenerIs(&*listener, {}, nullptr, [&](Miv::Ptr<Miv::ByteConnection> const& c) {
     c->mount(fpga);  // the FPGA and its whole tree go out; its changes follow
     reader = c;
   });
