@@ -84,7 +84,9 @@ class Demuxer : public PtrInterface {
 
   Out* out_;
   In* in_;
-  Replica* replica_;
+  /// Held: the demultiplexer tells the replica that it serves nothing any more when it clears,
+  /// which its destructor does after the connection let go of the replica.
+  Ptr<Replica> replica_;
   IdTable<StreamAdapter> adapters_;
   std::unordered_map<U64, Ptr<FlowIn>> flowIns_;
   U64 unknownEnums_ = 0;
