@@ -255,6 +255,11 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);
   sa->doAssignEntityId();
+  // Sync mode 2 makes the peer mark every member again, so the pass starts afresh: what a record
+  // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
+  // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
+  // every collection between its markers.
+  if (sa->flowOut()) sa->mivFlowOutDone();
   sa->doSerializeOrphan();
   writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
   sa->syncModeIs(StreamAdapter::syncFirstPass);

@@ -123,7 +123,9 @@ class Out : public Connection::Out {
   /// side's, the orphan record, sync mode 2, and its whole state for the drain; once all of it
   /// has gone, finishFirstPasses() switches it to live mode. A `referenced` entity is one that a
   /// reference names and no mounted tree holds: its adapter holds it without a reference, and
-  /// the peer lets go of its copy when it goes (see docs/wire.md).
+  /// the peer lets go of its copy when it goes (see docs/wire.md). An entity announced again (a
+  /// referenced entity mounted later) keeps its adapter and id, and its pass starts afresh: the
+  /// record it still had gives way to a whole one.
   Ptr<StreamAdapter> topIs(Entity& entity, U32 bits, bool referenced);
   /// Live mode for every top entity whose first announcement has gone whole: nothing is queued
   /// and no adapter waits for an entity id.

@@ -1,0 +1,117 @@
+// How an entity announced for a reference fares when its announcement meets a full output: a
+// mount that announces it again while its adapter still has work queued, its tree going while a
+// reference waits for a member's id, and a first announcement that lost a message as too large.
+// Each runs a writer and a reader joined by a socket in this process; small socket buffers and a
+// window of one message stop the drain part-way, as a slow reader does.
+#include <invryx/attrlog/MirrorFixture.h>
+
+#include <sys/socket.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include <invryx/attrlog/blocks/LedBlock.h>
+#include <invryx/attrlog/fpga/InvFpgaBogon.h>
+#include <invryx/attrlog/fpga/RegisterGpo.h>
+#include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <invryx/attrlog/fpga/UserFpga.h>
+#include <invryx/attrlog/fpga/UserFpgaStatusBlock.h>
+
+namespace {
+
+using namespace InvRyxTest;
+using namespace Inventory;
+using Miv::Entity;
+using Miv::Ptr;
+using SA = Miv::StreamAdapter;
+
+Ptr<Entity::MivNboAttrLogSa> adapterOn(Entity const& e, Miv::ByteConnection const& c) {
+  return const_cast<Entity&>(e).mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(c.out()));
+}
+
+bool hasId(Entity const& e, Miv::ByteConnection const& c) {
+  Ptr<Entity::MivNboAttrLogSa> sa = adapterOn(e, c);
+  return sa && sa->entityIdInitialized();
+}
+
+/// The smallest socket buffers the system grants, and a window of one message: each write step
+/// sends a few messages only.
+void throttle(Mirror& m) {
+  int const small = 1;
+  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  m.writer->out()->windowIs(1);
+}
+
+/// Moves bytes one step at a time until `done` holds; false when it never did.
+bool stepUntil(Mirror& m, std::function<bool()> const& done, int rounds = 2000) {
+  for (int i = 0; i < rounds; ++i) {
+    if (done()) return true;
+    m.reader->readStep();
+    m.writer->writeStep();
+  }
+  return done();
+}
+
+std::set<U32> bitsOf(RegisterGpoBlock const& b) {
+  std::set<U32> bits;
+  for (auto it = b.bits().iteratorConst(); it; ++it) bits.insert(it->bitpos());
+  return bits;
+}
+
+// A block outside every tree, named by an LED's reference, is announced for it; the writer then
+// mounts the block while its adapter still has a record: a change that waits for room, or its
+// first announcement part-way. The mount's sync mode 2 marks every bit on the reader, so the pass
+// after it must carry every bit again, between its markers, or live mode sweeps what it missed.
+TEST(ReferencedAnnouncementTest, AMountWhileTheAnnouncementHasWorkQueuedCarriesTheEntityWhole) {
+  struct Case {
+    char const* what;
+    U32 bits;
+    /// Brings the writer to the moment of the mount.
+    std::function<void(Mirror&, RegisterGpoBlock&)> before;
+  };
+  Case const cases[] = {
+      {"a change waiting for room", 4,
+       [](Mirror& m, RegisterGpoBlock& rg) {
+         m.pump();
+         ASSERT_TRUE(m.writer->isSynced(rg));
+         m.writer->out()->windowIs(0);
+         rg.bitIs(7);
+         ASSERT_TRUE(adapterOn(rg, *m.writer)->flowOut()) << "the new bit waits for room";
+         m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+       }},
+      {"its first announcement part-way", 32,
+       [](Mirror& m, RegisterGpoBlock& rg) {
+         ASSERT_TRUE(stepUntil(m, [&] {
+           Ptr<Entity::MivNboAttrLogSa> sa = adapterOn(rg, *m.writer);
+           return sa && sa->flowOut() && rg.bit(0) && hasId(*rg.bit(0), *m.writer);
+         })) << "the block's pass never stood part-way";
+         m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mirror m;
+    throttle(m);
+    Ptr<RegisterGpoBlock> rg = new RegisterGpoBlock("rg", 0x200);
+    for (U32 b = 0; b < c.bits; ++b) rg->bitIs(b);
+    Ptr<LedBlock> led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
+    led->objectIs(rg);
+    m.writer->mount(led);
+    c.before(m, *rg);
+    if (::testing::Test::HasFatalFailure()) return;
+    m.writer->mount(rg);
+    m.pump();
+
+    Ptr<RegisterGpoBlock> theirs = m.received<RegisterGpoBlock>("Inventory::RegisterGpoBlock", "rg");
+    ASSERT_TRUE(theirs) << "the mounted block is a top entity of the reader";
+    EXPECT_EQ(bitsOf(*theirs), bitsOf(*rg));
+    EXPECT_TRUE(m.writer->isSynced(*rg));
+    EXPECT_TRUE(m.reader->isSynced(*theirs));
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+    EXPECT_EQ(m.reader->messagesDropped(), 0u);
+  }
+}
+
+}  // namespace
