@@ -183,8 +183,8 @@ void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
 }
 
 void Out::wakeWaiting() {
-  if (!announced_) return;
-  announced_ = false;
+  if (!idsChanged_) return;
+  idsChanged_ = false;
   for (auto& w : waiting_) {
     if (w->readyOn_ == this) continue;  // already queued (never both; kept safe all the same)
     w->readyOn_ = this;

@@ -109,10 +109,11 @@ class Out : public Connection::Out {
   /// Takes `sa` out of the queues (it lost its record or its output).
   void flowOutScheduledDel(StreamAdapter* sa) noexcept;
   /// Lets the queued adapters send what they deferred, one call each in turn, while there is
-  /// room. Adapters waiting for an entity id are taken up again once some entity got one.
+  /// room. Adapters waiting for an entity id are taken up again once some entity got one, or
+  /// once one was withdrawn (referencedGoneIs).
   void drain();
   /// An entity got its id on this output: adapters waiting for one may go on.
-  void entityIdAnnounced() noexcept { announced_ = true; }
+  void entityIdAnnounced() noexcept { idsChanged_ = true; }
   /// True when no adapter is queued (adapters that wait for an entity id do not count).
   bool drained() const noexcept { return ready_.empty(); }
   std::size_t waiting() const noexcept { return waiting_.size(); }
@@ -134,8 +135,13 @@ class Out : public Connection::Out {
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
   /// The referenced entity with id `id` is gone: its release (-136) is sent by the drain once
   /// nothing is queued for the adapters, so that it follows the messages that let go of it (the
-  /// setter that drops the last reference notifies only after the entity went).
-  void referencedGoneIs(EntityId id) { released_.push_back(id); }
+  /// setter that drops the last reference notifies only after the entity went). The adapters that
+  /// wait for an entity id are tried again: one that waited for a member of the tree withdrawn
+  /// would wait for ever, and finds its target without an id now, whose tree it announces afresh.
+  void referencedGoneIs(EntityId id) {
+    released_.push_back(id);
+    idsChanged_ = true;
+  }
   /// Releases that the next drain sends.
   std::size_t releasesPending() const noexcept { return released_.size(); }
 
@@ -170,7 +176,8 @@ class Out : public Connection::Out {
   };
 
   void compact();
-  /// Once an entity got its id, the adapters that waited for one go back to the ready queue.
+  /// Once an entity got its id or lost it, the adapters that waited for one go back to the ready
+  /// queue.
   void wakeWaiting();
   /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready.
   void park(Ptr<StreamAdapter> const& sa);
@@ -194,7 +201,7 @@ class Out : public Connection::Out {
   std::vector<Ptr<StreamAdapter>> waiting_;
   std::vector<Ptr<StreamAdapter>> firstPasses_;
   std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
-  bool announced_ = false;
+  bool idsChanged_ = false;  ///< an id was given or withdrawn since the waiting adapters were tried
   bool draining_ = false;
 };
 

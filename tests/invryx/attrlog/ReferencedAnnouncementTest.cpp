@@ -114,4 +114,38 @@ TEST(ReferencedAnnouncementTest, AMountWhileTheAnnouncementHasWorkQueuedCarriesT
   }
 }
 
+// A reference waits for the id of a bit whose tree is being announced for it, and the tree's top
+// goes before its pass reached the bit: the reference alone holds the bit now. The release
+// withdraws the tree; the reference must not wait for an id that nothing will give any more.
+TEST(ReferencedAnnouncementTest, AReferenceThatWaitsForAMemberOfAWithdrawnTreeAnnouncesItAfresh) {
+  Mirror m;
+  throttle(m);
+  Ptr<InvFpgaBogon> bogon = new InvFpgaBogon("bogon");
+  Ptr<RegisterGpoBlock> rg = bogon->dummyRegisterGpoBlockIs("rg", 0x200);
+  for (U32 b = 0; b < 32; ++b) rg->bitIs(b);
+  Ptr<RegisterGpo> const bit = rg->bit(15);
+  Ptr<UserFpga> holder = new UserFpga("fpga0");
+  holder->pcieAccessGpoIs(bit);
+  m.writer->mount(holder);
+  ASSERT_TRUE(stepUntil(m, [&] { return m.writer->out()->waiting() > 0 && !hasId(*bit, *m.writer); }))
+      << "the reference never waited for the bit's id";
+
+  rg = nullptr;
+  bogon = nullptr;  // the writer's weak adapter held the tree alone
+  ASSERT_FALSE(bit->parent());
+  m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+  m.pump();
+
+  EXPECT_EQ(m.writer->out()->waiting(), 0u);
+  EXPECT_EQ(m.writer->out()->firstPasses(), 0u);
+  EXPECT_TRUE(hasId(*bit, *m.writer)) << "the bit is announced on its own";
+  EXPECT_TRUE(m.writer->isSynced(*holder));
+  Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+  ASSERT_TRUE(theirs);
+  EXPECT_TRUE(m.reader->isSynced(*theirs));
+  ASSERT_TRUE(theirs->pcieAccessGpo()) << "the reader's reference names nothing";
+  EXPECT_EQ(theirs->pcieAccessGpo()->bitpos(), 15u);
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+}
+
 }  // namespace
