@@ -129,7 +129,9 @@ class Out : public Connection::Out {
   /// record it still had gives way to a whole one.
   Ptr<StreamAdapter> topIs(Entity& entity, U32 bits, bool referenced);
   /// Live mode for every top entity whose first announcement has gone whole: nothing is queued
-  /// and no adapter waits for an entity id.
+  /// and no adapter waits for an entity id. One that lost a message as too large (the orphan
+  /// record, or a message of an entity of its tree meanwhile) never reached the peer whole: its
+  /// announcement ends there, without live mode.
   void finishFirstPasses();
   /// Top entities whose first announcement is still going.
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
@@ -181,6 +183,9 @@ class Out : public Connection::Out {
   void wakeWaiting();
   /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready.
   void park(Ptr<StreamAdapter> const& sa);
+  /// A message of entity id `id` was dropped as too large: the first announcement of the top of
+  /// that entity's tree, if it is going, lost it.
+  void firstPassLost(EntityId id);
 
   Bytes buffer_;
   std::size_t taken_ = 0;
@@ -199,7 +204,11 @@ class Out : public Connection::Out {
   U64 nextId_ = Wire::firstConnectingId;
   std::deque<Ptr<StreamAdapter>> ready_;
   std::vector<Ptr<StreamAdapter>> waiting_;
-  std::vector<Ptr<StreamAdapter>> firstPasses_;
+  struct FirstPass {
+    Ptr<StreamAdapter> top;
+    bool lost = false;  ///< a message of it was dropped as too large
+  };
+  std::vector<FirstPass> firstPasses_;
   std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
   bool idsChanged_ = false;  ///< an id was given or withdrawn since the waiting adapters were tried
   bool draining_ = false;

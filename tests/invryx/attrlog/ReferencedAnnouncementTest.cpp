@@ -148,4 +148,46 @@ TEST(ReferencedAnnouncementTest, AReferenceThatWaitsForAMemberOfAWithdrawnTreeAn
   EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
 }
 
+// A first announcement that lost a message as too large never reached the reader whole: it does
+// not go live, and the error says why. The lost message is the top's orphan record, or a message
+// of an entity of its tree.
+TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoesNotGoLive) {
+  std::string const longName(300, 'n');
+  struct Case {
+    char const* what;
+    std::function<Ptr<UserFpga>()> make;
+  };
+  Case const cases[] = {
+      {"its orphan record", [&] { return Ptr<UserFpga>(new UserFpga(Miv::Name(longName))); }},
+      {"a child's message",
+       [&] {
+         Ptr<UserFpga> f = new UserFpga("fpga0");
+         f->statusBlockIs("status", 0x40)->statusGpoIs(Miv::String8(longName), new RegisterGpo(3));
+         return f;
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miv::ConnectionOptions small;
+    small.maxMessageSize = 200;
+    Mirror m(small);
+    Ptr<UserFpga> whole = new UserFpga("whole");
+    Ptr<UserFpga> lossy = c.make();
+    m.writer->mount(whole);
+    m.writer->mount(lossy);
+    m.pump();
+    EXPECT_EQ(m.writer->messagesTooLarge(), 1u);
+    EXPECT_NE(m.writer->lastError().find("exceeds the maximum of 200"), std::string::npos) << m.writer->lastError();
+    EXPECT_FALSE(m.writer->isSynced(*lossy));
+    EXPECT_NE(adapterOn(*lossy, *m.writer)->syncMode(), SA::syncLive);
+    EXPECT_TRUE(m.writer->isSynced(*whole)) << "the other top went whole";
+    EXPECT_EQ(m.writer->out()->firstPasses(), 0u) << "nothing more is going";
+    if (Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", lossy->name().str().c_str()))
+      EXPECT_FALSE(m.reader->isSynced(*theirs));
+    Ptr<UserFpga> other = m.received<UserFpga>("Inventory::UserFpga", "whole");
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(m.reader->isSynced(*other));
+  }
+}
+
 }  // namespace
