@@ -20,11 +20,10 @@
 
 namespace {
 
-using namespace InvRyxTest;
-using namespace Inventory;
 using Miv::Entity;
 using Miv::Ptr;
-using SA = Miv::StreamAdapter;
+using namespace InvRyxTest;
+using namespace Inventory;
 
 Ptr<Entity::MivNboAttrLogSa> adapterOn(Entity const& e, Miv::ByteConnection const& c) {
   return const_cast<Entity&>(e).mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(c.out()));
@@ -179,7 +178,7 @@ TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoe
     EXPECT_EQ(m.writer->messagesTooLarge(), 1u);
     EXPECT_NE(m.writer->lastError().find("exceeds the maximum of 200"), std::string::npos) << m.writer->lastError();
     EXPECT_FALSE(m.writer->isSynced(*lossy));
-    EXPECT_NE(adapterOn(*lossy, *m.writer)->syncMode(), SA::syncLive);
+    EXPECT_NE(adapterOn(*lossy, *m.writer)->syncMode(), Miv::StreamAdapter::syncLive);
     EXPECT_TRUE(m.writer->isSynced(*whole)) << "the other top went whole";
     EXPECT_EQ(m.writer->out()->firstPasses(), 0u) << "nothing more is going";
     if (Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", lossy->name().str().c_str()))
