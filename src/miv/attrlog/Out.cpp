@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/In.h>
 #include <miv/attrlog/StreamAdapter.h>
 
@@ -72,8 +73,15 @@ void Out::tokenIs(TransactToken token) {
     char const* h = buffer_.data() + open_ + Wire::frameLengthSize;
     EntityId const id{Wire::big32At(h), Wire::big32At(h + 4)};
     auto const attr = static_cast<AttributeId>(Wire::big32At(h + 8));
+    // An orphan record names its entity at its end: `ff 04`, the id, token 3.
+    char const* const end = buffer_.data() + buffer_.size() - 1;
+    bool const orphan = id == EntityId::of(Wire::orphanRecordId) && attr == Wire::EntityAttr::orphan &&
+                        length >= Wire::headerSize + 12 && U8(end[-10]) == Wire::sectionMark && end[-9] == 4;
+    EntityId const of =
+        orphan ? EntityId::of(U64(Wire::big32At(end - 8)) << 32 | Wire::big32At(end - 4)) : id;
     messageAbandon();
     ++tooLarge_;
+    firstPassLost(of);
     if (tooLargeTold_)
       tooLargeTold_("attribute-log message of " + std::to_string(length) + " bytes (entity id " +
                     std::to_string(id.value()) + ", attribute " + std::to_string(attr) +
@@ -183,8 +191,8 @@ void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
 }
 
 void Out::wakeWaiting() {
-  if (!announced_) return;
-  announced_ = false;
+  if (!idsChanged_) return;
+  idsChanged_ = false;
   for (auto& w : waiting_) {
     if (w->readyOn_ == this) continue;  // already queued (never both; kept safe all the same)
     w->readyOn_ = this;
@@ -255,11 +263,23 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);
   sa->doAssignEntityId();
+  // Listed first, so that a message of the announcement dropped as too large, its orphan record
+  // too, is told against it.
+  auto pass = std::find_if(firstPasses_.begin(), firstPasses_.end(), [&](FirstPass const& p) { return p.top == sa; });
+  if (pass == firstPasses_.end()) {
+    firstPasses_.push_back({sa});
+  } else {
+    pass->lost = false;
+  }
+  // Sync mode 2 makes the peer mark every member again, so the pass starts afresh: what a record
+  // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
+  // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
+  // every collection between its markers.
+  if (sa->flowOut()) sa->mivFlowOutDone();
   sa->doSerializeOrphan();
   writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
   sa->syncModeIs(StreamAdapter::syncFirstPass);
   sa->mivOnInit();
-  if (std::find(firstPasses_.begin(), firstPasses_.end(), sa) == firstPasses_.end()) firstPasses_.push_back(sa);
   return sa;
 }
 
@@ -269,10 +289,28 @@ void Out::finishFirstPasses() {
   if (firstPasses_.empty() || !drained() || waiting() != 0) return;
   auto done = std::move(firstPasses_);
   firstPasses_.clear();
-  for (auto const& sa : done) {
-    if (sa->nboAttrLogOut().ptr() != this) continue;
+  for (auto const& [sa, lost] : done) {
+    if (lost || sa->nboAttrLogOut().ptr() != this) continue;
     writeSyncMode(*this, sa->entityId(), StreamAdapter::syncLive);
     sa->syncModeIs(StreamAdapter::syncLive);
+  }
+}
+
+void Out::firstPassLost(EntityId id) {
+  if (firstPasses_.empty()) return;
+  // The entity's owners are walked up to the top whose announcement is going, if any: the entity
+  // itself for a top's own message (its orphan record among them).
+  Ptr<Demuxer> const d = demuxFor(reverse_);
+  Ptr<StreamAdapter> const sa = d ? d->reactor(id) : nullptr;
+  Ptr<Out const> const on(this);
+  for (Ptr<Entity const> at = sa ? sa->mivEntity() : nullptr; at; at = at->parent()) {
+    Ptr<Entity::MivNboAttrLogSa const> const top = at->mivNboAttrLogSa(on);
+    if (!top) continue;
+    for (FirstPass& p : firstPasses_)
+      if (p.top.ptr() == top.ptr()) {
+        p.lost = true;
+        return;
+      }
   }
 }
 

@@ -109,10 +109,11 @@ class Out : public Connection::Out {
   /// Takes `sa` out of the queues (it lost its record or its output).
   void flowOutScheduledDel(StreamAdapter* sa) noexcept;
   /// Lets the queued adapters send what they deferred, one call each in turn, while there is
-  /// room. Adapters waiting for an entity id are taken up again once some entity got one.
+  /// room. Adapters waiting for an entity id are taken up again once some entity got one, or
+  /// once one was withdrawn (referencedGoneIs).
   void drain();
   /// An entity got its id on this output: adapters waiting for one may go on.
-  void entityIdAnnounced() noexcept { announced_ = true; }
+  void entityIdAnnounced() noexcept { idsChanged_ = true; }
   /// True when no adapter is queued (adapters that wait for an entity id do not count).
   bool drained() const noexcept { return ready_.empty(); }
   std::size_t waiting() const noexcept { return waiting_.size(); }
@@ -123,17 +124,26 @@ class Out : public Connection::Out {
   /// side's, the orphan record, sync mode 2, and its whole state for the drain; once all of it
   /// has gone, finishFirstPasses() switches it to live mode. A `referenced` entity is one that a
   /// reference names and no mounted tree holds: its adapter holds it without a reference, and
-  /// the peer lets go of its copy when it goes (see docs/wire.md).
+  /// the peer lets go of its copy when it goes (see docs/wire.md). An entity announced again (a
+  /// referenced entity mounted later) keeps its adapter and id, and its pass starts afresh: the
+  /// record it still had gives way to a whole one.
   Ptr<StreamAdapter> topIs(Entity& entity, U32 bits, bool referenced);
   /// Live mode for every top entity whose first announcement has gone whole: nothing is queued
-  /// and no adapter waits for an entity id.
+  /// and no adapter waits for an entity id. One that lost a message as too large (the orphan
+  /// record, or a message of an entity of its tree meanwhile) never reached the peer whole: its
+  /// announcement ends there, without live mode.
   void finishFirstPasses();
   /// Top entities whose first announcement is still going.
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
   /// The referenced entity with id `id` is gone: its release (-136) is sent by the drain once
   /// nothing is queued for the adapters, so that it follows the messages that let go of it (the
-  /// setter that drops the last reference notifies only after the entity went).
-  void referencedGoneIs(EntityId id) { released_.push_back(id); }
+  /// setter that drops the last reference notifies only after the entity went). The adapters that
+  /// wait for an entity id are tried again: one that waited for a member of the tree withdrawn
+  /// would wait for ever, and finds its target without an id now, whose tree it announces afresh.
+  void referencedGoneIs(EntityId id) {
+    released_.push_back(id);
+    idsChanged_ = true;
+  }
   /// Releases that the next drain sends.
   std::size_t releasesPending() const noexcept { return released_.size(); }
 
@@ -168,10 +178,14 @@ class Out : public Connection::Out {
   };
 
   void compact();
-  /// Once an entity got its id, the adapters that waited for one go back to the ready queue.
+  /// Once an entity got its id or lost it, the adapters that waited for one go back to the ready
+  /// queue.
   void wakeWaiting();
   /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready.
   void park(Ptr<StreamAdapter> const& sa);
+  /// A message of entity id `id` was dropped as too large: the first announcement of the top of
+  /// that entity's tree, if it is going, lost it.
+  void firstPassLost(EntityId id);
 
   Bytes buffer_;
   std::size_t taken_ = 0;
@@ -190,9 +204,13 @@ class Out : public Connection::Out {
   U64 nextId_ = Wire::firstConnectingId;
   std::deque<Ptr<StreamAdapter>> ready_;
   std::vector<Ptr<StreamAdapter>> waiting_;
-  std::vector<Ptr<StreamAdapter>> firstPasses_;
+  struct FirstPass {
+    Ptr<StreamAdapter> top;
+    bool lost = false;  ///< a message of it was dropped as too large
+  };
+  std::vector<FirstPass> firstPasses_;
   std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
-  bool announced_ = false;
+  bool idsChanged_ = false;  ///< an id was given or withdrawn since the waiting adapters were tried
   bool draining_ = false;
 };
 

@@ -1,0 +1,192 @@
+// How an entity announced for a reference fares when its announcement meets a full output: a
+// mount that announces it again while its adapter still has work queued, its tree going while a
+// reference waits for a member's id, and a first announcement that lost a message as too large.
+// Each runs a writer and a reader joined by a socket in this process; small socket buffers and a
+// window of one message stop the drain part-way, as a slow reader does.
+#include <invryx/attrlog/MirrorFixture.h>
+
+#include <sys/socket.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include <invryx/attrlog/blocks/LedBlock.h>
+#include <invryx/attrlog/fpga/InvFpgaBogon.h>
+#include <invryx/attrlog/fpga/RegisterGpo.h>
+#include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <invryx/attrlog/fpga/UserFpga.h>
+#include <invryx/attrlog/fpga/UserFpgaStatusBlock.h>
+
+namespace {
+
+using Miv::Entity;
+using Miv::Ptr;
+using namespace InvRyxTest;
+using namespace Inventory;
+
+Ptr<Entity::MivNboAttrLogSa> adapterOn(Entity const& e, Miv::ByteConnection const& c) {
+  return const_cast<Entity&>(e).mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(c.out()));
+}
+
+bool hasId(Entity const& e, Miv::ByteConnection const& c) {
+  Ptr<Entity::MivNboAttrLogSa> sa = adapterOn(e, c);
+  return sa && sa->entityIdInitialized();
+}
+
+/// The smallest socket buffers the system grants, and a window of one message: each write step
+/// sends a few messages only.
+void throttle(Mirror& m) {
+  int const small = 1;
+  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  m.writer->out()->windowIs(1);
+}
+
+/// Moves bytes one step at a time until `done` holds; false when it never did.
+bool stepUntil(Mirror& m, std::function<bool()> const& done, int rounds = 2000) {
+  for (int i = 0; i < rounds; ++i) {
+    if (done()) return true;
+    m.reader->readStep();
+    m.writer->writeStep();
+  }
+  return done();
+}
+
+std::set<U32> bitsOf(RegisterGpoBlock const& b) {
+  std::set<U32> bits;
+  for (auto it = b.bits().iteratorConst(); it; ++it) bits.insert(it->bitpos());
+  return bits;
+}
+
+// A block outside every tree, named by an LED's reference, is announced for it; the writer then
+// mounts the block while its adapter still has a record: a change that waits for room, or its
+// first announcement part-way. The mount's sync mode 2 marks every bit on the reader, so the pass
+// after it must carry every bit again, between its markers, or live mode sweeps what it missed.
+TEST(ReferencedAnnouncementTest, AMountWhileTheAnnouncementHasWorkQueuedCarriesTheEntityWhole) {
+  struct Case {
+    char const* what;
+    U32 bits;
+    /// Brings the writer to the moment of the mount.
+    std::function<void(Mirror&, RegisterGpoBlock&)> before;
+  };
+  Case const cases[] = {
+      {"a change waiting for room", 4,
+       [](Mirror& m, RegisterGpoBlock& rg) {
+         m.pump();
+         ASSERT_TRUE(m.writer->isSynced(rg));
+         m.writer->out()->windowIs(0);
+         rg.bitIs(7);
+         ASSERT_TRUE(adapterOn(rg, *m.writer)->flowOut()) << "the new bit waits for room";
+         m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+       }},
+      {"its first announcement part-way", 32,
+       [](Mirror& m, RegisterGpoBlock& rg) {
+         ASSERT_TRUE(stepUntil(m, [&] {
+           Ptr<Entity::MivNboAttrLogSa> sa = adapterOn(rg, *m.writer);
+           return sa && sa->flowOut() && rg.bit(0) && hasId(*rg.bit(0), *m.writer);
+         })) << "the block's pass never stood part-way";
+         m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mirror m;
+    throttle(m);
+    Ptr<RegisterGpoBlock> rg = new RegisterGpoBlock("rg", 0x200);
+    for (U32 b = 0; b < c.bits; ++b) rg->bitIs(b);
+    Ptr<LedBlock> led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
+    led->objectIs(rg);
+    m.writer->mount(led);
+    c.before(m, *rg);
+    if (::testing::Test::HasFatalFailure()) return;
+    m.writer->mount(rg);
+    m.pump();
+
+    Ptr<RegisterGpoBlock> theirs = m.received<RegisterGpoBlock>("Inventory::RegisterGpoBlock", "rg");
+    ASSERT_TRUE(theirs) << "the mounted block is a top entity of the reader";
+    EXPECT_EQ(bitsOf(*theirs), bitsOf(*rg));
+    EXPECT_TRUE(m.writer->isSynced(*rg));
+    EXPECT_TRUE(m.reader->isSynced(*theirs));
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+    EXPECT_EQ(m.reader->messagesDropped(), 0u);
+  }
+}
+
+// A reference waits for the id of a bit whose tree is being announced for it, and the tree's top
+// goes before its pass reached the bit: the reference alone holds the bit now. The release
+// withdraws the tree; the reference must not wait for an id that nothing will give any more.
+TEST(ReferencedAnnouncementTest, AReferenceThatWaitsForAMemberOfAWithdrawnTreeAnnouncesItAfresh) {
+  Mirror m;
+  throttle(m);
+  Ptr<InvFpgaBogon> bogon = new InvFpgaBogon("bogon");
+  Ptr<RegisterGpoBlock> rg = bogon->dummyRegisterGpoBlockIs("rg", 0x200);
+  for (U32 b = 0; b < 32; ++b) rg->bitIs(b);
+  Ptr<RegisterGpo> const bit = rg->bit(15);
+  Ptr<UserFpga> holder = new UserFpga("fpga0");
+  holder->pcieAccessGpoIs(bit);
+  m.writer->mount(holder);
+  ASSERT_TRUE(stepUntil(m, [&] { return m.writer->out()->waiting() > 0 && !hasId(*bit, *m.writer); }))
+      << "the reference never waited for the bit's id";
+
+  rg = nullptr;
+  bogon = nullptr;  // the writer's weak adapter held the tree alone
+  ASSERT_FALSE(bit->parent());
+  m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+  m.pump();
+
+  EXPECT_EQ(m.writer->out()->waiting(), 0u);
+  EXPECT_EQ(m.writer->out()->firstPasses(), 0u);
+  EXPECT_TRUE(hasId(*bit, *m.writer)) << "the bit is announced on its own";
+  EXPECT_TRUE(m.writer->isSynced(*holder));
+  Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+  ASSERT_TRUE(theirs);
+  EXPECT_TRUE(m.reader->isSynced(*theirs));
+  ASSERT_TRUE(theirs->pcieAccessGpo()) << "the reader's reference names nothing";
+  EXPECT_EQ(theirs->pcieAccessGpo()->bitpos(), 15u);
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+}
+
+// A first announcement that lost a message as too large never reached the reader whole: it does
+// not go live, and the error says why. The lost message is the top's orphan record, or a message
+// of an entity of its tree.
+TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoesNotGoLive) {
+  std::string const longName(300, 'n');
+  struct Case {
+    char const* what;
+    std::function<Ptr<UserFpga>()> make;
+  };
+  Case const cases[] = {
+      {"its orphan record", [&] { return Ptr<UserFpga>(new UserFpga(Miv::Name(longName))); }},
+      {"a child's message",
+       [&] {
+         Ptr<UserFpga> f = new UserFpga("fpga0");
+         f->statusBlockIs("status", 0x40)->statusGpoIs(Miv::String8(longName), new RegisterGpo(3));
+         return f;
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miv::ConnectionOptions small;
+    small.maxMessageSize = 200;
+    Mirror m(small);
+    Ptr<UserFpga> whole = new UserFpga("whole");
+    Ptr<UserFpga> lossy = c.make();
+    m.writer->mount(whole);
+    m.writer->mount(lossy);
+    m.pump();
+    EXPECT_EQ(m.writer->messagesTooLarge(), 1u);
+    EXPECT_NE(m.writer->lastError().find("exceeds the maximum of 200"), std::string::npos) << m.writer->lastError();
+    EXPECT_FALSE(m.writer->isSynced(*lossy));
+    EXPECT_NE(adapterOn(*lossy, *m.writer)->syncMode(), Miv::StreamAdapter::syncLive);
+    EXPECT_TRUE(m.writer->isSynced(*whole)) << "the other top went whole";
+    EXPECT_EQ(m.writer->out()->firstPasses(), 0u) << "nothing more is going";
+    if (Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", lossy->name().str().c_str()))
+      EXPECT_FALSE(m.reader->isSynced(*theirs));
+    Ptr<UserFpga> other = m.received<UserFpga>("Inventory::UserFpga", "whole");
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(m.reader->isSynced(*other));
+  }
+}
+
+}  // namespace
