@@ -117,21 +117,12 @@ void top_entities(benchmark::State& state) {
   }
 }
 
-BENCHMARK(referenced_entities)
-    ->Name("referenced_entities")
-    ->Arg(2'000)
-    ->Arg(5'000)
-    ->Arg(20'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(top_entities)
-    ->Name("top_entities")
-    ->Arg(2'000)
-    ->Arg(5'000)
-    ->Arg(20'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+/// The sizes both cases run, each once: the reader's time is what counts.
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(2'000)->Arg(5'000)->Arg(20'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(referenced_entities)->Name("referenced_entities")->Apply(sizes);
+BENCHMARK(top_entities)->Name("top_entities")->Apply(sizes);
 
 }  // namespace

@@ -50,4 +50,13 @@ struct Mirror {
   Miv::Ptr<Miv::ByteConnection> reader;
 };
 
+/// A weak reactor: it tells whether its entity still lives, and holds no reference on it.
+inline Miv::Ptr<Miv::Entity::NotifieeConst> watch(Miv::Entity const& e) {
+  Miv::Ptr<Miv::Entity::NotifieeConst> w = new Miv::Entity::NotifieeConst;
+  w->isWeakReferenceIs(true);
+  w->notifierIs(Miv::Ptr<Miv::PtrInterface const>(&e));
+  w->isRegisteredNotifieeIs(true);
+  return w;
+}
+
 }  // namespace InvRyxTest

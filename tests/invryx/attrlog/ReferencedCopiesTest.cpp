@@ -22,15 +22,6 @@ using namespace Inventory;
 using Miv::Entity;
 using Miv::Ptr;
 
-/// A weak reactor: it tells whether its entity still lives, and holds no reference on it.
-Ptr<Entity::NotifieeConst> watch(Entity const& e) {
-  Ptr<Entity::NotifieeConst> w = new Entity::NotifieeConst;
-  w->isWeakReferenceIs(true);
-  w->notifierIs(Ptr<Miv::PtrInterface const>(&e));
-  w->isRegisteredNotifieeIs(true);
-  return w;
-}
-
 /// A writer's LED block mounted on its own, and the reader's copy of it.
 struct Scene {
   Mirror m;

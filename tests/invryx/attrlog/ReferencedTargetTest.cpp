@@ -52,15 +52,6 @@ Ptr<Entity> topOf(Ptr<Entity> e) {
   return e;
 }
 
-/// A weak reactor: it tells whether its entity still lives, and holds no reference on it.
-Ptr<Entity::NotifieeConst> watch(Entity const& e) {
-  Ptr<Entity::NotifieeConst> w = new Entity::NotifieeConst;
-  w->isWeakReferenceIs(true);
-  w->notifierIs(Ptr<Miv::PtrInterface const>(&e));
-  w->isRegisteredNotifieeIs(true);
-  return w;
-}
-
 /// A kind of reference: the entity that holds it (mounted as a top entity), and its one
 /// reference to the target.
 struct Kind {
