@@ -892,12 +892,13 @@ struct HeardCheck {
     std::map<std::string, int> countW, countR;
     std::map<std::string, std::string> lastR;
     for (auto const& l : w) ++countW[Recorder::key(l)];
+    // What `allowed` takes is not counted against the writer: a reference heard moving to a new
+    // copy, say, before the writer's own change of it.
     for (auto const& l : reader) {
-      ++countR[Recorder::key(l)];
+      if (!allowed(l)) ++countR[Recorder::key(l)];
       lastR[Recorder::key(l)] = l;
     }
     for (auto const& [k, n] : countR) {
-      if (allowed(lastR[k])) continue;
       EXPECT_TRUE(countW.count(k)) << "the reader heard what the writer did not change: " << lastR[k];
       EXPECT_LE(n, countW[k]) << "the reader heard more often than the writer changed: " << lastR[k];
     }
@@ -907,6 +908,9 @@ struct HeardCheck {
       if (allowed(now.second)) continue;  // on an entity that left the tree, say
       if (shared.count(k)) continue;       // two entities of one place (members of two collections)
       auto const heard = lastR.find(k);
+      // The writer's line quotes the places its entities had when it heard them: a bit that left
+      // its block since then is outside every tree now, where the reader's line may name its copy.
+      if (heard != lastR.end() && allowed(heard->second)) continue;
       if (heard == lastR.end()) {
         ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.second;
       } else {
@@ -916,17 +920,22 @@ struct HeardCheck {
   }
 };
 
-/// Whether a heard line is a reference ("'ryx0' pciFpga: -> 'pf0'", "-> ''#3").
-bool referenceHeard(std::string const& line) { return line.find(": -> ") != std::string::npos; }
+/// Whether a place as the recorder quotes it ("'m1'", "'m1/'#4", "''#3") is outside every tree
+/// of `tops`: it does not begin with a top entity's name.
+bool outsideEveryTree(std::string_view place, std::vector<Ptr<Miv::Entity>> const& tops) {
+  if (place.empty() || place[0] != '\'') return false;
+  std::size_t const end = place.find_first_of("/'", 1);
+  if (end == std::string_view::npos) return false;
+  std::string_view const first = place.substr(1, end - 1);
+  return std::none_of(tops.begin(), tops.end(), [&](Ptr<Miv::Entity> const& t) { return t->name().view() == first; });
+}
 
-/// Whether a heard line is on an entity outside every tree of `tops`: one whose place ("'m1'",
-/// "'m1/'#4", "''#3") does not begin with a top entity's name.
-bool outsideEveryTree(std::string const& line, std::vector<Ptr<Miv::Entity>> const& tops) {
-  if (line.empty() || line[0] != '\'') return false;
-  std::size_t const end = line.find_first_of("/'", 1);
-  if (end == std::string::npos) return false;
-  std::string const first = line.substr(1, end - 1);
-  return std::none_of(tops.begin(), tops.end(), [&](Ptr<Miv::Entity> const& t) { return t->name().str() == first; });
+/// Whether a heard line is on an entity outside every tree of `tops`, or is a reference to one
+/// ("'ryx0' cardPresentGpo[7]: -> ''#15").
+bool outsideEveryTreeHeard(std::string const& line, std::vector<Ptr<Miv::Entity>> const& tops) {
+  if (outsideEveryTree(line, tops)) return true;
+  std::size_t const to = line.find(": -> ");
+  return to != std::string::npos && outsideEveryTree(std::string_view(line).substr(to + 5), tops);
 }
 
 /// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
@@ -1086,7 +1095,7 @@ struct SeedRun {
       // (docs/wire.md, referenced entities); and the copies outside every tree that the old
       // connection's bindings held went at its close, their children with them, which the
       // reactors that watched them heard. The dumps stay equal.
-      if (reconnected && (referenceHeard(line) || outsideEveryTree(line, writer.mounts))) return true;
+      if (reconnected && outsideEveryTreeHeard(line, writer.mounts)) return true;
       return allowed(line);
     });
     lastHeard = r.heardInOrder;

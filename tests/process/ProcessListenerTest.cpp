@@ -3,6 +3,7 @@
 // path), what a refusal leaves open, and a loop whose callbacks change what it serves mid-round.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <fstream>
 #include <memory>
@@ -55,9 +56,16 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
   // Refused: the path of a live listener (another process, then this one), a file that is not
   // a socket, a link (even one to a socket). A refusal leaves nothing open, the live listeners
   // hear nothing of it, and the files stay.
-  std::string const plain = dir.path + "/plain", link = dir.path + "/link";
+  std::string const plain = dir.path + "/plain", link = dir.path + "/link", foreign = dir.path + "/foreign";
   std::ofstream(plain) << "not a socket\n";
   ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+  // A program that listens on its path and takes no lock (an older listener, say) keeps it too.
+  int const other = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  std::memcpy(a.sun_path, foreign.c_str(), foreign.size());
+  ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr const*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(other, 64), 0);
   {
     Miv::Listener mine(dir.path + "/mine");
     struct Refusal {
@@ -69,6 +77,7 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
         {dir.path + "/mine", "another listener serves the path"},
         {plain, "the path exists and is not a socket"},
         {link, "the path exists and is not a socket"},
+        {foreign, "another listener serves the path"},
     };
     constexpr int times = 25;
     int const before = openDescriptors();
@@ -89,12 +98,18 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
     }
     EXPECT_EQ(openDescriptors(), before) << "after " << times * std::size(refusals) << " refusals";
     EXPECT_FALSE(mine.accept()) << "the live listener was connected to";
+    int const probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    bool const reached = ::connect(probe, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0 || errno == EAGAIN;
+    ::close(probe);
+    EXPECT_TRUE(reached) << "the other program's socket no longer listens at its path";
     std::ifstream text(plain);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(text), {}), "not a socket\n");
     // The live listener still serves.
     auto c = Miv::ByteConnection::connectTo(dir.path + "/mine");
     EXPECT_TRUE(mine.accept());
   }
+
+  ::close(other);
 
   // Killed, the other process leaves its socket file; a new listener takes the path over.
   holder.kill();

@@ -322,6 +322,19 @@ void ByteConnection::close(std::string const& reason) {
 
 // Listening.
 
+namespace {
+
+/// Whether a connect to `a` reaches a listener (or finds its backlog full): the socket file's
+/// owner is alive.
+bool listensWithoutTheLock(sockaddr_un const& a) {
+  OwnedFd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (probe.fd < 0) systemError("socket");
+  if (::connect(probe.fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0) return true;
+  return errno == EAGAIN || errno == EINPROGRESS;
+}
+
+}  // namespace
+
 Listener::Listener(std::string const& address) {
   if (isTcp(address)) {
     sockaddr_in a = tcpAddress(address);
@@ -345,7 +358,7 @@ Listener::Listener(std::string const& address) {
   // removed: a listener that unlinked it would let a later one lock a new file of that name while
   // a third still held the old one, and both would serve the path.
   std::string const lockPath = address + ".lock";
-  OwnedFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  OwnedFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (lock.fd < 0) systemError("bind " + address + ": open " + lockPath);
   if (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) throwRangeException("bind " + address + ": another listener serves the path");
@@ -363,10 +376,13 @@ Listener::Listener(std::string const& address) {
   if (bindPath() != 0) {
     if (errno != EADDRINUSE) systemError("bind " + address);
     // The file of a listener that died without closing (killed, or crashed): it is this one's to
-    // replace, as it holds the lock. Anything but a socket is not.
+    // replace, as it holds the lock. Anything but a socket is not, nor a socket on which a program
+    // that takes no lock (an older listener, another program) listens: only such a program can
+    // answer a connect here, since every listener that takes the lock is refused above.
     struct stat st {};
     if (::lstat(address.c_str(), &st) != 0) systemError("bind " + address + ": lstat");
     if (!S_ISSOCK(st.st_mode)) throwRangeException("bind " + address + ": the path exists and is not a socket");
+    if (listensWithoutTheLock(a)) throwRangeException("bind " + address + ": another listener serves the path");
     if (::unlink(address.c_str()) != 0 && errno != ENOENT) systemError("bind " + address + ": unlink");
     if (bindPath() != 0) systemError("bind " + address);
   }

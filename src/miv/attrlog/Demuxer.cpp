@@ -33,7 +33,12 @@ void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
     // announced for a reference, or one that left its tree): a peer that names the id for another
     // entity let go of the one it named before.
     bool const kept = bound->mivReferenced() && bound->hasUnifiedEntityId();
-    if (bound->mivNotifierEntity() && !kept) throwBound(id);
+    Entity const* const held = bound->mivNotifierEntity();
+    if (held && !kept) throwBound(id);
+    // Not for an entity made inside the kept copy, though: the copy's own id stays its own.
+    for (Entity const* up = sa->mivNotifierEntity(); held && up; up = up->parent().ptr())
+      if (up == held) throwBound(id);
+    flowIns_.erase(id.value());
     bound->mivConnectionGone();
   }
   adapters_.set(id.value(), sa);
@@ -197,13 +202,13 @@ void Demuxer::receiveOrphan(In& in) {
 }
 
 Ptr<Entity> Demuxer::topFor(In& in, OrphanRecord const& r, Entity const& fresh, EntityId id) {
-  // A record for an id that this connection binds already: only the peer's mount of what it
-  // announced for a reference (or of what left its tree) names it again, and the copy that
-  // references name becomes the top entity.
+  // A record for an id that this connection binds already names a top of the peer's again: one
+  // it mounted (a mount again starts its announcement afresh), or one it announced for a
+  // reference or that left its tree, whose copy, which references name, becomes the top entity.
   Ptr<Entity> holder;
   if (Ptr<StreamAdapter> bound = reactor(id); bound && bound->mivNotifierEntity()) {
     holder = bound->mivNotifierEntity();
-    if (!bound->mivReferenced() || holder->fwkType() != fresh.fwkType() || holder->name() != fresh.name()) throwBound(id);
+    if (!bound->mivTopMount() || holder->fwkType() != fresh.fwkType() || holder->name() != fresh.name()) throwBound(id);
   }
   if (!replica_) return holder;
   String8 const name(fresh.name());

@@ -153,6 +153,7 @@ void Out::mivClear() noexcept {
   ready_.clear();
   waiting_.clear();
   firstPasses_.clear();
+  firstPassAt_.clear();
   released_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
@@ -265,11 +266,11 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   sa->doAssignEntityId();
   // Listed first, so that a message of the announcement dropped as too large, its orphan record
   // too, is told against it.
-  auto pass = std::find_if(firstPasses_.begin(), firstPasses_.end(), [&](FirstPass const& p) { return p.top == sa; });
-  if (pass == firstPasses_.end()) {
-    firstPasses_.push_back({sa});
-  } else {
+  if (FirstPass* pass = firstPassOf(sa.ptr())) {
     pass->lost = false;
+  } else {
+    firstPassAt_.emplace(sa.ptr(), firstPasses_.size());
+    firstPasses_.push_back({sa});
   }
   // Sync mode 2 makes the peer mark every member again, so the pass starts afresh: what a record
   // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
@@ -289,11 +290,17 @@ void Out::finishFirstPasses() {
   if (firstPasses_.empty() || !drained() || waiting() != 0) return;
   auto done = std::move(firstPasses_);
   firstPasses_.clear();
+  firstPassAt_.clear();
   for (auto const& [sa, lost] : done) {
     if (lost || sa->nboAttrLogOut().ptr() != this) continue;
     writeSyncMode(*this, sa->entityId(), StreamAdapter::syncLive);
     sa->syncModeIs(StreamAdapter::syncLive);
   }
+}
+
+Out::FirstPass* Out::firstPassOf(StreamAdapter const* top) noexcept {
+  auto const it = firstPassAt_.find(top);
+  return it == firstPassAt_.end() ? nullptr : &firstPasses_[it->second];
 }
 
 void Out::firstPassLost(EntityId id) {
@@ -306,11 +313,10 @@ void Out::firstPassLost(EntityId id) {
   for (Ptr<Entity const> at = sa ? sa->mivEntity() : nullptr; at; at = at->parent()) {
     Ptr<Entity::MivNboAttrLogSa const> const top = at->mivNboAttrLogSa(on);
     if (!top) continue;
-    for (FirstPass& p : firstPasses_)
-      if (p.top.ptr() == top.ptr()) {
-        p.lost = true;
-        return;
-      }
+    if (FirstPass* p = firstPassOf(top.ptr())) {
+      p->lost = true;
+      return;
+    }
   }
 }
 

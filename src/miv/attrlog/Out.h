@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <miv/attrlog/Connection.h>
@@ -208,7 +209,10 @@ class Out : public Connection::Out {
     Ptr<StreamAdapter> top;
     bool lost = false;  ///< a message of it was dropped as too large
   };
-  std::vector<FirstPass> firstPasses_;
+  std::vector<FirstPass> firstPasses_;  ///< in the order they began: live mode goes in that order
+  /// Where each top stands in firstPasses_: an announcement finds its own without a search.
+  std::unordered_map<StreamAdapter const*, std::size_t> firstPassAt_;
+  FirstPass* firstPassOf(StreamAdapter const* top) noexcept;
   std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
   bool idsChanged_ = false;  ///< an id was given or withdrawn since the waiting adapters were tried
   bool draining_ = false;

@@ -467,6 +467,24 @@ TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWa
   EXPECT_TRUE(other.demuxer->reactor(Miv::EntityId::of(mounted)));
 }
 
+TEST(ReferencedTargetTest, AChildMadeInsideACopyAnnouncedForAReferenceCannotTakeTheCopysId) {
+  // A peer that names a kept copy's id for another entity lets go of the copy, but not for an
+  // entity made inside that very copy.
+  U64 const block = 10;
+  Link link;
+  link.receive(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan,
+               orphanRecord({"Inventory::RegisterGpoBlock"}, Bytes().str("rg").u32(0x200), block),
+               Miv::Wire::Word::referenced);
+  Ptr<SA> const sa = link.demuxer->reactor(Miv::EntityId::of(block));
+  ASSERT_TRUE(sa && sa->mivReferenced());
+  std::string const what = raised([&] { link.receive(block, 386, Bytes().u32(2).u64(block)); });
+  EXPECT_NE(what.find("entity id 10"), std::string::npos) << what;
+  EXPECT_EQ(link.demuxer->reactor(Miv::EntityId::of(block)), sa) << "the copy keeps its id";
+  // Another id is taken as usual.
+  link.receive(block, 386, Bytes().u32(3).u64(14));
+  EXPECT_TRUE(link.demuxer->reactor(Miv::EntityId::of(14)));
+}
+
 TEST(ReferencedTargetTest, TheWriterRefusesAReleaseOfTheEntityItAnnouncedForAReference) {
   // Only the announcing side lets go: a peer (read-only or writable) that sends -136 for the
   // writer's own referenced entity must not unbind it, or the writer's later changes of the entity

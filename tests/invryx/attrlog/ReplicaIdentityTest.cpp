@@ -77,6 +77,24 @@ TEST(ReplicaIdentityTest, ATopEntityThatAConnectionServesIsRefusedToAnotherByNam
   EXPECT_EQ(copy->romOffset(), 3u);
 }
 
+TEST(ReplicaIdentityTest, AMountAgainOnItsConnectionKeepsTheCopy) {
+  Mirror m;
+  Ptr<RegisterGpoBlock> rgb = new RegisterGpoBlock("rg", 0x200);
+  rgb->bitIs(0);
+  m.writer->mount(rgb);
+  m.pump();
+  Ptr<RegisterGpoBlock> const copy = m.received<RegisterGpoBlock>("Inventory::RegisterGpoBlock", "rg");
+  ASSERT_TRUE(copy);
+  rgb->bitIs(1);
+  m.writer->mount(rgb);
+  m.pump();
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  EXPECT_EQ(m.received<RegisterGpoBlock>("Inventory::RegisterGpoBlock", "rg"), copy);
+  EXPECT_TRUE(copy->bit(0) && copy->bit(1));
+  EXPECT_TRUE(m.reader->isSynced(*copy));
+  EXPECT_TRUE(m.writer->isSynced(*rgb));
+}
+
 TEST(ReplicaIdentityTest, EntitiesOfOtherParametersAreNewCopies) {
   // A block mounted on one connection; on another, a reference to bit 15 of an unmounted block of
   // the same name at another offset: that block is a copy of its own.
