@@ -181,8 +181,9 @@ TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoe
     EXPECT_NE(adapterOn(*lossy, *m.writer)->syncMode(), Miv::StreamAdapter::syncLive);
     EXPECT_TRUE(m.writer->isSynced(*whole)) << "the other top went whole";
     EXPECT_EQ(m.writer->out()->firstPasses(), 0u) << "nothing more is going";
-    if (Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", lossy->name().str().c_str()))
+    if (Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", lossy->name().str().c_str())) {
       EXPECT_FALSE(m.reader->isSynced(*theirs));
+    }
     Ptr<UserFpga> other = m.received<UserFpga>("Inventory::UserFpga", "whole");
     ASSERT_TRUE(other);
     EXPECT_TRUE(m.reader->isSynced(*other));
