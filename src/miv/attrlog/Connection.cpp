@@ -87,8 +87,8 @@ std::string replicaKey(String8 const& typeName, String8 const& name) { return ty
 }  // namespace
 
 Ptr<Entity> Replica::entity(String8 const& typeName, String8 const& name) const {
-  auto it = tops_.find(replicaKey(typeName, name));
-  return it == tops_.end() ? nullptr : it->second.entity;
+  Top const* top = mivTop(typeName, name);
+  return top ? top->entity : nullptr;
 }
 
 std::vector<Ptr<Entity>> Replica::entities() const {
@@ -102,9 +102,9 @@ std::vector<Ptr<Entity>> Replica::entities() const {
   return all;
 }
 
-Demuxer const* Replica::mivServer(String8 const& typeName, String8 const& name) const {
+Replica::Top const* Replica::mivTop(String8 const& typeName, String8 const& name) const {
   auto it = tops_.find(replicaKey(typeName, name));
-  return it == tops_.end() ? nullptr : it->second.server;
+  return it == tops_.end() ? nullptr : &it->second;
 }
 
 void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server) {
@@ -354,7 +354,7 @@ Listener::Listener(std::string const& address) {
   // Whoever holds the lock file's lock serves the path: a listener that dies, however it dies,
   // lets go of the lock with its last descriptor, and the next one to take it owns the socket file
   // it left. Only the holder removes that file and binds, so no two listeners ever both take over
-  // one path, and nobody connects to learn whether a listener is there. The lock file is never
+  // one path, and none connects to another to learn whether it is there. The lock file is never
   // removed: a listener that unlinked it would let a later one lock a new file of that name while
   // a third still held the old one, and both would serve the path.
   std::string const lockPath = address + ".lock";

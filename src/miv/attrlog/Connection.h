@@ -78,19 +78,19 @@ class Replica : public PtrInterface {
   /// Told of each top entity when it arrives, first time or again, before its state is applied.
   void onArrivalIs(Arrival a) { arrival_ = std::move(a); }
 
-  /// The connection (its demultiplexer) that serves the top entity of that type and name, or
-  /// null when none does.
-  Demuxer const* mivServer(String8 const& typeName, String8 const& name) const;
+  /// A top entity, with the connection (its demultiplexer) that serves it, null when none does.
+  struct Top {
+    Ptr<Entity> entity;
+    Demuxer const* server = nullptr;
+  };
+  /// The top entity of that type and name, or null.
+  Top const* mivTop(String8 const& typeName, String8 const& name) const;
   /// `e` is the top entity of its type and name, served by `server`; told to the arrival callback.
   void mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server);
   /// The connection of `server` closed: it serves nothing any more.
   void mivServerGone(Demuxer const* server) noexcept;
 
  private:
-  struct Top {
-    Ptr<Entity> entity;
-    Demuxer const* server = nullptr;
-  };
   std::unordered_map<std::string, Top> tops_;
   Arrival arrival_;
 };

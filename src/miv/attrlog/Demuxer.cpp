@@ -187,11 +187,17 @@ void Demuxer::receiveOrphan(In& in) {
   if (id.isNull() || id == EntityId::of(Wire::orphanRecordId))
     throw AttrLogFormatException("orphan record with entity id " + std::to_string(id.value()));
   if (in.remaining() != 0) throw AttrLogFormatException("orphan record with bytes after its entity id");
-  // An entity announced for a reference is always a new one, held by its binding alone; a top
-  // entity's record may take what the replica holds (topFor).
+  // An entity announced for a reference is always a new one, held by its binding alone. A top's
+  // record for an id that this connection binds already names a top of the peer's again: one it
+  // mounted (a mount again starts its announcement afresh), or one it announced for a reference
+  // or that left its tree, whose copy, which references name, becomes the top entity.
   bool const referenced = word == Wire::Word::referenced;
-  if (referenced && reactor(id) && reactor(id)->mivNotifierEntity()) throwBound(id);
-  Ptr<Entity> entity = referenced ? nullptr : topFor(in, r, *fresh, id);
+  Ptr<StreamAdapter> const bound = reactor(id);
+  Ptr<Entity> const holder = bound ? bound->mivEntity() : nullptr;
+  if (holder && (referenced || !bound->mivTopMount() || holder->fwkType() != fresh->fwkType() ||
+                 holder->name() != fresh->name()))
+    throwBound(id);
+  Ptr<Entity> entity = referenced ? nullptr : topFor(in, r, *fresh, holder);
   if (!entity) entity = fresh;
   if (replica_ && !referenced) replica_->mivTopIs(r.typeName, entity, this);
   if (!out_) return;
@@ -201,23 +207,14 @@ void Demuxer::receiveOrphan(In& in) {
   sa->doEntityIdIs(id, Ptr<Demuxer>(this), true);
 }
 
-Ptr<Entity> Demuxer::topFor(In& in, OrphanRecord const& r, Entity const& fresh, EntityId id) {
-  // A record for an id that this connection binds already names a top of the peer's again: one
-  // it mounted (a mount again starts its announcement afresh), or one it announced for a
-  // reference or that left its tree, whose copy, which references name, becomes the top entity.
-  Ptr<Entity> holder;
-  if (Ptr<StreamAdapter> bound = reactor(id); bound && bound->mivNotifierEntity()) {
-    holder = bound->mivNotifierEntity();
-    if (!bound->mivTopMount() || holder->fwkType() != fresh.fwkType() || holder->name() != fresh.name()) throwBound(id);
-  }
+Ptr<Entity> Demuxer::topFor(In& in, OrphanRecord const& r, Entity const& fresh, Ptr<Entity> const& holder) {
   if (!replica_) return holder;
   String8 const name(fresh.name());
-  Ptr<Entity> const top = replica_->entity(r.typeName, name);
+  Replica::Top const* const top = replica_->mivTop(r.typeName, name);
   // A top entity that a connection serves is that connection's: the record is refused.
-  if (top && top != holder)
-    if (Demuxer const* server = replica_->mivServer(r.typeName, name))
-      throw AttrLogEntityException(r.typeName.str() + " \"" + name.str() + "\" is served by " +
-                                   (server == this ? "this connection" : "another connection"));
+  if (top && top->entity != holder && top->server)
+    throw AttrLogEntityException(r.typeName.str() + " \"" + name.str() + "\" is served by " +
+                                 (top->server == this ? "this connection" : "another connection"));
   if (holder || !top) return holder;
   // Over a reconnect the replica's top entity is taken when its parameters are the record's;
   // one made with other parameters gives way to a new entity, as a child does.
@@ -225,7 +222,7 @@ Ptr<Entity> Demuxer::topFor(In& in, OrphanRecord const& r, Entity const& fresh, 
   in.positionIs(r.paramsAt);
   String8 const params = in.nextChars(r.paramsEnd - r.paramsAt);
   in.positionIs(back);
-  return r.type->mivOrphanParams(*top) == params.view() ? top : nullptr;
+  return r.type->mivOrphanParams(*top->entity) == params.view() ? top->entity : nullptr;
 }
 
 namespace {

@@ -74,13 +74,13 @@ class Demuxer : public PtrInterface {
   /// Drops every adapter; their entities stay as they are.
   void clear() noexcept;
 
-
  private:
   /// The writer's referenced entity with that id is gone: the connection lets go of it.
   void receiveReferencedGone(In& in, Ptr<StreamAdapter> sa);
   void receiveOrphan(In& in);
-  /// The entity a top's orphan record (word 0) with entity id `id` takes, or null for `fresh`.
-  Ptr<Entity> topFor(In& in, OrphanRecord const& r, Entity const& fresh, EntityId id);
+  /// The entity a top's orphan record (word 0) takes, or null for `fresh`: `holder`, the
+  /// entity this connection binds to the record's id, else one the replica holds.
+  Ptr<Entity> topFor(In& in, OrphanRecord const& r, Entity const& fresh, Ptr<Entity> const& holder);
 
   Out* out_;
   In* in_;

@@ -73,15 +73,9 @@ void Out::tokenIs(TransactToken token) {
     char const* h = buffer_.data() + open_ + Wire::frameLengthSize;
     EntityId const id{Wire::big32At(h), Wire::big32At(h + 4)};
     auto const attr = static_cast<AttributeId>(Wire::big32At(h + 8));
-    // An orphan record names its entity at its end: `ff 04`, the id, token 3.
-    char const* const end = buffer_.data() + buffer_.size() - 1;
-    bool const orphan = id == EntityId::of(Wire::orphanRecordId) && attr == Wire::EntityAttr::orphan &&
-                        length >= Wire::headerSize + 12 && U8(end[-10]) == Wire::sectionMark && end[-9] == 4;
-    EntityId const of =
-        orphan ? EntityId::of(U64(Wire::big32At(end - 8)) << 32 | Wire::big32At(end - 4)) : id;
     messageAbandon();
     ++tooLarge_;
-    firstPassLost(of);
+    firstPassLost(id);
     if (tooLargeTold_)
       tooLargeTold_("attribute-log message of " + std::to_string(length) + " bytes (entity id " +
                     std::to_string(id.value()) + ", attribute " + std::to_string(attr) +
@@ -264,8 +258,8 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);
   sa->doAssignEntityId();
-  // Listed first, so that a message of the announcement dropped as too large, its orphan record
-  // too, is told against it.
+  // Listed first, so that a message of its tree dropped as too large is told against it; the
+  // orphan record's own loss is told below, where it is written.
   if (FirstPass* pass = firstPassOf(sa.ptr())) {
     pass->lost = false;
   } else {
@@ -277,7 +271,9 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
   // every collection between its markers.
   if (sa->flowOut()) sa->mivFlowOutDone();
+  U64 const droppedBefore = tooLarge_;
   sa->doSerializeOrphan();
+  if (tooLarge_ != droppedBefore) firstPassOf(sa.ptr())->lost = true;
   writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
   sa->syncModeIs(StreamAdapter::syncFirstPass);
   sa->mivOnInit();
@@ -306,7 +302,7 @@ Out::FirstPass* Out::firstPassOf(StreamAdapter const* top) noexcept {
 void Out::firstPassLost(EntityId id) {
   if (firstPasses_.empty()) return;
   // The entity's owners are walked up to the top whose announcement is going, if any: the entity
-  // itself for a top's own message (its orphan record among them).
+  // itself for a top's own message.
   Ptr<Demuxer> const d = demuxFor(reverse_);
   Ptr<StreamAdapter> const sa = d ? d->reactor(id) : nullptr;
   Ptr<Out const> const on(this);

@@ -215,8 +215,8 @@ class StreamAdapter : public Entity::NotifieeConst {
   void mivConnectionGone() noexcept;
   bool mivTopMount() const noexcept { return top_; }
   void mivTopMountIs(bool t) noexcept { top_ = t; }
-  /// The entity was announced on its own because a reference names it and no mounted tree
-  /// holds it (Out::topIs).
+  /// The entity is served on its own, not as a mount: a reference names it and no mounted tree
+  /// holds it (Out::topIs), or it left its tree (mivEntityLeft).
   bool mivReferenced() const noexcept { return referenced_; }
   void mivReferencedIs(bool r) noexcept { referenced_ = r; }
   /// A received begin marker of `aid` that no end has closed yet: only then does an end sweep.

@@ -129,6 +129,13 @@ std::vector<Where> const wheres = {
      }},
 };
 
+/// Mounts what the writer holds on `m`'s writer, the tree beside the holder first, and pumps.
+void mountAndPump(Mirror& m, Scene const& s, Ptr<Entity> const& holder) {
+  if (s.mounted) m.writer->mount(s.mounted);
+  m.writer->mount(holder);
+  m.pump();
+}
+
 /// Runs `f` for each kind and situation that go together (a port is only ever ownerless), or
 /// for those of the situations that `only` takes.
 template <class F>
@@ -228,9 +235,7 @@ TEST(ReferencedTargetTest, TheTopOfTheTargetsTreeIsAnnouncedOnItsOwnBeforeTheRef
 TEST(ReferencedTargetTest, TheReaderHoldsAnEqualEntityOutsideItsTopsAndLetsItGoWithTheWriters) {
   eachCase([](Kind const& k, Scene& s, Ptr<Entity> const& holder) {
     Mirror m;
-    if (s.mounted) m.writer->mount(s.mounted);
-    m.writer->mount(holder);
-    m.pump();
+    mountAndPump(m, s, holder);
     ASSERT_TRUE(m.writer->isOpen()) << m.writer->closeReason();
     ASSERT_TRUE(m.reader->isOpen()) << m.reader->closeReason();
     EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
@@ -302,9 +307,7 @@ TEST(ReferencedTargetTest, TheReadersCopyGoesWhenTheWritersSetterDropsTheLastRef
 TEST(ReferencedTargetTest, AReconnectingReadersReferenceMovesOnceToANewCopyOfTheWritersEntity) {
   eachCase([](Kind const& k, Scene& s, Ptr<Entity> const& holder) {
     Mirror first;
-    if (s.mounted) first.writer->mount(s.mounted);
-    first.writer->mount(holder);
-    first.pump();
+    mountAndPump(first, s, holder);
     Ptr<Entity> theirs = first.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name()));
     ASSERT_TRUE(theirs);
     Ptr<Entity> const copy = k.get(*theirs);
@@ -316,9 +319,7 @@ TEST(ReferencedTargetTest, AReconnectingReadersReferenceMovesOnceToANewCopyOfThe
     first.writer->close("dropped");
 
     Mirror second({}, {}, first.replica);
-    if (s.mounted) second.writer->mount(s.mounted);
-    second.writer->mount(holder);
-    second.pump();
+    mountAndPump(second, s, holder);
     EXPECT_EQ(second.reader->messagesRefused(), 0u) << second.reader->lastError();
     EXPECT_EQ(second.writer->out()->waiting(), 0u);
     EXPECT_EQ(second.writer->out()->firstPasses(), 0u);
@@ -342,9 +343,7 @@ TEST(ReferencedTargetTest, AMountLaterMakesTheReadersEntityATopEntityUnderTheSam
     Mirror m;
     std::map<Entity const*, int> arrivals;
     m.replica->onArrivalIs([&](Ptr<Entity> const& e) { ++arrivals[e.ptr()]; });
-    if (s.mounted) m.writer->mount(s.mounted);
-    m.writer->mount(holder);
-    m.pump();
+    mountAndPump(m, s, holder);
     Ptr<Entity> theirs = m.replica->entity(Miv::String8(k.holderType), Miv::String8(holder->name()));
     ASSERT_TRUE(theirs);
     Ptr<Entity> const copyTop = topOf(k.get(*theirs));
