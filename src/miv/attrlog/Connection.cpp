@@ -307,7 +307,9 @@ bool ByteConnection::writeStep() {
 bool ByteConnection::isSynced(Entity const& e) const {
   if (!isOpen()) return false;
   Ptr<Entity::MivNboAttrLogSa const> const sa = e.mivNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_));
-  return sa && sa->syncMode() == StreamAdapter::syncLive;
+  // An entity served only for a reference (announced for one, or left by its tree) is no top
+  // entity of the connection, on either side.
+  return sa && sa->mivTopMount() && !sa->mivReferenced() && sa->syncMode() == StreamAdapter::syncLive;
 }
 
 void ByteConnection::close(std::string const& reason) {

@@ -160,7 +160,8 @@ class ByteConnection : public Connection, public PtrInterface {
   /// True once the first announcement of top entity `e` is complete on this connection: on the
   /// side that mounted it, sent whole; on the side that received it, applied whole (the peer's
   /// sync mode reached live), so that a reader's replica holds the writer's tree from here on.
-  /// False for an entity neither mounted nor received here, and once the connection closed.
+  /// False for an entity neither mounted nor received here as a top entity (one served only for a
+  /// reference included), and once the connection closed.
   bool isSynced(Entity const& e) const;
 
   /// Why the connection closed, empty while open.

@@ -42,12 +42,14 @@ void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
     bound->mivConnectionGone();
   }
   adapters_.set(id.value(), sa);
-  if (out_) out_->entityIdAnnounced();
+  if (out_) out_->entityIdChanged(sa->mivNotifierEntity());
 }
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
   Ptr<StreamAdapter> sa = adapters_.take(id.value());
-  if (sa) flowIns_.erase(id.value());
+  if (!sa) return sa;
+  flowIns_.erase(id.value());
+  if (out_) out_->entityIdChanged(sa->mivNotifierEntity());
   return sa;
 }
 

@@ -209,7 +209,11 @@ bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   }
   bool const now = sa.prepareImmediateTransmission(row.id, !buffer);
   if (now) {
-    if (Level* level = levelOf(sa, log)) level->bitIs(row.bit, false);
+    Level* level = levelOf(sa, log);
+    if (level && level->bit(row.bit)) {
+      level->bitIs(row.bit, false);
+      if (Ptr<Out> const& out = sa.nboAttrLogOut()) out->pendingSent(&sa);
+    }
   } else {
     deferBit(sa, log, row, false);
   }
@@ -338,13 +342,21 @@ void announceTreeOf(Adapter const& sa, Entity const& target, Out& out) {
   if (top->mivHasAttrLogInterface()) out.topIs(const_cast<Entity&>(*top), childFlags(sa) | Flag::weak, true);
 }
 
-/// The id on `out` of the entity that `sa` names.
-EntityId idOn(Adapter const& sa, Entity const* target, Out& out) {
+/// The id on `out` of the entity that `sa` names. A target without one is noted for the drain,
+/// which parks the adapter on it; a target the peer does not bind keeps the first announcement
+/// that names it from going live.
+EntityId idOn(Adapter& sa, Entity const* target, Out& out) {
   if (!target) return EntityId();
   Ptr<Out const> const on(&out);
   Ptr<Adapter const> const own = target->mivNboAttrLogSa(on);
-  if (!own || !own->entityIdInitialized()) announceTreeOf(sa, *target, out);
-  return target->entityId(on, false, true, true);
+  if (!own || !own->entityIdInitialized()) {
+    announceTreeOf(sa, *target, out);
+    Ptr<Adapter const> const now = target->mivNboAttrLogSa(on);
+    if (!now || !now->entityIdInitialized()) sa.mivNamedWithoutId(*target);
+  }
+  EntityId const id = target->entityId(on, false, true, true);
+  if (!out.boundOnPeer(*target)) out.firstPassLostAt(sa.mivNotifierEntity());
+  return id;
 }
 
 /// The bookmark of a paused pass: the key of the member to send next, tagged with its
@@ -652,7 +664,7 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
   if (!sendMemberNow(sa, log, row, key, g.buffer)) return false;
   bool const wrote = writeMember(sa, log, ix, key, member, value, g);
   if (wrote && !sa.flag(Flag::runtimeDecides))
-    if (Level* level = levelOf(sa, log)) level->keys(row).del(key);
+    if (Level* level = levelOf(sa, log); level && level->keys(row).del(key)) g.out->pendingSent(&sa);
   return wrote;
 }
 
@@ -869,6 +881,7 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
     child.mivNboAttrLogSaDel(on);
     ca = nullptr;
   }
+  bool fresh = false;
   if (ca) {
     ca->notificationFlagsIs(bits);
     if (ca->flag(Flag::noCreationRecord)) return ca;
@@ -876,12 +889,23 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
     ca = cl.newAdapter(bits, child, word, out, channel);
     ca->hasNotificationActiveIs(true);
     ca->mivOnInit();
+    ca->mivPassIs(parent.mivPass());
+    fresh = true;
   }
   EntityId const id = ca->entityId();
+  U64 const droppedBefore = out->tooLarge();
   message(*out, header(parent, row.id, 1, 0, Miv::Wire::Word::childCreation), [&](Out& o) {
     writeParams(cl, cl.childArgs, child, o);
     Miv::NboAttrLog::write(o, id);
   });
+  ca->mivAnnouncementLostIs(out->tooLarge() != droppedBefore);
+  if (!fresh && ca->mivPass() != parent.mivPass()) {
+    // The parent's pass belongs to a top announced again: the peer marked the whole tree, so
+    // this child's pass starts afresh as well, whatever its record held, and so on down.
+    ca->mivPassIs(parent.mivPass());
+    ca->mivFlowOutDone();
+    ca->mivOnInit();
+  }
   return ca;
 }
 
