@@ -108,13 +108,31 @@ Replica::Top const* Replica::mivTop(String8 const& typeName, String8 const& name
 }
 
 void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server) {
-  tops_[replicaKey(typeName, String8(e->name()))] = Top{e, server};
+  std::string key = replicaKey(typeName, String8(e->name()));
+  auto const it = tops_.find(key);
+  Demuxer const* const before = it == tops_.end() ? nullptr : it->second.server;
+  // Only the insertions may throw, and the one into the new server's list comes first: one that
+  // fails leaves the top as it was, at most with its key in the list of a connection that does not
+  // serve it, which mivServerGone passes over. The bookkeeping is whole before the arrival
+  // callback, which may close a connection.
+  if (server && server != before) served_[server].insert(key);
+  if (it == tops_.end()) {
+    tops_.emplace(std::move(key), Top{e, server});
+  } else {
+    if (before && before != server) served_[before].erase(key);
+    it->second = Top{e, server};
+  }
   if (arrival_) arrival_(e);
 }
 
 void Replica::mivServerGone(Demuxer const* server) noexcept {
-  for (auto& [key, top] : tops_)
-    if (top.server == server) top.server = nullptr;
+  auto const list = served_.find(server);
+  if (list == served_.end()) return;
+  for (std::string const& key : list->second) {
+    auto const top = tops_.find(key);
+    if (top != tops_.end() && top->second.server == server) top->second.server = nullptr;
+  }
+  served_.erase(list);
 }
 
 }  // namespace NboAttrLog

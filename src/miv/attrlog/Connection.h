@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <miv/attrlog/EntityId.h>
@@ -63,10 +64,11 @@ namespace NboAttrLog {
 /// its replica here and the writer's first announcement sweeps only what is gone.
 ///
 /// Only top entities are kept here, by type and name, each with the connection that serves it
-/// now. An entity received for a reference (an orphan record with word 153) or one that left its
-/// tree is no top entity: the binding of its id on the connection that announced it holds it,
-/// from its record to its release (-136) or the connection's close, and nothing else of the
-/// replica does.
+/// now; for each serving connection the replica keeps the keys of exactly the tops it serves, so
+/// that its close touches those alone, whatever else the replica holds. An entity received for a
+/// reference (an orphan record with word 153) or one that left its tree is no top entity: the
+/// binding of its id on the connection that announced it holds it, from its record to its release
+/// (-136) or the connection's close, and nothing else of the replica does.
 class Replica : public PtrInterface {
  public:
   using Arrival = std::function<void(Ptr<Entity> const&)>;
@@ -92,6 +94,10 @@ class Replica : public PtrInterface {
 
  private:
   std::unordered_map<std::string, Top> tops_;
+  /// The keys of the tops whose server each connection is: a key joins its server's list before
+  /// Top::server names it and leaves when the top changes server. A connection's list goes with
+  /// mivServerGone, which its demultiplexer's clear calls before its address can be taken again.
+  std::unordered_map<Demuxer const*, std::unordered_set<std::string>> served_;
   Arrival arrival_;
 };
 
