@@ -185,13 +185,19 @@ void Out::park(Ptr<StreamAdapter> const& sa) {
   auto named = std::move(sa->namedWithoutId_);
   sa->namedWithoutId_.clear();
   if (sa->readyOn_ == this || sa->waitingOn_ == this) return;  // deferred again for room meanwhile: it goes on
+  Ptr<Out const> const on(this);
+  for (Ptr<Entity const> const& target : named) {
+    if (Ptr<Entity::MivNboAttrLogSa const> t = target->mivNboAttrLogSa(on); t && t->entityIdInitialized()) {
+      flowOutScheduledIs(sa.ptr());  // the pass itself gave it its id, after it was named: once more
+      return;
+    }
+  }
   sa->waitingOn_ = this;
   sa->waitingAt_ = waiting_.size();
   waiting_.push_back(sa);
   // Each entity named without an id, and its owners up to the one whose adapter here is to
   // announce it (or up to its top, which no adapter here announces). Waits of one adapter are
   // registered together, so a watch it already waits on has it last.
-  Ptr<Out const> const on(this);
   for (Ptr<Entity const> const& target : named) {
     for (Ptr<Entity const> e = target; e; e = e->parent()) {
       Ptr<Watch> w = watchOn(*e);
