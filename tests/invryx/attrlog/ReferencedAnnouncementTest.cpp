@@ -45,6 +45,13 @@ void throttle(Mirror& m) {
   m.writer->out()->windowIs(1);
 }
 
+/// Messages of at most 200 bytes from the writer: a long name or key does not travel.
+Miv::ConnectionOptions smallMessages() {
+  Miv::ConnectionOptions o;
+  o.maxMessageSize = 200;
+  return o;
+}
+
 /// Moves bytes one step at a time until `done` holds; false when it never did.
 bool stepUntil(Mirror& m, std::function<bool()> const& done, int rounds = 2000) {
   for (int i = 0; i < rounds; ++i) {
@@ -181,9 +188,7 @@ TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoe
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
-    Miv::ConnectionOptions small;
-    small.maxMessageSize = 200;
-    Mirror m(small);
+    Mirror m(smallMessages());
     Ptr<UserFpga> whole = new UserFpga("whole");
     Ptr<UserFpga> lossy = c.make();
     m.writer->mount(whole);
@@ -220,9 +225,7 @@ TEST(ReferencedAnnouncementTest, ATopAnnouncedAgainCarriesItsWholeTreeAgain) {
   Case const cases[] = {{"a mount again", false}, {"a referenced entity mounted later", true}};
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
-    Miv::ConnectionOptions small;
-    small.maxMessageSize = 200;
-    Mirror m(small);
+    Mirror m(smallMessages());
     Ptr<UserFpga> fpga = new UserFpga("fpga0");
     fpga->statusBlockIs("status", 0x40)->statusGpoIs(Miv::String8(longName), new RegisterGpo(3));
     Ptr<LedBlock> led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
