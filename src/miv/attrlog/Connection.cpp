@@ -324,13 +324,18 @@ void ByteConnection::close(std::string const& reason) {
 
 namespace {
 
-/// Whether a connect to `a` reaches a listener (or finds its backlog full): the socket file's
-/// owner is alive.
-bool listensWithoutTheLock(sockaddr_un const& a) {
+/// Refuses the socket file at `a` unless nobody serves it: only a refused connect (ECONNREFUSED)
+/// says so. A connect that reaches a listener, or finds its backlog full, finds one alive; any
+/// other error (a socket of another type, such as another program's datagram or sequenced-packet
+/// socket, no permission, ...) leaves the file to whoever made it, and the refusal names the error.
+void refuseUnlessNobodyServes(std::string const& address, sockaddr_un const& a) {
   OwnedFd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (probe.fd < 0) systemError("socket");
-  if (::connect(probe.fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0) return true;
-  return errno == EAGAIN || errno == EINPROGRESS;
+  int const error = ::connect(probe.fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0 ? 0 : errno;
+  if (error == ECONNREFUSED) return;
+  if (error == 0 || error == EAGAIN || error == EINPROGRESS)
+    throwRangeException("bind " + address + ": another listener serves the path");
+  throwRangeException("bind " + address + ": another program's socket is there (connect: " + std::strerror(error) + ")");
 }
 
 }  // namespace
@@ -376,13 +381,13 @@ Listener::Listener(std::string const& address) {
   if (bindPath() != 0) {
     if (errno != EADDRINUSE) systemError("bind " + address);
     // The file of a listener that died without closing (killed, or crashed): it is this one's to
-    // replace, as it holds the lock. Anything but a socket is not, nor a socket on which a program
-    // that takes no lock (an older listener, another program) listens: only such a program can
-    // answer a connect here, since every listener that takes the lock is refused above.
+    // replace, as it holds the lock. Anything but a socket is not, nor a socket that a program
+    // taking no lock (an older listener, another program) serves, of whatever type: only such a
+    // program can answer a connect here, since every listener that takes the lock is refused above.
     struct stat st {};
     if (::lstat(address.c_str(), &st) != 0) systemError("bind " + address + ": lstat");
     if (!S_ISSOCK(st.st_mode)) throwRangeException("bind " + address + ": the path exists and is not a socket");
-    if (listensWithoutTheLock(a)) throwRangeException("bind " + address + ": another listener serves the path");
+    refuseUnlessNobodyServes(address, a);
     if (::unlink(address.c_str()) != 0 && errno != ENOENT) systemError("bind " + address + ": unlink");
     if (bindPath() != 0) systemError("bind " + address);
   }

@@ -211,12 +211,15 @@ class ByteConnection : public Connection, public PtrInterface {
 /// whole life (the file is made when missing and stays). The lock decides who serves the path:
 /// the lock's holder alone removes a socket file found there, one that a killed listener left, and
 /// binds; a second listener on a live path is refused with RangeException ("bind PATH: another
-/// listener serves the path"), and the live one sees nothing of it. A socket file on which a
-/// program that takes no lock listens (found by a connect, which only such a program can answer)
-/// is refused the same way. A path that is not a socket,
-/// a link included, is refused too ("bind PATH: the path exists and is not a socket") and left as
-/// it is. A refused listener closes everything it opened. The destructor removes the socket file
-/// while it still holds the lock, then lets the lock go.
+/// listener serves the path"), and the live one sees nothing of it. The holder takes a socket
+/// file over only when a stream connect to it is refused (ECONNREFUSED: nothing listens there, as
+/// once its listener died). Any other answer comes from a program that takes no lock: one that
+/// listens for streams is refused the same way; any other error of that connect (a datagram or
+/// sequenced-packet socket there, no permission, ...) refuses the path with "bind PATH: another
+/// program's socket is there (connect: ERROR)". A path that is not a socket, a link included, is
+/// refused too ("bind PATH: the path exists and is not a socket"). A refusal leaves the file as it
+/// is and closes everything the listener opened. The destructor removes the socket file while it
+/// still holds the lock, then lets the lock go.
 class Listener {
  public:
   explicit Listener(std::string const& address);
