@@ -1,7 +1,10 @@
 // Listeners and the loop between processes: who serves a Unix-domain path (a killed listener's
 // file taken over, a live one's path and other files refused, listeners started together on one
-// path), what a refusal leaves open, and a loop whose callbacks change what it serves mid-round.
+// path), what a refusal leaves open, what the two ends of a TCP connection are given to see a
+// dead peer, and a loop whose callbacks change what it serves mid-round.
 #include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 
@@ -172,6 +175,72 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
   again.reset();
   EXPECT_NE(::lstat(path.c_str(), &st), 0);
   EXPECT_NO_THROW(Miv::Listener{path});
+}
+
+/// The connection `l` accepts with `options`, waiting for one to come.
+Miv::Ptr<Miv::ByteConnection> acceptOne(Miv::Listener& l, Miv::ConnectionOptions const& options) {
+  pollfd p{l.fd(), POLLIN, 0};
+  if (::poll(&p, 1, 5000) != 1) return nullptr;
+  return l.accept(options);
+}
+
+TEST(ProcessListenerTest, EachEndOfATcpConnectionProbesASilentPeerAndBoundsUnacknowledgedDataByItsOptions) {
+  // One end's options are the defaults, the other's shortened, then the other way round: each end
+  // has its own keepalive, and a user timeout as long as the keepalive's whole probing. Options
+  // the system refuses raise by name at either end, and leave nothing open.
+  Miv::ConnectionOptions const defaults;
+  Miv::ConnectionOptions shortened;
+  shortened.keepaliveIdleSeconds = 1;
+  shortened.keepaliveIntervalSeconds = 2;
+  shortened.keepaliveProbes = 4;
+  Miv::Listener listener("127.0.0.1:0");
+  std::string const address = "127.0.0.1:" + std::to_string(listener.port());
+  using Ends = std::pair<Miv::ConnectionOptions, Miv::ConnectionOptions>;
+  for (auto const& [connecting, accepting] : {Ends{defaults, shortened}, Ends{shortened, defaults}}) {
+    auto const c = Miv::ByteConnection::connectTo(address, connecting);
+    auto const a = acceptOne(listener, accepting);
+    ASSERT_TRUE(a);
+    using End = std::pair<Miv::Ptr<Miv::ByteConnection>, Miv::ConnectionOptions>;
+    for (auto const& [end, o] : {End{c, connecting}, End{a, accepting}}) {
+      SCOPED_TRACE(end == c ? "connecting" : "accepted");
+      auto option = [fd = end->fd()](int level, int name) {
+        int value = -1;
+        socklen_t length = sizeof value;
+        return ::getsockopt(fd, level, name, &value, &length) == 0 ? value : -1;
+      };
+      EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), static_cast<int>(o.keepaliveIdleSeconds));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), static_cast<int>(o.keepaliveIntervalSeconds));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), static_cast<int>(o.keepaliveProbes));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_USER_TIMEOUT),
+                static_cast<int>(1000 * (o.keepaliveIdleSeconds + o.keepaliveIntervalSeconds * o.keepaliveProbes)));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_NODELAY), 1);
+    }
+  }
+
+  Miv::ConnectionOptions refused;
+  refused.keepaliveProbes = 0;
+  int const before = openDescriptors();
+  {
+    auto const c = Miv::ByteConnection::connectTo(address);
+    try {
+      acceptOne(listener, refused);
+      ADD_FAILURE() << "accepted with keepalive probes 0";
+    } catch (Miv::RangeException const& e) {
+      EXPECT_EQ(std::string(e.what()), "accept: setsockopt TCP_KEEPCNT: Invalid argument");
+    }
+    pollfd p{c->fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 5000), 1);
+    EXPECT_FALSE(c->readStep());
+    EXPECT_EQ(c->closeReason(), "the peer closed the connection");
+  }
+  try {
+    Miv::ByteConnection::connectTo(address, refused);
+    ADD_FAILURE() << "connected with keepalive probes 0";
+  } catch (Miv::RangeException const& e) {
+    EXPECT_EQ(std::string(e.what()), "connect to " + address + ": setsockopt TCP_KEEPCNT: Invalid argument");
+  }
+  EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST(ProcessListenerTest, ListenersStartedTogetherOnAKilledOnesPathMakeExactlyOneAndThePathReachesIt) {

@@ -114,6 +114,18 @@ struct ConnectionOptions {
   bool writable = false;
   /// A name for the peer in error texts.
   std::string peerName = "peer";
+  /// TCP only, on the connecting and the accepted end alike: a peer whose host vanished without a
+  /// close (a crash, a cable) is seen in bounded time. A connection on which nothing arrived for
+  /// keepaliveIdleSeconds probes its peer every keepaliveIntervalSeconds and ends once
+  /// keepaliveProbes went unanswered; data this side wrote that stays unacknowledged, or that a
+  /// peer whose window stays closed takes none of, for as long (idle + interval x probes, the
+  /// user timeout) ends it too. The next readStep or writeStep then closes it with "read:
+  /// Connection timed out" (or "write: ..."). The defaults see a dead peer about 25 s after it
+  /// last answered. The system takes 1 to 32767 seconds and 1 to 127 probes: connectTo and
+  /// Listener::accept raise RangeException naming an option it refuses.
+  U32 keepaliveIdleSeconds = 10;
+  U32 keepaliveIntervalSeconds = 5;
+  U32 keepaliveProbes = 3;
 };
 
 class ByteConnection : public Connection, public PtrInterface {
@@ -230,14 +242,15 @@ class Listener {
   int fd() const noexcept { return fd_; }
   /// The port a TCP listener got (useful with port 0), 0 for Unix-domain.
   U16 port() const noexcept { return port_; }
-  /// Accepts one pending connection, or null when none is waiting.
+  /// Accepts one pending connection, or null when none is waiting. A TCP one gets the keepalive of
+  /// `options`; one the system refuses raises RangeException, and the connection is closed.
   Ptr<ByteConnection> accept(ConnectionOptions const& options = {}, Ptr<NboAttrLog::Replica> replica = nullptr);
 
  private:
   int fd_ = -1;
   int lockFd_ = -1;  ///< the lock file's, Unix-domain only
   U16 port_ = 0;
-  std::string path_;
+  std::string path_;  ///< the socket file, Unix-domain only: empty for TCP
 };
 
 /// A small poll(2) loop over connections and listeners; nothing runs but what it calls.
