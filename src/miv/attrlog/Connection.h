@@ -120,6 +120,18 @@ struct ConnectionOptions {
   bool writable = false;
   /// A name for the peer in error texts.
   std::string peerName = "peer";
+  /// TCP only, on the connecting and the accepted end alike: a peer whose host vanished without a
+  /// close (a crash, a cable) is seen in bounded time. A connection on which nothing arrived for
+  /// keepaliveIdleSeconds probes its peer every keepaliveIntervalSeconds and ends once
+  /// keepaliveProbes went unanswered; data this side wrote that stays unacknowledged, or that a
+  /// peer whose window stays closed takes none of, for as long (idle + interval x probes, the
+  /// user timeout) ends it too. The next readStep or writeStep then closes it with "read:
+  /// Connection timed out" (or "write: ..."). The defaults see a dead peer about 25 s after it
+  /// last answered. The system takes 1 to 32767 seconds and 1 to 127 probes: connectTo and
+  /// Listener::accept raise RangeException naming an option it refuses.
+  U32 keepaliveIdleSeconds = 10;
+  U32 keepaliveIntervalSeconds = 5;
+  U32 keepaliveProbes = 3;
 };
 
 class ByteConnection : public Connection, public PtrInterface {
@@ -218,12 +230,15 @@ class ByteConnection : public Connection, public PtrInterface {
 /// whole life (the file is made when missing and stays). The lock decides who serves the path:
 /// the lock's holder alone removes a socket file found there, one that a killed listener left, and
 /// binds; a second listener on a live path is refused with RangeException ("bind PATH: another
-/// listener serves the path"), and the live one sees nothing of it. A socket file on which a
-/// program that takes no lock listens (found by a connect, which only such a program can answer)
-/// is refused the same way. A path that is not a socket,
-/// a link included, is refused too ("bind PATH: the path exists and is not a socket") and left as
-/// it is. A refused listener closes everything it opened. The destructor removes the socket file
-/// while it still holds the lock, then lets the lock go.
+/// listener serves the path"), and the live one sees nothing of it. The holder takes a socket
+/// file over only when a stream connect to it is refused (ECONNREFUSED: nothing listens there, as
+/// once its listener died). Any other answer comes from a program that takes no lock: one that
+/// listens for streams is refused the same way; any other error of that connect (a datagram or
+/// sequenced-packet socket there, no permission, ...) refuses the path with "bind PATH: another
+/// program's socket is there (connect: ERROR)". A path that is not a socket, a link included, is
+/// refused too ("bind PATH: the path exists and is not a socket"). A refusal leaves the file as it
+/// is and closes everything the listener opened. The destructor removes the socket file while it
+/// still holds the lock, then lets the lock go.
 class Listener {
  public:
   explicit Listener(std::string const& address);
@@ -234,14 +249,15 @@ class Listener {
   int fd() const noexcept { return fd_; }
   /// The port a TCP listener got (useful with port 0), 0 for Unix-domain.
   U16 port() const noexcept { return port_; }
-  /// Accepts one pending connection, or null when none is waiting.
+  /// Accepts one pending connection, or null when none is waiting. A TCP one gets the keepalive of
+  /// `options`; one the system refuses raises RangeException, and the connection is closed.
   Ptr<ByteConnection> accept(ConnectionOptions const& options = {}, Ptr<NboAttrLog::Replica> replica = nullptr);
 
  private:
   int fd_ = -1;
   int lockFd_ = -1;  ///< the lock file's, Unix-domain only
   U16 port_ = 0;
-  std::string path_;
+  std::string path_;  ///< the socket file, Unix-domain only: empty for TCP
 };
 
 /// A small poll(2) loop over connections and listeners; nothing runs but what it calls.
