@@ -94,6 +94,7 @@ bool Demuxer::checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collecti
 }
 
 void Demuxer::clear() noexcept {
+  cleared_ = true;
   flowIns_.clear();
   if (replica_) replica_->mivServerGone(this);
   adapters_.takeAll([](Ptr<StreamAdapter>& sa) { sa->mivConnectionGone(); });
@@ -200,7 +201,7 @@ void Demuxer::receiveOrphan(In& in) {
   Ptr<Entity> entity = referenced ? nullptr : topFor(in, r, *fresh, holder);
   if (!entity) entity = fresh;
   if (replica_ && !referenced) replica_->mivTopIs(r.typeName, entity, this);
-  if (!out_) return;
+  if (cleared_ || !out_) return;  // the arrival callback may close the connection
   Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, Ptr<Out>(out_), nullptr);
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);

@@ -71,8 +71,12 @@ class Demuxer : public PtrInterface {
 
   /// Applies the message the input holds (header read, position at the payload's first token).
   void receive(In& in);
-  /// Drops every adapter; their entities stay as they are.
+  /// Drops every adapter; their entities stay as they are. The connection is closed from then on.
   void clear() noexcept;
+  /// True once clear() ran: the connection closed. A callback that a received message runs may
+  /// close it; the code that ran the callback asks this before it goes on, and applies nothing
+  /// more of the message then.
+  bool cleared() const noexcept { return cleared_; }
 
  private:
   /// The writer's referenced entity with that id is gone: the connection lets go of it.
@@ -91,6 +95,7 @@ class Demuxer : public PtrInterface {
   std::unordered_map<U64, Ptr<FlowIn>> flowIns_;
   U64 unknownEnums_ = 0;
   U64 unknownEntity_ = 0;
+  bool cleared_ = false;
 };
 
 /// Checks the frame of one received message (`length` bytes at `message`, which the input may
