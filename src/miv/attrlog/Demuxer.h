@@ -79,7 +79,8 @@ class Demuxer : public PtrInterface {
   bool cleared() const noexcept { return cleared_; }
 
  private:
-  /// The writer's referenced entity with that id is gone: the connection lets go of it.
+  /// The peer's entity with that id is gone: its copy lets go of its children, as the peer's entity
+  /// did, and the connection lets go of the copy.
   void receiveReferencedGone(In& in, Ptr<StreamAdapter> sa);
   void receiveOrphan(In& in);
   /// The entity a top's orphan record (word 0) takes, or null for `fresh`: `holder`, the

@@ -1473,6 +1473,50 @@ Miv::Ptr<Entity> newEntity(TypeLog const& log, Miv::Ptr<In> const& in) {
 
 std::string orphanParams(TypeLog const& log, Entity const& e) { return paramBytes(log, log.ctorArgs, e); }
 
+namespace {
+
+/// The demultiplexer of the connection whose output is `out`, or null.
+Ptr<Miv::NboAttrLog::Demuxer> demuxerOf(Ptr<Out> const& out) {
+  return out ? Miv::NboAttrLog::demuxFor(out->reverseLog()) : nullptr;
+}
+
+}  // namespace
+
+void childrenDel(TypeLog const& log, Entity& e, Ptr<Out> const& out) {
+  Ptr<Miv::NboAttrLog::Demuxer> const d = demuxerOf(out);
+  if (!open(d)) return;
+  Ptr<Entity> const hold(&e);
+  Ptr<Adapter> const sa = e.mivNboAttrLogSa(Ptr<Out const>(out));
+  for (TypeLog const* t = &log; t; t = t->baseLog()) {
+    for (Row const& r : t->rows) {
+      if (r.kind == LogKind::singleChild) {
+        if (r.get(e) && !delReceived(r, e, nullptr, sa.ptr(), d)) return;
+      } else if (r.kind == LogKind::ownedCollection) {
+        std::vector<Key> keys;
+        r.keys(e, keys);
+        for (Key const& k : keys)
+          if (r.at(e, k) && !delReceived(r, e, &k, sa.ptr(), d)) return;
+      }
+    }
+  }
+}
+
+void childDel(TypeLog const& log, Entity& owner, Entity& child, Ptr<Out> const& out) {
+  Ptr<Miv::NboAttrLog::Demuxer> const d = demuxerOf(out);
+  if (!open(d) || child.parent().ptr() != &owner) return;
+  TypeLog const* t = nullptr;
+  Row const* r = chainRow(log, child.parentAttrId(), &t);
+  if (!r || !isChild(*r)) return;
+  Ptr<Entity> const hold(&owner);
+  Ptr<Adapter> const sa = owner.mivNboAttrLogSa(Ptr<Out const>(out));
+  if (r->kind == LogKind::singleChild) {
+    if (r->get(owner).ptr() == &child) delReceived(*r, owner, nullptr, sa.ptr(), d);
+    return;
+  }
+  Key const k = r->keyOf(child);
+  if (r->at(owner, k).ptr() == &child) delReceived(*r, owner, &k, sa.ptr(), d);
+}
+
 void childAttrLogIs(TypeLog const& log, Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
                     Miv::Ptr<Out> const& out, Miv::MivType const* base) {
   if (childAttrLogIs(log, attr.ptr(), child.ptr(), out)) return;

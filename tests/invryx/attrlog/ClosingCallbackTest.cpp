@@ -91,6 +91,31 @@ TEST(ClosingCallbackTest, AnArrivalThatClosesTheConnectionLeavesNoAdapterOnIt) {
   EXPECT_EQ(second.reader->messagesRefused(), 0u) << second.reader->lastError();
 }
 
+// The writer's block goes while the reader's application holds its copy; the copy lets go of
+// its bits, and the reactor that hears the first one leave closes the connection. The copy keeps
+// the others: nothing more of the release is applied.
+TEST(ClosingCallbackTest, AReleaseStopsLettingGoOfChildrenWhenItsConnectionCloses) {
+  Mirror m;
+  Ptr<PciRyx> ryx = new PciRyx("ryx0");
+  {
+    Ptr<RegisterGpoBlock> const rg = ryx->registerGpoBlockIs("rg0", 0x200);
+    for (U32 b = 0; b < 4; ++b) rg->bitIs(b);
+    ryx->chassisPowerGoodGpoIs(rg->bit(2));
+  }
+  m.writer->mount(ryx);
+  m.pump();
+  Ptr<PciRyx> const theirs = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(theirs);
+  Ptr<RegisterGpoBlock> const block = theirs->registerGpoBlock("rg0");
+  ASSERT_TRUE(block);
+  Ptr<ClosingOnRemoval> const closing = closeOnRemoval(block, *m.reader);
+  ryx->registerGpoBlockDel("rg0");
+  m.pump();
+  EXPECT_EQ(m.reader->closeReason(), "closed by a reactor");
+  EXPECT_EQ(closing->removals, 1);
+  EXPECT_EQ(block->bits().members(), 3u);
+}
+
 /// Closes the connection at each change of a user FPGA's scratch block, or of a controller's
 /// register blocks, and counts them.
 struct ClosingOnScratch : UserFpga::NotifieeConst {
