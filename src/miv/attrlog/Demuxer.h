@@ -2,10 +2,12 @@
 // The demultiplexer of a connection's input: the stream adapters of the connection by entity
 // id, the flow-in records, and the dispatch of each received message.
 //
-// The demultiplexer holds a reference to each adapter registered with it (so an adapter lives
-// while its entity is mounted on the connection); an adapter leaves it when its entity leaves
-// the mounted tree, when it is remounted on no output, or when the connection goes. A message
-// for an id it does not hold is dropped and counted.
+// The demultiplexer holds a reference to each adapter registered with it, one per entity id on
+// the connection: an adapter lives as long as its entity's id there, which its entity keeps when
+// it leaves its tree. An adapter leaves when its entity's release ends the id (this side's, when
+// the entity it announced goes; the peer's -136), when it is remounted on no output (an entity
+// that leaves its tree before it had an id), when the peer names its id for another entity, or
+// when the connection goes (clear). A message for an id it does not hold is dropped and counted.
 #include <unordered_map>
 #include <vector>
 
