@@ -172,7 +172,8 @@ class ByteConnection : public Connection, public PtrInterface {
   /// Writes what the socket takes, then lets the adapters drain their deferred changes into the
   /// room that opened; false once closed.
   bool writeStep();
-  /// Closes the socket and drops every stream adapter; the entities stay.
+  /// Closes the socket and drops every stream adapter; the entities stay. A callback that a
+  /// received message runs may close the connection: nothing more of that message is applied.
   void close(std::string const& reason = "closed");
 
   /// True once the first announcement of top entity `e` is complete on this connection: on the

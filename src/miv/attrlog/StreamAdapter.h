@@ -11,8 +11,9 @@
 //
 // Ownership: the connection's demultiplexer holds every adapter that has an entity id on it; the
 // adapter holds its output and (unless weak) its entity; the entity's list links the reactor
-// adapter without holding it. An adapter whose entity leaves the mounted tree is remounted on
-// no output, which withdraws it, and its children's adapters in turn.
+// adapter without holding it. An adapter whose entity leaves the mounted tree before it had an
+// id is remounted on no output, which withdraws it, and its children's adapters in turn; one
+// with an id keeps it (mivEntityLeft).
 #include <memory>
 #include <vector>
 
