@@ -226,6 +226,9 @@ Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, Connec
 void ByteConnection::mount(Ptr<Entity> const& entity) {
   if (!entity) throwNullValidPtr();
   if (!isOpen()) throwRangeException("mount on a closed connection");
+  // An entity inside a tree travels with its tree: a mount of its own would have the peer take
+  // the copy out of its owner's copy while this side keeps it in.
+  if (entity->parent()) throwRangeException("mount of " + entity->fullName().str() + ": it has an owner");
   U32 const bits = StreamAdapter::Flag::enabled | (options_.writable ? 0 : StreamAdapter::Flag::readOnlyProxy);
   out_->mountingIs(true);
   out_->topIs(*entity, bits, false);

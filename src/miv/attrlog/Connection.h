@@ -155,7 +155,8 @@ class ByteConnection : public Connection, public PtrInterface {
                                        Ptr<NboAttrLog::Replica> replica = nullptr);
 
   /// Mounts a top entity: its stream adapter is made, its orphan record and its whole state are
-  /// sent (framed as a first announcement, see docs/wire.md), and its changes follow.
+  /// sent (framed as a first announcement, see docs/wire.md), and its changes follow. An entity
+  /// that has an owner is refused (RangeException): it travels with its owner's tree.
   void mount(Ptr<Entity> const& entity);
 
   int fd() const noexcept { return fd_; }

@@ -224,6 +224,9 @@ void Demuxer::receiveOrphan(In& in) {
   Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, Ptr<Out>(out_), nullptr);
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);
+  // A copy that was a child may carry the mark of its old owner's first pass: no owner's sweep
+  // reaches a top, and the mark would keep its own changes from travelling.
+  sa->flagsClear(StreamAdapter::Flag::transactionMark);
   sa->doEntityIdIs(id, Ptr<Demuxer>(this), true);
 }
 

@@ -213,4 +213,26 @@ TEST(LeftOwnerTest, AMountOfAChildThatLeftItsOwnerMovesTheCopyOutOfItsOwnersCopy
   }
 }
 
+// A child still in its owner travels with its owner's tree: a mount of its own is refused by
+// name, and nothing of it is written.
+TEST(LeftOwnerTest, AMountOfAChildStillInItsOwnerIsRefused) {
+  for (Owner const& o : owners) {
+    SCOPED_TRACE(o.what);
+    Mirror m;
+    Ptr<Entity> const owner = o.make();
+    m.writer->mount(owner);
+    m.pump();
+    U64 const written = m.writer->out()->messages();
+    Ptr<Entity> const child = o.child(*owner);
+    try {
+      m.writer->mount(child);
+      ADD_FAILURE() << "the mount was taken";
+    } catch (Miv::RangeException const& e) {
+      EXPECT_NE(std::string(e.what()).find("it has an owner"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(m.writer->out()->messages(), written);
+    EXPECT_FALSE(m.writer->isSynced(*child));
+  }
+}
+
 }  // namespace
