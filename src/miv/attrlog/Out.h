@@ -129,7 +129,8 @@ class Out : public Connection::Out {
   /// Adapters parked until an entity they name gets an id.
   std::size_t waiting() const noexcept { return waiting_.size(); }
   /// Whether the peer binds `e`'s id: the message that announced it, and those that announced
-  /// each of its owners on this output, went whole.
+  /// each of its owners on this output, went whole (StreamAdapter::mivAnnouncementLost, which an
+  /// entity that left its tree keeps).
   bool boundOnPeer(Entity const& e) const;
 
   // Top entities.

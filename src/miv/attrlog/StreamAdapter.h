@@ -233,8 +233,10 @@ class StreamAdapter : public Entity::NotifieeConst {
   /// a top announced again carries its whole tree again (Out::newPass).
   U32 mivPass() const noexcept { return pass_; }
   void mivPassIs(U32 pass) noexcept { pass_ = pass; }
-  /// The message that announced the entity here (its orphan or creation record) was dropped as
-  /// too large: the peer does not bind its id, nor those of the entities inside it.
+  /// The peer does not bind the entity's id, nor those of the entities inside it: the message
+  /// that announced it here (its orphan or creation record) was dropped as too large, or, for a
+  /// child, went under an owner that the peer did not bind. It stays so when the entity leaves
+  /// its tree, until the entity is announced again.
   bool mivAnnouncementLost() const noexcept { return announcementLost_; }
   void mivAnnouncementLostIs(bool lost) noexcept { announcementLost_ = lost; }
 

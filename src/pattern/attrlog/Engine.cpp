@@ -921,7 +921,10 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
     writeParams(cl, cl.childArgs, child, o);
     Miv::NboAttrLog::write(o, id);
   });
-  ca->mivAnnouncementLostIs(out->tooLarge() != droppedBefore);
+  // A creation record under an owner that the peer does not bind is dropped there as well: the
+  // child stays unbound, even once it leaves that owner and is served on its own.
+  Entity const* const owner = parent.mivNotifierEntity();
+  ca->mivAnnouncementLostIs(out->tooLarge() != droppedBefore || !owner || !out->boundOnPeer(*owner));
   if (!fresh && ca->mivPass() != parent.mivPass()) {
     // The parent's pass belongs to a top announced again: the peer marked the whole tree, so
     // this child's pass starts afresh as well, whatever its record held, and so on down.

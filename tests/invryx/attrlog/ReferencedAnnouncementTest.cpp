@@ -339,3 +339,35 @@ TEST(ReferencedAnnouncementTest, AReferenceThatWaitsForABitThatLeavesItsTreeBefo
 }
 
 }  // namespace
+
+namespace {
+
+// A bit whose block's creation record was lost as too large was never bound by the reader, and
+// leaving the block does not bind it: a holder mounted later that names it is not whole on the
+// reader either, and does not go live.
+TEST(ReferencedAnnouncementTest, AHolderNamingAChildThatLeftAnOwnerThePeerNeverBoundDoesNotGoLive) {
+  std::string const longName(300, 'n');
+  Mirror m(smallMessages());
+  Ptr<PciRyx> ryx = new PciRyx("ryx0");
+  Ptr<RegisterGpoBlock> const rg = ryx->registerGpoBlockIs(Miv::Name(longName), 0x200);
+  Ptr<RegisterGpo> const bit = rg->bitIs(15);
+  m.writer->mount(ryx);
+  m.pump();
+  ASSERT_EQ(m.writer->messagesTooLarge(), 1u);
+  ASSERT_TRUE(hasId(*bit, *m.writer));
+  rg->bitDel(15);
+  m.pump();
+
+  Ptr<UserFpga> holder = new UserFpga("fpga0");
+  holder->pcieAccessGpoIs(bit);
+  m.writer->mount(holder);
+  m.pump();
+  EXPECT_EQ(m.writer->out()->firstPasses(), 0u);
+  Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+  ASSERT_TRUE(theirs);
+  EXPECT_FALSE(m.writer->isSynced(*holder) && !theirs->pcieAccessGpo())
+      << "the writer says synced while the reader's reference names nothing";
+  EXPECT_EQ(m.writer->isSynced(*holder), m.reader->isSynced(*theirs));
+}
+
+}  // namespace
