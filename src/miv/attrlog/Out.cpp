@@ -215,7 +215,12 @@ void Out::unpark(StreamAdapter* sa) noexcept {
   if (sa->waitingOn_ != this) return;
   for (auto& [w, at] : sa->watches_) {
     w->waiters_[at] = nullptr;
-    if (--w->live_ == 0) w->end();
+    if (--w->live_ == 0) {
+      w->end();
+      w->waiters_.clear();
+    } else if (w->waiters_.size() > 2 * w->live_ + 16) {
+      w->compact();  // a watch that lives through many parks keeps as many places as waiters
+    }
   }
   sa->watches_.clear();
   sa->waitingOn_ = nullptr;
@@ -260,6 +265,17 @@ void Out::Watch::end() noexcept {
   if (!mivNotifier()) return;
   isRegisteredNotifieeIs(false);
   notifierIs(nullptr);
+}
+
+void Out::Watch::compact() noexcept {
+  std::size_t n = 0;
+  for (StreamAdapter* sa : waiters_) {
+    if (!sa) continue;
+    for (auto& [w, at] : sa->watches_)
+      if (w.ptr() == this) at = n;
+    waiters_[n++] = sa;
+  }
+  waiters_.resize(n);
 }
 
 void Out::Watch::fire() {

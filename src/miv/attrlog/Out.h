@@ -254,6 +254,8 @@ class Out::Watch final : public Entity::LeaveWatch {
   friend class Out;
   /// Leaves the entity's reactors.
   void end() noexcept;
+  /// Drops the places of the waiters that left, and tells the others where they stand now.
+  void compact() noexcept;
   Out* out_;
   /// The adapters that wait here, at the places their registrations name; one that left is null.
   std::vector<StreamAdapter*> waiters_;
