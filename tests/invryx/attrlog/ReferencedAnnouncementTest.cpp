@@ -371,3 +371,36 @@ TEST(ReferencedAnnouncementTest, AHolderNamingAChildThatLeftAnOwnerThePeerNeverB
 }
 
 }  // namespace
+
+namespace {
+
+// Many holders wait on one block whose pass gives its bits their ids one by one: each holder
+// waits on its bit and on the block, and leaves the block's watch as its bit gets an id, so
+// that the watch drops the places of those that left while the others still wait on it.
+TEST(ReferencedAnnouncementTest, ManyReferencesWaitingOnOneBlockEachTravelOnceItsBitHasAnId) {
+  Mirror m;
+  throttle(m);
+  U32 const bits = 64;
+  Ptr<RegisterGpoBlock> rg = new RegisterGpoBlock("rg", 0x200);
+  std::vector<Ptr<UserFpga>> holders;
+  for (U32 b = 0; b < bits; ++b) {
+    holders.push_back(new UserFpga(Miv::Name("fpga" + std::to_string(b))));
+    holders.back()->pcieAccessGpoIs(rg->bitIs(b));
+  }
+  m.writer->mount(rg);
+  for (auto const& h : holders) m.writer->mount(h);
+  ASSERT_TRUE(stepUntil(m, [&] { return m.writer->out()->waiting() > bits / 2; })) << "the references never waited";
+  m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+  m.pump();
+
+  EXPECT_EQ(m.writer->out()->waiting(), 0u);
+  for (auto const& h : holders) {
+    Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", h->name().str().c_str());
+    ASSERT_TRUE(theirs) << h->name().str();
+    EXPECT_TRUE(m.reader->isSynced(*theirs)) << h->name().str();
+    ASSERT_TRUE(theirs->pcieAccessGpo()) << h->name().str();
+    EXPECT_EQ(theirs->pcieAccessGpo()->bitpos(), h->pcieAccessGpo()->bitpos());
+  }
+}
+
+}  // namespace
