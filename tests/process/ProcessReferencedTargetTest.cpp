@@ -73,7 +73,9 @@ TEST_P(ProcessReferencedTargetTest, AReferenceToARemovedBitReachesEveryReaderAnd
     SCOPED_TRACE("a reader that connects afterwards");
     Report const rep = writer.quietPoint(reader);
     EXPECT_EQ(lines(rep.controller), lines(InvRyxDump::dump(r)));
-    EXPECT_NE(rep.controller.find("cardPresentGpo[7] -> " + InvRyxDump::place(gone.ptr())), std::string::npos)
+    InvRyxDump::Dump mine({}, &r);
+    mine.show("controller", r);
+    EXPECT_NE(rep.controller.find("cardPresentGpo[7] -> " + mine.name(gone.ptr()) + "\n"), std::string::npos)
         << rep.controller;
     EXPECT_EQ(rep.refused, 0u) << rep.lastError;
     EXPECT_EQ(writer.conn->out()->waiting(), 0u);
