@@ -17,16 +17,22 @@
 // kept and the writer mounts again.
 //
 // After each quiet point (see ProcessFixture.h) the reader's canonical dump of the controller
-// equals the writer's, and so do the other top entities; the reader refused nothing and sent
-// nothing but what its own local changes sent. What the reader's reactors heard is held against
-// what the writer's heard over the same interval:
+// (with each entity outside every tree that it names, whole) equals the writer's, and so do the
+// other top entities; the reader refused nothing and sent nothing but what its own local changes
+// sent. What the reader's reactors heard is held against what the writer's heard over the same
+// interval, each reference's target named on both sides as the canonical dump of the top
+// entities names it at the quiet point (Recorder.h), so that one entity is named alike wherever
+// it was when each side heard it:
 //   - exactly, as sorted lines, when nothing could coalesce: connected throughout, the reader not
 //     stalled, and every change found room in the window (no adapter queued for the drain, none
 //     waiting for an id);
 //   - otherwise: the reader heard nothing of an attribute that the writer did not change; every
 //     attribute whose state the writer changed (on the same entity, from the last quiet point to
 //     this one) was heard, its last callback seeing the final state; and no attribute was heard
-//     more often than the writer heard it.
+//     more often than the writer heard it, but for a reader that connected again: on each
+//     connect, a reference to an entity outside every tree moves once to the new copy (and a
+//     copy outside every tree that went at the close was heard going), one line beyond the
+//     writer's for each such attribute and connect.
 //
 // Local changes of a read-only reader. Right after a quiet point the reader changes its replica
 // (a value, a reference, a map entry, a member, a single child, a block's value). Nothing of it
@@ -849,16 +855,31 @@ struct Local {
   std::function<bool(World&)> resend;  ///< the writer sends that attribute again; false: it cannot
 };
 
+/// What a reader may hear beyond the writer's changes over one interval.
+struct Allowance {
+  /// Lines not held against the writer's at all (on an entity that left the tree, say).
+  std::function<bool(std::string const&)> exempt = [](std::string const&) { return false; };
+  /// Lines of a reconnect's move (a reference moved to the new copy of an entity outside every
+  /// tree), of which each attribute may be heard `moves` times beyond the writer's changes.
+  std::function<bool(std::string const&)> move = [](std::string const&) { return false; };
+  U32 moves = 0;
+};
+
 /// The reader's heard lines against the writer's, over one interval (see the top of the file).
 struct HeardCheck {
-  /// The writer's last state per key, with the entity that heard it.
-  std::map<std::string, std::pair<U64, std::string>> state;
+  /// The writer's last state of a key: the entity that heard it, the state as that entity's
+  /// (Recorder::Heard::same), and the line.
+  struct Last {
+    U64 entity;
+    std::string same;
+    std::string line;
+  };
+  std::map<std::string, Last> state;
 
-  void expect(std::vector<Recorder::Heard> const& writer, std::vector<std::string> const& reader, bool exact,
-              std::function<bool(std::string const&)> const& allowed) {
-    // `allowed` is asked with a whole line the reader heard.
+  /// `writer`'s lines are named by `names`, as the reader named its own.
+  void expect(std::vector<Recorder::Heard> const& writer, Recorder::Namer const& names,
+              std::vector<std::string> const& reader, bool exact, Allowance const& allowance) {
     std::vector<std::string> w;
-    for (auto const& h : writer) w.push_back(h.line);
     bool const failedBefore = ::testing::Test::HasFailure();
     struct Lines {
       ~Lines() {
@@ -878,9 +899,9 @@ struct HeardCheck {
     std::map<std::string, U64> heardBy;
     std::set<std::string> shared;
     for (auto const& h : writer) {
-      std::string const k = Recorder::key(h.line);
-      state[k] = {h.entity, h.line};
-      if (auto [it, fresh] = heardBy.emplace(k, h.entity); !fresh && it->second != h.entity) shared.insert(k);
+      w.push_back(h.line(names));
+      state[h.key] = {h.entity, h.same(), w.back()};
+      if (auto [it, fresh] = heardBy.emplace(h.key, h.entity); !fresh && it->second != h.entity) shared.insert(h.key);
     }
     if (exact) {
       std::vector<std::string> sortedW = w, sortedR = reader;
@@ -890,13 +911,18 @@ struct HeardCheck {
       return;
     }
     std::map<std::string, int> countW, countR;
+    std::map<std::string, U32> moved;
     std::map<std::string, std::string> lastR;
     for (auto const& l : w) ++countW[Recorder::key(l)];
-    // What `allowed` takes is not counted against the writer: a reference heard moving to a new
-    // copy, say, before the writer's own change of it.
     for (auto const& l : reader) {
-      if (!allowed(l)) ++countR[Recorder::key(l)];
-      lastR[Recorder::key(l)] = l;
+      std::string const k = Recorder::key(l);
+      lastR[k] = l;
+      if (allowance.exempt(l)) continue;
+      if (allowance.move(l) && moved[k] < allowance.moves) {
+        ++moved[k];
+        continue;
+      }
+      ++countR[k];
     }
     for (auto const& [k, n] : countR) {
       EXPECT_TRUE(countW.count(k)) << "the reader heard what the writer did not change: " << lastR[k];
@@ -904,17 +930,14 @@ struct HeardCheck {
     }
     for (auto const& [k, now] : state) {
       auto const was = before.find(k);
-      if (was == before.end() || was->second.first != now.first || was->second.second == now.second) continue;
-      if (allowed(now.second)) continue;  // on an entity that left the tree, say
-      if (shared.count(k)) continue;       // two entities of one place (members of two collections)
+      if (was == before.end() || was->second.entity != now.entity || was->second.same == now.same) continue;
+      if (allowance.exempt(now.line)) continue;  // on an entity that left the tree, say
+      if (shared.count(k)) continue;              // two entities of one place (members of two collections)
       auto const heard = lastR.find(k);
-      // The writer's line quotes the places its entities had when it heard them: a bit that left
-      // its block since then is outside every tree now, where the reader's line may name its copy.
-      if (heard != lastR.end() && allowed(heard->second)) continue;
       if (heard == lastR.end()) {
-        ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.second;
+        ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.line;
       } else {
-        EXPECT_EQ(heard->second, now.second) << "the reader's last callback saw another state";
+        EXPECT_EQ(heard->second, now.line) << "the reader's last callback saw another state";
       }
     }
   }
@@ -930,12 +953,15 @@ bool outsideEveryTree(std::string_view place, std::vector<Ptr<Miv::Entity>> cons
   return std::none_of(tops.begin(), tops.end(), [&](Ptr<Miv::Entity> const& t) { return t->name().view() == first; });
 }
 
-/// Whether a heard line is on an entity outside every tree of `tops`, or is a reference to one
-/// ("'ryx0' cardPresentGpo[7]: -> ''#15").
+/// Whether a heard line is on an entity outside every tree of `tops`, or is a reference to one:
+/// one the dump shows outside ("'ryx0' cardPresentGpo[7]: -> outside[2]"), or one it no longer
+/// shows, by its place then ("'ryx0' cardPresentGpo[7]: -> ''#15 (not shown)").
 bool outsideEveryTreeHeard(std::string const& line, std::vector<Ptr<Miv::Entity>> const& tops) {
   if (outsideEveryTree(line, tops)) return true;
   std::size_t const to = line.find(": -> ");
-  return to != std::string::npos && outsideEveryTree(std::string_view(line).substr(to + 5), tops);
+  if (to == std::string::npos) return false;
+  std::string_view const target = std::string_view(line).substr(to + 5);
+  return target.rfind("outside[", 0) == 0 || outsideEveryTree(target, tops);
 }
 
 /// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
@@ -1026,7 +1052,7 @@ struct SeedRun {
     }
     writer.conn->out()->windowIs(window);
     connected = true;
-    reconnected_ = true;
+    ++connects_;
     exact = false;  // the first announcement coalesces
     readerSent = 0;
     refusedByWriter = 0;
@@ -1085,19 +1111,21 @@ struct SeedRun {
     EXPECT_EQ(writer.conn->messagesApplied(), 0u) << "a reader's message reached the writer's trees";
     EXPECT_EQ(writer.conn->messagesRefused(), refusedByWriter) << writer.conn->lastError();
     auto const replaced = std::exchange(world.replaced, {});
-    bool const reconnected = std::exchange(reconnected_, false);
-    heard.expect(writer.recorder.takeHeard(), r.heardInOrder, exact, [&](std::string const& line) {
+    Allowance allowance;
+    allowance.exempt = [&](std::string const& line) {
       std::string const k = Recorder::key(line);
       for (auto const& p : replaced)
         if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
-      // A reader that connected again hears a reference move once to the new copy that the new
-      // connection brings of an entity it announces for the reference, one outside every tree
-      // (docs/wire.md, referenced entities); and the copies outside every tree that the old
-      // connection's bindings held went at its close, their children with them, which the
-      // reactors that watched them heard. The dumps stay equal.
-      if (reconnected && outsideEveryTreeHeard(line, writer.mounts)) return true;
       return allowed(line);
-    });
+    };
+    // A reader that connected again hears a reference move once to the new copy that the new
+    // connection brings of an entity it announces for the reference, one outside every tree
+    // (docs/wire.md, referenced entities); and the copies outside every tree that the old
+    // connection's bindings held went at its close, their children with them, which the
+    // reactors that watched them heard. Once per connect, each.
+    allowance.move = [&](std::string const& line) { return outsideEveryTreeHeard(line, writer.mounts); };
+    allowance.moves = std::exchange(connects_, 0);
+    heard.expect(writer.recorder.takeHeard(), Recorder::namer(writer.tops()), r.heardInOrder, exact, allowance);
     lastHeard = r.heardInOrder;
     reportedController = r.controller;
     exact = connected;
@@ -1147,7 +1175,7 @@ struct SeedRun {
   Miv::ConnectionOptions options;
   U32 window = 0;
   bool connected = false;
-  bool reconnected_ = false;  ///< connected again since the last quiet point
+  U32 connects_ = 0;  ///< connects since the last quiet point
   bool stalled = false;
   bool exact = false;
   U64 readerSent = 0;       ///< what the reader's local changes sent on this connection

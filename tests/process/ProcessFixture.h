@@ -297,11 +297,21 @@ class Writer {
     return ::testing::AssertionSuccess();
   }
 
-  /// What the writer's reactors heard since the last call, sorted.
+  /// What the writer's reactors heard since the last call, sorted, its references' targets named
+  /// as they stand now (see Recorder.h): at a quiet point, as the reader names its copies.
   std::vector<std::string> heard() {
-    auto h = recorder.take();
+    auto h = recorder.take(Recorder::namer(tops()));
     std::sort(h.begin(), h.end());
     return h;
+  }
+
+  /// The top entities that `accept` mounts.
+  std::vector<Miv::Ptr<Miv::Entity>> tops() const {
+    std::vector<Miv::Ptr<Miv::Entity>> t;
+    if (mountTrees) t = {trees.bogon, trees.fpga};
+    t.insert(t.end(), mounts.begin(), mounts.end());
+    t.push_back(quiet_);
+    return t;
   }
 
   Trees trees;

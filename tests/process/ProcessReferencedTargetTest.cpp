@@ -91,7 +91,8 @@ TEST_P(ProcessReferencedTargetTest, AReferenceToARemovedBitReachesEveryReaderAnd
   reader.expectOk("drop");
   ASSERT_TRUE(writer.waitClosed());
   ASSERT_TRUE(connect());
-  check("a reader that reconnects with its replica", {"'ryx0' cardPresentGpo[7]: -> " + InvRyxDump::place(gone.ptr())});
+  check("a reader that reconnects with its replica",
+        {"'ryx0' cardPresentGpo[7]: -> " + Recorder::namer(writer.tops())(gone.ptr())});
 
   // The writer lets go of the bit, then makes it again in its block.
   Miv::Ptr<Miv::Entity::NotifieeConst> alive = new Miv::Entity::NotifieeConst;

@@ -23,7 +23,8 @@
 //   quiet N                            waits until the sentinel "quiet" says N, then reports:
 //                                      "dump ..." lines (the FPGA-side trees), "ctl ..." lines (the
 //                                      canonical dump of each controller), "block ..." lines (every
-//                                      other top entity), "heard ..." lines since the last report,
+//                                      other top entity), "heard ..." lines since the last report
+//                                      (the targets of references named as Recorder.h says),
 //                                      "sent N", "applied N", "dropped N", "refused N",
 //                                      "lastError ...", "waited N" (microseconds from the connect
 //                                      to the sentinel's number)
@@ -242,9 +243,9 @@ class Peer {
     controllerLines(reply);
     std::istringstream blocks(InvRyxTest::blocksDump(others));
     for (std::string l; std::getline(blocks, l);) reply.push_back("block " + l);
-    for (auto const& h : carried_) reply.push_back("heard " + h);
-    carried_.clear();
-    for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
+    auto const names = InvRyxTest::Recorder::namer(replica_->entities());
+    for (auto const& h : std::exchange(carried_, {})) reply.push_back("heard " + h.line(names));
+    for (auto const& h : recorder_.take(names)) reply.push_back("heard " + h);
     for (auto& l : counters()) reply.push_back(std::move(l));
     reply.push_back("waited " + std::to_string(waited));
     control_.sendReply(reply);
@@ -334,7 +335,7 @@ class Peer {
     in >> action >> name;
     Miv::Ptr<Miv::Entity> changed = r;
     // What arrived before the change goes into the next report.
-    for (auto& h : recorder_.take()) carried_.push_back(std::move(h));
+    for (auto& h : recorder_.takeHeard()) carried_.push_back(std::move(h));
     try {
       if (action == "u32") {
         U32 v = 0;
@@ -412,7 +413,7 @@ class Peer {
   Miv::Ptr<Inventory::UserFpga> own_;  ///< what "mount" mounted
   std::unique_ptr<Miv::Listener> listener_;
   std::chrono::steady_clock::time_point connected_;
-  std::vector<std::string> carried_;  ///< heard before a local change, not reported yet
+  std::vector<InvRyxTest::Recorder::Heard> carried_;  ///< heard before a local change, not reported yet
 };
 
 }  // namespace
