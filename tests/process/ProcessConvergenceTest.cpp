@@ -925,8 +925,11 @@ struct HeardCheck {
       ++countR[k];
     }
     for (auto const& [k, n] : countR) {
-      EXPECT_TRUE(countW.count(k)) << "the reader heard what the writer did not change: " << lastR[k];
-      EXPECT_LE(n, countW[k]) << "the reader heard more often than the writer changed: " << lastR[k];
+      if (!countW.count(k)) {
+        ADD_FAILURE() << "the reader heard what the writer did not change: " << lastR[k];
+      } else {
+        EXPECT_LE(n, countW[k]) << "the reader heard more often than the writer changed: " << lastR[k];
+      }
     }
     for (auto const& [k, now] : state) {
       auto const was = before.find(k);
@@ -964,22 +967,37 @@ bool outsideEveryTreeHeard(std::string const& line, std::vector<Ptr<Miv::Entity>
   return target.rfind("outside[", 0) == 0 || outsideEveryTree(target, tops);
 }
 
-/// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
-std::string difference(std::string const& reader, std::string const& writer) {
-  auto const r = lines(reader), w = lines(writer);
-  std::multiset<std::string> rs(r.begin(), r.end()), ws(w.begin(), w.end());
-  std::string out;
-  for (auto const& l : r)
-    if (!ws.count(l)) out += "- " + l + "\n";
-  for (auto const& l : w)
-    if (!rs.count(l)) out += "+ " + l + "\n";
-  if (!out.empty()) return out;
-  std::size_t i = 0;
-  while (i < r.size() && i < w.size() && r[i] == w[i]) ++i;
-  out = "the same lines in another order, from line " + std::to_string(i) + ":\n";
-  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < r.size(); ++j) out += "- " + r[j] + "\n";
-  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < w.size(); ++j) out += "+ " + w[j] + "\n";
+/// The lines of a dump, each after the lines that enclose it (less indented, above it), so that
+/// a line shows where it is.
+std::vector<std::string> placed(std::string const& text) {
+  std::vector<std::string> out;
+  std::vector<std::pair<std::size_t, std::string>> enclosing;
+  for (auto const& l : lines(text)) {
+    std::size_t const indent = std::min(l.find_first_not_of(' '), l.size());
+    while (!enclosing.empty() && enclosing.back().first >= indent) enclosing.pop_back();
+    std::string path;
+    for (auto const& e : enclosing) path += e.second + " / ";
+    out.push_back(path + l.substr(indent));
+    enclosing.emplace_back(indent, l.substr(indent));
+  }
   return out;
+}
+
+/// The lines of two dumps that the other lacks, each where it is, in order: "-" the reader's,
+/// "+" the writer's.
+std::string difference(std::string const& reader, std::string const& writer) {
+  auto const r = placed(reader), w = placed(writer);
+  std::multiset<std::string> onlyR(r.begin(), r.end()), onlyW(w.begin(), w.end());
+  for (auto const& l : r)
+    if (auto it = onlyW.find(l); it != onlyW.end()) onlyW.erase(it), onlyR.erase(onlyR.find(l));
+  std::string out;
+  auto const show = [&](std::vector<std::string> const& all, std::multiset<std::string>& only, char const* sign) {
+    for (auto const& l : all)
+      if (auto it = only.find(l); it != only.end()) out += sign + l + "\n", only.erase(it);
+  };
+  show(r, onlyR, "- ");
+  show(w, onlyW, "+ ");
+  return out.empty() ? "the same lines in another order\n" : out;
 }
 
 /// The options a seed draws for its connection.
