@@ -10,11 +10,17 @@
 // with other parameters, or their own attributes changed) and removed, the blocks' own values,
 // references and collections, texts of every length. An entity that references name leaves the
 // tree now and then while the references stay (a bit leaves its block, a block or child goes
-// with what it owns): the writer then announces it, or the top of the tree it went with, on its
-// own; references moved or cleared later let it go, and the writer's release travels. Between the changes the send window moves
-// between a few bytes and more than everything, the reader stalls and resumes, and either side
-// drops the connection at a random point; the reader then connects again with the replica it
-// kept and the writer mounts again.
+// with what it owns, a block goes and the bits it held live on): the writer then announces it,
+// or the top of the tree it went with, on its own; references moved or cleared later let it go,
+// and the writer's release travels. Now and then an entity leaves the controller and the writer
+// mounts it while its removal still waits in its owner's record (the window full); it is a top
+// entity of its own from then on, mounted after the controller on each connect. Between the
+// changes the send window moves between a few bytes and more than everything, the reader stalls
+// and resumes, and either side drops the connection at a random point, or a reactor of the
+// reader closes it from within one of its callbacks; the reader then connects again with the
+// replica it kept and the writer mounts again. Right after a quiet point the reader may take
+// hold of its copy of an entity (mostly one that a reference names, or the block that holds it),
+// which it lets go of at a later change: only copies outside every tree may go then.
 //
 // After each quiet point (see ProcessFixture.h) the reader's canonical dump of the controller
 // (with each entity outside every tree that it names, whole) equals the writer's, and so do the
@@ -156,11 +162,20 @@ class World {
   /// new entity never heard.
   std::set<std::string> replaced;
 
-  /// The top entities beside the controller, in the order they are mounted.
+  /// Entities that left the controller and were mounted then (see SeedRun::mountLeaver); the
+  /// changes leave them as they are.
+  std::vector<Ptr<Miv::Entity>> mounted;
+  /// While true, `leaving` keeps the entity in `caught`, which holds it.
+  bool catching = false;
+  Ptr<Miv::Entity> caught;
+
+  /// The top entities beside the controller: those mounted before it, in their order, then
+  /// those mounted after it.
   std::vector<Ptr<Miv::Entity>> tops() const {
     std::vector<Ptr<Miv::Entity>> t(pciFpgas.begin(), pciFpgas.end());
     t.insert(t.end(), ports.begin(), ports.end());
     t.insert(t.end(), pins.begin(), pins.end());
+    t.insert(t.end(), mounted.begin(), mounted.end());
     return t;
   }
 
@@ -216,6 +231,7 @@ class World {
   void leaving(Miv::Entity const* e) {
     left(InvRyxDump::place(e), e->name());
     unlinkOrKeep(e);
+    if (catching) caught = const_cast<Miv::Entity*>(e);
   }
   /// Notes an entity that was at `place` (see `replaced`).
   void left(std::string const& place, Miv::Name const& name) {
@@ -241,6 +257,9 @@ class World {
   static constexpr U32 singleChildren = 18;
   void member(U32 which, bool add);
   void single(U32 which, bool make);
+  /// The entities of the tree that some of the controller's references and a few of its blocks'
+  /// name, in the order of their places.
+  std::vector<Ptr<Miv::Entity>> named() const;
 
  private:
   template <class F>
@@ -249,6 +268,7 @@ class World {
   void rootReference();
   void blockChange();
   void referencedLeaves();
+  void ownerLeaves();
   Name name(char const* prefix, U32 n) { return Name(prefix + std::to_string(rng.below(n))); }
   U32 small() { return rng.below(4) * 0x10; }
 
@@ -747,7 +767,7 @@ void World::blockChange() {
       return;
     }
     case 14:
-      return referencedLeaves();
+      return rng.chance(50) ? referencedLeaves() : ownerLeaves();
     case 12:
       if (auto g = target<Gpo>(0)) {
         g->activeTypeIs(ActiveType(b ? 1 : 0));
@@ -803,10 +823,7 @@ void World::blockChange() {
   }
 }
 
-void World::referencedLeaves() {
-  // A bit that a reference names leaves its block while the references stay: they name an entity
-  // that no mounted tree holds. Made again later under its position, it is another entity.
-  if (apart) return;
+std::vector<Ptr<Miv::Entity>> World::named() const {
   PciRyx& r = *root;
   std::vector<Ptr<Miv::Entity>> named;
   auto add = [&](Miv::Entity* t) {
@@ -827,8 +844,16 @@ void World::referencedLeaves() {
     entries(f->resetGpos());
   }
   for (auto const& b : all<LedBlock>()) add(b->object().ptr());
+  return sortedByPlace(named);
+}
+
+void World::referencedLeaves() {
+  // A bit that a reference names leaves its block while the references stay: they name an entity
+  // that no mounted tree holds. Made again later under its position, it is another entity.
+  if (apart) return;
+  auto const named = this->named();
   if (named.empty()) return;
-  auto const t = rng.pick(sortedByPlace(named));
+  auto const t = rng.pick(named);
   Miv::Entity* const owner = t->parent().ptr();
   std::function<void()> remove;
   if (auto* g = dynamic_cast<RegisterGpo*>(t.ptr()); g && dynamic_cast<RegisterGpoBlock*>(owner))
@@ -843,6 +868,27 @@ void World::referencedLeaves() {
   left(place, t->name());
   remove();
   log(place + " left its block, its references kept");
+}
+
+void World::ownerLeaves() {
+  // A block of the controller whose bit a reference names leaves it while the references stay:
+  // nothing holds the block, which goes, and the bits that the references hold live on outside
+  // every tree.
+  if (apart) return;
+  PciRyx& r = *root;
+  std::vector<Ptr<Miv::Entity>> owners;
+  for (auto const& t : named())
+    if (auto owner = t->parent(); owner && owner->parent().ptr() == &r) owners.push_back(owner);
+  if (owners.empty()) return;
+  auto const owner = rng.pick(owners);
+  Name const n = owner->name();
+  std::string const place = InvRyxDump::place(owner.ptr());
+  left(place, n);
+  if (dynamic_cast<RyxInterruptBlock*>(owner.ptr())) r.interruptBlockDel(n);
+  else if (dynamic_cast<SetClearGpoBlock*>(owner.ptr())) r.setClearGpoBlockDel(n);
+  else if (dynamic_cast<RegisterGpoBlock*>(owner.ptr())) r.registerGpoBlockDel(n);
+  else return;
+  log(place + " left the controller, the references into it kept");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -946,25 +992,22 @@ struct HeardCheck {
   }
 };
 
-/// Whether a place as the recorder quotes it ("'m1'", "'m1/'#4", "''#3") is outside every tree
-/// of `tops`: it does not begin with a top entity's name.
-bool outsideEveryTree(std::string_view place, std::vector<Ptr<Miv::Entity>> const& tops) {
-  if (place.empty() || place[0] != '\'') return false;
-  std::size_t const end = place.find_first_of("/'", 1);
-  if (end == std::string_view::npos) return false;
-  std::string_view const first = place.substr(1, end - 1);
-  return std::none_of(tops.begin(), tops.end(), [&](Ptr<Miv::Entity> const& t) { return t->name().view() == first; });
-}
-
-/// Whether a heard line is on an entity outside every tree of `tops`, or is a reference to one:
-/// one the dump shows outside ("'ryx0' cardPresentGpo[7]: -> outside[2]"), or one it no longer
-/// shows, by its place then ("'ryx0' cardPresentGpo[7]: -> ''#15 (not shown)").
-bool outsideEveryTreeHeard(std::string const& line, std::vector<Ptr<Miv::Entity>> const& tops) {
-  if (outsideEveryTree(line, tops)) return true;
+/// Whether a heard line may be a connect's move (see Allowance): on an entity outside every tree
+/// ("~'m2' bit[1]: gone"), or a reference to one, be it one the dump shows outside ("'ryx0'
+/// cardPresentGpo[7]: -> outside[2]") or one it no longer shows, by its place then ("'ryx0'
+/// cardPresentGpo[7]: -> ~''#15 (not shown)"); or a reference to an entity of a top of `late`,
+/// those mounted after the controller.
+bool movedOnConnect(std::string const& line, std::vector<Ptr<Miv::Entity>> const& late) {
+  if (line.rfind('~', 0) == 0) return true;
   std::size_t const to = line.find(": -> ");
   if (to == std::string::npos) return false;
   std::string_view const target = std::string_view(line).substr(to + 5);
-  return target.rfind("outside[", 0) == 0 || outsideEveryTree(target, tops);
+  if (target.rfind("outside[", 0) == 0 || target.rfind('~', 0) == 0) return true;
+  return std::any_of(late.begin(), late.end(), [&](Ptr<Miv::Entity> const& t) {
+    std::string const name = InvRyxDump::quoted(t->name().view());
+    std::string_view const open = std::string_view(name).substr(0, name.size() - 1);
+    return target.rfind(name, 0) == 0 || (target.rfind(open, 0) == 0 && target.substr(open.size(), 1) == "/");
+  });
 }
 
 /// The lines of a dump, each after the lines that enclose it (less indented, above it), so that
@@ -1077,8 +1120,21 @@ struct SeedRun {
     return ::testing::AssertionSuccess();
   }
 
+  /// No callback of the reader's reactors closes the connection any more; whether one did.
+  bool disarm() {
+    if (!std::exchange(closeArmed, false)) return false;
+    auto const reply = reader.request("disarm");
+    if (reply == std::vector<std::string>{"closed"}) {
+      world.log("a reactor of the reader closed the connection");
+      return true;
+    }
+    EXPECT_EQ(reply, std::vector<std::string>{"ok"});
+    return false;
+  }
+
   void disconnect() {
     if (!connected) return;
+    disarm();  // the connection goes either way
     if (world.rng.chance(50)) {
       world.log("the reader drops");
       reader.expectOk("drop");
@@ -1113,6 +1169,10 @@ struct SeedRun {
   /// beyond the writer's changes. False once something failed.
   bool quiet(std::string const* expected = nullptr,
              std::function<bool(std::string const&)> const& allowed = [](std::string const&) { return false; }) {
+    if (disarm()) {
+      EXPECT_TRUE(writer.waitClosed());
+      connected = false;
+    }
     if (stalled) resume();
     if (!connected) {
       auto const c = connect();
@@ -1123,7 +1183,7 @@ struct SeedRun {
     std::string const mine = InvRyxDump::dump(*world.root);
     std::string const& want = expected ? *expected : mine;
     EXPECT_TRUE(r.controller == want) << "the replica differs:\n" << difference(r.controller, want);
-    EXPECT_EQ(lines(r.blocks), lines(blocksDump(world.tops())));
+    EXPECT_EQ(lines(r.blocks), lines(blocksDump(world.tops(), writer.tops())));
     EXPECT_EQ(r.refused, 0u) << r.lastError;
     EXPECT_EQ(r.sent, readerSent) << "the reader sent what its own changes did not";
     EXPECT_EQ(writer.conn->messagesApplied(), 0u) << "a reader's message reached the writer's trees";
@@ -1131,22 +1191,26 @@ struct SeedRun {
     auto const replaced = std::exchange(world.replaced, {});
     Allowance allowance;
     allowance.exempt = [&](std::string const& line) {
-      std::string const k = Recorder::key(line);
+      std::string const k = Recorder::key(line.substr(line.rfind('~', 0) == 0 ? 1 : 0));
       for (auto const& p : replaced)
         if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
       return allowed(line);
     };
     // A reader that connected again hears a reference move once to the new copy that the new
-    // connection brings of an entity it announces for the reference, one outside every tree
+    // connection brings of an entity it announces for the reference: one outside every tree, or
+    // one of a top mounted only after the controller, whose mount then makes that copy the top
     // (docs/wire.md, referenced entities); and the copies outside every tree that the old
     // connection's bindings held went at its close, their children with them, which the
     // reactors that watched them heard. Once per connect, each.
-    allowance.move = [&](std::string const& line) { return outsideEveryTreeHeard(line, writer.mounts); };
+    allowance.move = [&](std::string const& line) { return movedOnConnect(line, world.mounted); };
     allowance.moves = std::exchange(connects_, 0);
-    heard.expect(writer.recorder.takeHeard(), Recorder::namer(writer.tops()), r.heardInOrder, exact, allowance);
+    auto const shown = Recorder::dumpOf(writer.tops());
+    heard.expect(writer.recorder.takeHeard(), Recorder::namer(shown), r.heardInOrder, exact, allowance);
+    writer.recorder.watchShown(*shown);  // as the reader's recorder watches its copies
     lastHeard = r.heardInOrder;
     reportedController = r.controller;
     exact = connected;
+    quietBefore = true;
     return !::testing::Test::HasFailure();
   }
 
@@ -1171,10 +1235,23 @@ struct SeedRun {
       stalled = true;
       exact = false;
     }
-    world.apart = !connected || stalled || dropAt <= changes;
+    if (std::exchange(quietBefore, false) && g.chance(30)) hold();
+    if (connected && !closeArmed && g.chance(8)) {
+      U32 const n = 1 + g.below(80);
+      world.log("the reader's reactors close the connection at their callback " + std::to_string(n));
+      reader.expectOk("closeAt " + std::to_string(n));
+      closeArmed = true;
+      exact = false;
+    }
+    world.apart = !connected || stalled || closeArmed || dropAt <= changes;
     for (U32 i = 0; i < changes; ++i) {
       if (i == dropAt) disconnect();
-      world.change();
+      if (connected && writer.conn->isOpen() && g.chance(3)) {
+        mountLeaver();
+      } else {
+        world.change();
+      }
+      if (holding && g.chance(10)) letGo();
       turn();
     }
     if (dropAt == changes) disconnect();
@@ -1182,6 +1259,66 @@ struct SeedRun {
       EXPECT_TRUE(connect());
     }
     if (stalled && g.chance(50)) resume();
+  }
+
+  /// An entity leaves the controller and is mounted while its removal still waits in its owner's
+  /// record: a change queued first fills a window of one byte, so that the removal waits for
+  /// room and the mount's orphan record goes before it. From then on the writer mounts it on each
+  /// connect, after the controller.
+  void mountLeaver() {
+    Rng& g = world.rng;
+    writer.conn->out()->windowIs(1);
+    world.root->romOffsetIs(world.root->romOffset() + 1);
+    world.log("romOffset");
+    // The members of the collections that own entities, or a single child.
+    static U32 const owning[] = {0, 1, 2, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+    world.catching = true;
+    if (g.chance(60)) world.member(owning[g.below(std::size(owning))], false);
+    else world.single(g.below(World::singleChildren), false);
+    world.catching = false;
+    Ptr<Miv::Entity> const e = std::exchange(world.caught, nullptr);
+    auto const sameTop = [&](Ptr<Miv::Entity> const& t) {
+      return t->name() == e->name() && t->fwkType() == e->fwkType();
+    };
+    if (e && !e->parent() && !e->name().str().empty() &&
+        std::none_of(writer.mounts.begin(), writer.mounts.end(), sameTop)) {
+      writer.conn->mount(e);
+      writer.mounts.push_back(e);
+      world.mounted.push_back(e);
+      world.log("mounted " + InvRyxDump::place(e.ptr()) + " while its removal waits");
+    }
+    writer.conn->out()->windowIs(window);
+  }
+
+  /// The reader lets go of the copies it holds: only a copy outside every tree may go, and only
+  /// the reactors of such copies hear it.
+  void letGo() {
+    world.log("the reader lets go of its copies");
+    auto const reply = reader.request("letgo");
+    EXPECT_FALSE(reply.empty() || reply.front() != "ok") << (reply.empty() ? "no reply" : reply.front());
+    for (std::size_t i = 1; i < reply.size(); ++i)
+      EXPECT_EQ(reply[i].rfind("heard ~", 0), 0u) << "letting go of a copy reached the trees: " << reply[i];
+    holding = false;
+  }
+
+  /// The reader holds its copy of an entity of the controller, right after a quiet point, where
+  /// both dumps show the same: mostly one that a reference names or the block that holds it,
+  /// whose copy may then outlive the writer's entity, or stay after the writer's one left it.
+  void hold() {
+    Rng& g = world.rng;
+    InvRyxDump::Dump mine({}, world.root.ptr());
+    mine.show("controller", *world.root);
+    auto const& shown = mine.shown();
+    std::size_t n = g.below(U32(shown.size()));
+    if (auto const named = world.named(); !named.empty() && g.chance(70)) {
+      Miv::Entity const* t = g.pick(named).ptr();
+      if (g.chance(50) && t->parent()) t = t->parent().ptr();
+      n = std::size_t(std::find(shown.begin(), shown.end(), t) - shown.begin());
+    }
+    std::string const place = InvRyxDump::place(shown[n]);
+    world.log("the reader holds its copy of " + place);
+    EXPECT_EQ(reader.request("hold " + std::to_string(n)), std::vector<std::string>{"held " + place});
+    holding = true;
   }
 
   U32 seed;
@@ -1194,6 +1331,9 @@ struct SeedRun {
   U32 window = 0;
   bool connected = false;
   U32 connects_ = 0;  ///< connects since the last quiet point
+  bool quietBefore = false;  ///< a quiet point came right before this step
+  bool holding = false;      ///< the reader holds copies
+  bool closeArmed = false;   ///< a callback of the reader's reactors may close the connection
   bool stalled = false;
   bool exact = false;
   U64 readerSent = 0;       ///< what the reader's local changes sent on this connection

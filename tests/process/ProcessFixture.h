@@ -226,6 +226,10 @@ struct Trees {
 class Writer {
  public:
   explicit Writer(std::string const& socketPath) : listener_(socketPath) {
+    recorder.topsIs([this](Miv::Entity const* e) {
+      auto const t = tops();
+      return std::any_of(t.begin(), t.end(), [e](auto const& top) { return top.ptr() == e; });
+    });
     recorder.watch(trees.bogon.ptr());
     recorder.watch(trees.fpga.ptr());
   }
@@ -305,12 +309,11 @@ class Writer {
     return h;
   }
 
-  /// The top entities that `accept` mounts.
+  /// The top entities that `accept` mounts, but for the sentinel.
   std::vector<Miv::Ptr<Miv::Entity>> tops() const {
     std::vector<Miv::Ptr<Miv::Entity>> t;
     if (mountTrees) t = {trees.bogon, trees.fpga};
     t.insert(t.end(), mounts.begin(), mounts.end());
-    t.push_back(quiet_);
     return t;
   }
 

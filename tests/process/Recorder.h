@@ -7,16 +7,21 @@
 // The reactors are made from the types' attribute lists, one callback per logged row, so that
 // every attribute of the controller, of its blocks and of the FPGA side is heard. They follow
 // the tree: a child or member that appears is watched from its parent's callback on, so that on
-// a mirrored tree they also hear the state that arrives after the member itself; so is the
-// target a reference names (a copy outside every tree among them), from that reference's
-// callback on. Watch an entity before it has children (a replica: when it arrives, before its
-// state is applied).
+// a mirrored tree they also hear the state that arrives after the member itself. Watch an entity
+// before it has children (a replica: when it arrives, before its state is applied). A copy
+// outside every tree that a reader receives for a reference arrives unseen: `watchShown` watches
+// it, with all the dump shows, from a quiet point on.
 //
 // A reference's state names its target, which the line keeps (weakly) until it is taken: taken
 // with a namer, the lines name each target that still lives as the namer does then (`namer`: as
 // the canonical dump of the top entities, so that a writer and a reader taken at the same quiet
 // point name one entity alike, wherever it was when each heard it); a target that went, or one
 // the namer does not name, keeps its place at the callback, marked "(not shown)".
+//
+// Told which entities are tops of trees (`topsIs`: a writer's mounted entities, a reader's
+// received top entities), a place outside every tree at the callback begins with '~'
+// ("~'m2' bit[1]: gone"), so that an entity that left its tree is told apart from a top of the
+// same name.
 //
 // The same recorder runs on a writer's tree and on a reader's replica, so that the two can be
 // compared callback for callback; `key()` of a line is the part before the state.
@@ -69,15 +74,31 @@ class Recorder {
   std::vector<Heard> takeHeard() { return std::exchange(heard_, {}); }
   /// Told after each line heard, from within the callback.
   void onHeardIs(std::function<void()> f) { onHeard_ = std::move(f); }
+  /// Whether an entity is the top of a tree.
+  void topsIs(std::function<bool(Miv::Entity const*)> isTop) { isTop_ = std::move(isTop); }
+  /// An entity's place in the lines: '~' first when it is outside every tree.
+  std::string place(Miv::Entity const* e) const {
+    bool const outside = e && isTop_ && !isTop_(InvRyxDump::topOf(e));
+    return (outside ? "~" : "") + InvRyxDump::place(e);
+  }
   void hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state,
            Miv::Entity const* target = nullptr);
 
   /// What a line names: the entity, the attribute and the key, without the state.
   static std::string key(std::string const& line) { return line.substr(0, line.find(": ")); }
 
-  /// A namer for lines taken while `tops` stand as they are: the canonical dump of `tops`, in the
-  /// order of their types and names, whose trees they are.
-  static Namer namer(std::vector<Miv::Ptr<Miv::Entity>> tops);
+  /// The canonical dump of `tops`, in the order of their types and names, whose trees they are.
+  static std::shared_ptr<InvRyxDump::Dump> dumpOf(std::vector<Miv::Ptr<Miv::Entity>> tops);
+  /// A namer for lines taken while the tops of `d` stand as they are.
+  static Namer namer(std::shared_ptr<InvRyxDump::Dump> d) {
+    return [d](Miv::Entity const* e) { return d->name(e); };
+  }
+  static Namer namer(std::vector<Miv::Ptr<Miv::Entity>> tops) { return namer(dumpOf(std::move(tops))); }
+  /// Watches every entity that `d` shows: those outside every tree among them, which nothing else
+  /// watches.
+  void watchShown(InvRyxDump::Dump& d) {
+    for (auto const* e : d.shown()) watch(e);
+  }
 
  private:
   template <class R>
@@ -89,6 +110,7 @@ class Recorder {
   std::map<Miv::Entity const*, Miv::Ptr<Target>> targets_;
   std::vector<Heard> heard_;
   std::function<void()> onHeard_;
+  std::function<bool(Miv::Entity const*)> isTop_;
   U64 made_ = 0;
 };
 
@@ -114,12 +136,11 @@ struct Reactor : E::NotifieeConst {
   }
   template <class T>
   void reference(char const* attr, Miv::Ptr<T> const& target) {
-    hit(attr, "-> " + InvRyxDump::place(target.ptr()), target.ptr());
-    rec.watch(target.ptr());
+    hit(attr, "-> " + rec.place(target.ptr()), target.ptr());
   }
   template <class T>
   void child(char const* attr, Miv::Ptr<T> const& c) {
-    hit(attr, c ? std::string("made ") + InvRyxDump::place(c.ptr()) : "none");
+    hit(attr, c ? "made " + rec.place(c.ptr()) : "none");
     rec.watch(c.ptr());
   }
   template <class K, class T>
@@ -129,8 +150,7 @@ struct Reactor : E::NotifieeConst {
   }
   template <class K, class T>
   void entry(char const* attr, K const& k, Miv::Ptr<T> const& target) {
-    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", "-> " + InvRyxDump::place(target.ptr()), target.ptr());
-    rec.watch(target.ptr());
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", "-> " + rec.place(target.ptr()), target.ptr());
   }
   template <class K, class V>
   void valueEntry(char const* attr, K const& k, V const& v) {
@@ -236,7 +256,7 @@ inline std::string Recorder::Heard::line(Namer const& namer) const {
 
 inline void Recorder::hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state,
                           Miv::Entity const* t) {
-  heard_.push_back({InvRyxDump::place(e) + " " + what, state, entity, t ? target(t) : nullptr});
+  heard_.push_back({place(e) + " " + what, state, entity, t ? target(t) : nullptr});
   if (onHeard_) onHeard_();
 }
 
@@ -251,14 +271,14 @@ inline Miv::Ptr<Recorder::Target> Recorder::target(Miv::Entity const* e) {
   return slot;
 }
 
-inline Recorder::Namer Recorder::namer(std::vector<Miv::Ptr<Miv::Entity>> tops) {
+inline std::shared_ptr<InvRyxDump::Dump> Recorder::dumpOf(std::vector<Miv::Ptr<Miv::Entity>> tops) {
   auto const typeAndName = [](Miv::Ptr<Miv::Entity> const& e) {
     return std::pair(e->fwkType()->fullTypeName().str(), e->name().str());
   };
   std::sort(tops.begin(), tops.end(), [&](auto const& a, auto const& b) { return typeAndName(a) < typeAndName(b); });
   auto dump = std::make_shared<InvRyxDump::Dump>(tops);
   for (auto const& t : tops) dump->show("top", *t);
-  return [dump](Miv::Entity const* e) { return dump->name(e); };
+  return dump;
 }
 
 inline void Recorder::watch(Miv::Entity const* e) {
