@@ -2,13 +2,19 @@
 //   referenced_entities: a controller with N LED blocks, each naming by its object an owner-less
 //     register output of bit 15 (N entities of equal type and parameters, each announced on its
 //     own with word 153 and released by nothing while the pass runs);
-//   top_entities: N user FPGAs of distinct names, each mounted.
+//   top_entities: N user FPGAs of distinct names, each mounted;
+//   close_serving_nothing: with a replica of N such top entities, served by another connection,
+//     a connection that shares the replica is opened on a socketpair, closed and released, without
+//     a byte received: what a peer that connects and leaves again costs the reader.
 // The writer mounts everything before timing; the bytes are then fed to the reader as fast as it
 // takes them, through a socketpair in this thread. The reported time is the reader's alone (the
 // sum of its readStep calls), per referenced entity or per top entity; max_step_us is the longest
 // single readStep (each applies at most ByteConnection::defaultMessagesPerStep messages), steps
 // their number. One pass per size (2,000, 5,000 and 20,000): a reader whose cost per record
-// grows with what it keeps shows it as a time per record that grows with N.
+// grows with what it keeps shows it as a time per record that grows with N. The close runs
+// for replicas of 1,000, 10,000 and 100,000 top entities, each iteration timed alone
+// (ns_per_close; max_close_us the longest): a close that pays for what the replica holds rather
+// than for what its connection served shows it as a time that grows with N.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +27,9 @@
 #include <miv/attrlog/Out.h>
 
 #include "MirrorPair.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -97,24 +106,61 @@ void referenced_entities(benchmark::State& state) {
   }
 }
 
+/// The writer mounts `n` user FPGAs of distinct names; nothing is sent before the pair is pumped.
+void mountUserFpgas(Pair& p, U32 n) {
+  for (U32 i = 0; i < n; ++i)
+    p.writer->mount(Miv::Ptr<Miv::Entity>(new Inventory::UserFpga(Miv::Name("fpga-" + std::to_string(i)))));
+}
+
+/// The reader applied every user FPGA that mountUserFpgas mounted.
+void requireUserFpgas(Pair const& p, U32 n) {
+  require(p.reader->messagesRefused() == 0, "the replica refused a message");
+  require(p.replica->entities().size() == n, "the replica has another number of top entities");
+  for (U32 i = 0; i < n; i += std::max<U32>(1, n / 100))
+    require(p.replica->entity("Inventory::UserFpga", Miv::String8("fpga-" + std::to_string(i))) != nullptr,
+            "a user FPGA did not arrive");
+}
+
 void top_entities(benchmark::State& state) {
   auto const n = static_cast<U32>(state.range(0));
   for (auto _ : state) {
     auto pair = std::make_unique<Pair>();
-    for (U32 i = 0; i < n; ++i)
-      pair->writer->mount(Miv::Ptr<Miv::Entity>(new Inventory::UserFpga(Miv::Name("fpga-" + std::to_string(i)))));
+    mountUserFpgas(*pair, n);
     Steps steps;
     auto const start = Clock::now();
     pumpTimed(*pair, steps);
     double const wall = std::chrono::duration<double>(Clock::now() - start).count();
-
-    require(pair->reader->messagesRefused() == 0, "the replica refused a message");
-    require(pair->replica->entities().size() == n, "the replica has another number of top entities");
-    for (U32 i = 0; i < n; i += std::max<U32>(1, n / 100))
-      require(pair->replica->entity("Inventory::UserFpga", Miv::String8("fpga-" + std::to_string(i))) != nullptr,
-              "a user FPGA did not arrive");
+    requireUserFpgas(*pair, n);
     report(state, steps, n, wall);
   }
+}
+
+void close_serving_nothing(benchmark::State& state) {
+  auto const n = static_cast<U32>(state.range(0));
+  Pair pair;
+  mountUserFpgas(pair, n);
+  pair.pump();
+  requireUserFpgas(pair, n);
+  double total = 0;
+  double longest = 0;
+  for (auto _ : state) {
+    int fds[2];
+    require(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0, "socketpair");
+    auto const start = Clock::now();
+    {
+      Miv::Ptr<Miv::ByteConnection> c = new Miv::ByteConnection(fds[0], {}, pair.replica);
+      c->close();
+    }
+    double const s = std::chrono::duration<double>(Clock::now() - start).count();
+    ::close(fds[1]);
+    state.SetIterationTime(s);
+    total += s;
+    longest = std::max(longest, s);
+  }
+  require(pair.reader->isOpen(), "the serving connection closed");
+  requireUserFpgas(pair, n);
+  state.counters["ns_per_close"] = total * 1e9 / static_cast<double>(state.iterations());
+  state.counters["max_close_us"] = longest * 1e6;
 }
 
 /// The sizes both cases run, each once: the reader's time is what counts.
@@ -124,5 +170,13 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(referenced_entities)->Name("referenced_entities")->Apply(sizes);
 BENCHMARK(top_entities)->Name("top_entities")->Apply(sizes);
+BENCHMARK(close_serving_nothing)
+    ->Name("close_serving_nothing")
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

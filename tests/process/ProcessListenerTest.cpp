@@ -1,7 +1,10 @@
 // Listeners and the loop between processes: who serves a Unix-domain path (a killed listener's
 // file taken over, a live one's path and other files refused, listeners started together on one
-// path), what a refusal leaves open, and a loop whose callbacks change what it serves mid-round.
+// path), what a refusal leaves open, what the two ends of a TCP connection are given to see a
+// dead peer, and a loop whose callbacks change what it serves mid-round.
 #include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 
@@ -47,6 +50,46 @@ void killChild(pid_t pid) {
   ::waitpid(pid, &status, 0);
 }
 
+sockaddr_un unixAddress(std::string const& path) {
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  std::memcpy(a.sun_path, path.c_str(), path.size());
+  return a;
+}
+
+/// A socket of `type` that a program taking no lock serves at `path`: bound, and listening
+/// unless it is a datagram socket.
+int serve(int type, std::string const& path) {
+  int const fd = ::socket(AF_UNIX, type | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  sockaddr_un const a = unixAddress(path);
+  if (::bind(fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) ADD_FAILURE() << "bind " << path;
+  if (type != SOCK_DGRAM && ::listen(fd, 64) != 0) ADD_FAILURE() << "listen " << path;
+  return fd;
+}
+
+/// Whether a new client of `type` at `path` reaches `server`: a connection it accepts (after
+/// those it held before), or a datagram it receives.
+bool reaches(int type, std::string const& path, int server) {
+  if (type != SOCK_DGRAM)
+    for (int old; (old = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) ::close(old);
+  int const client = ::socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
+  sockaddr_un const a = unixAddress(path);
+  bool reached = ::connect(client, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0 &&
+                 (type != SOCK_DGRAM || ::send(client, "x", 1, 0) == 1);
+  pollfd p{server, POLLIN, 0};
+  reached = reached && ::poll(&p, 1, 5000) == 1;
+  if (reached && type == SOCK_DGRAM) {
+    char c = 0;
+    reached = ::recv(server, &c, 1, 0) == 1;
+  } else if (reached) {
+    int const accepted = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+    reached = accepted >= 0;
+    if (reached) ::close(accepted);
+  }
+  ::close(client);
+  return reached;
+}
+
 TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiveOnesOrAnotherFile) {
   TempDir dir;
   std::string const path = dir.path + "/attrlog";
@@ -56,16 +99,21 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
   // Refused: the path of a live listener (another process, then this one), a file that is not
   // a socket, a link (even one to a socket). A refusal leaves nothing open, the live listeners
   // hear nothing of it, and the files stay.
-  std::string const plain = dir.path + "/plain", link = dir.path + "/link", foreign = dir.path + "/foreign";
+  std::string const plain = dir.path + "/plain", link = dir.path + "/link";
   std::ofstream(plain) << "not a socket\n";
   ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
-  // A program that listens on its path and takes no lock (an older listener, say) keeps it too.
-  int const other = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un a{};
-  a.sun_family = AF_UNIX;
-  std::memcpy(a.sun_path, foreign.c_str(), foreign.size());
-  ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr const*>(&a), sizeof a), 0);
-  ASSERT_EQ(::listen(other, 64), 0);
+  // A program that serves its path and takes no lock (an older listener, another program) keeps
+  // it too, whatever kind of socket it serves there, and its clients still reach it.
+  struct Foreign {
+    int type;
+    std::string path;
+    int fd = serve(type, path);
+  };
+  Foreign const foreign[] = {
+      {SOCK_STREAM, dir.path + "/stream"},
+      {SOCK_SEQPACKET, dir.path + "/seqpacket"},
+      {SOCK_DGRAM, dir.path + "/dgram"},
+  };
   {
     Miv::Listener mine(dir.path + "/mine");
     struct Refusal {
@@ -77,7 +125,9 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
         {dir.path + "/mine", "another listener serves the path"},
         {plain, "the path exists and is not a socket"},
         {link, "the path exists and is not a socket"},
-        {foreign, "another listener serves the path"},
+        {foreign[0].path, "another listener serves the path"},
+        {foreign[1].path, "another program's socket is there (connect: Protocol wrong type for socket)"},
+        {foreign[2].path, "another program's socket is there (connect: Protocol wrong type for socket)"},
     };
     constexpr int times = 25;
     int const before = openDescriptors();
@@ -87,6 +137,7 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
         try {
           Miv::Listener taken(r.path);
           ADD_FAILURE() << "a listener took the path";
+          break;
         } catch (Miv::RangeException const& e) {
           if (n == 0) {
             EXPECT_EQ(std::string(e.what()), "bind " + r.path + ": " + r.says);
@@ -98,10 +149,8 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
     }
     EXPECT_EQ(openDescriptors(), before) << "after " << times * std::size(refusals) << " refusals";
     EXPECT_FALSE(mine.accept()) << "the live listener was connected to";
-    int const probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    bool const reached = ::connect(probe, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0 || errno == EAGAIN;
-    ::close(probe);
-    EXPECT_TRUE(reached) << "the other program's socket no longer listens at its path";
+    for (Foreign const& f : foreign)
+      EXPECT_TRUE(reaches(f.type, f.path, f.fd)) << f.path << ": the other program no longer hears its clients";
     std::ifstream text(plain);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(text), {}), "not a socket\n");
     // The live listener still serves.
@@ -109,7 +158,7 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
     EXPECT_TRUE(mine.accept());
   }
 
-  ::close(other);
+  for (Foreign const& f : foreign) ::close(f.fd);
 
   // Killed, the other process leaves its socket file; a new listener takes the path over.
   holder.kill();
@@ -126,6 +175,72 @@ TEST(ProcessListenerTest, AListenerTakesOverTheSocketFileOfOneKilledButNeverALiv
   again.reset();
   EXPECT_NE(::lstat(path.c_str(), &st), 0);
   EXPECT_NO_THROW(Miv::Listener{path});
+}
+
+/// The connection `l` accepts with `options`, waiting for one to come.
+Miv::Ptr<Miv::ByteConnection> acceptOne(Miv::Listener& l, Miv::ConnectionOptions const& options) {
+  pollfd p{l.fd(), POLLIN, 0};
+  if (::poll(&p, 1, 5000) != 1) return nullptr;
+  return l.accept(options);
+}
+
+TEST(ProcessListenerTest, EachEndOfATcpConnectionProbesASilentPeerAndBoundsUnacknowledgedDataByItsOptions) {
+  // One end's options are the defaults, the other's shortened, then the other way round: each end
+  // has its own keepalive, and a user timeout as long as the keepalive's whole probing. Options
+  // the system refuses raise by name at either end, and leave nothing open.
+  Miv::ConnectionOptions const defaults;
+  Miv::ConnectionOptions shortened;
+  shortened.keepaliveIdleSeconds = 1;
+  shortened.keepaliveIntervalSeconds = 2;
+  shortened.keepaliveProbes = 4;
+  Miv::Listener listener("127.0.0.1:0");
+  std::string const address = "127.0.0.1:" + std::to_string(listener.port());
+  using Ends = std::pair<Miv::ConnectionOptions, Miv::ConnectionOptions>;
+  for (auto const& [connecting, accepting] : {Ends{defaults, shortened}, Ends{shortened, defaults}}) {
+    auto const c = Miv::ByteConnection::connectTo(address, connecting);
+    auto const a = acceptOne(listener, accepting);
+    ASSERT_TRUE(a);
+    using End = std::pair<Miv::Ptr<Miv::ByteConnection>, Miv::ConnectionOptions>;
+    for (auto const& [end, o] : {End{c, connecting}, End{a, accepting}}) {
+      SCOPED_TRACE(end == c ? "connecting" : "accepted");
+      auto option = [fd = end->fd()](int level, int name) {
+        int value = -1;
+        socklen_t length = sizeof value;
+        return ::getsockopt(fd, level, name, &value, &length) == 0 ? value : -1;
+      };
+      EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), static_cast<int>(o.keepaliveIdleSeconds));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), static_cast<int>(o.keepaliveIntervalSeconds));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), static_cast<int>(o.keepaliveProbes));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_USER_TIMEOUT),
+                static_cast<int>(1000 * (o.keepaliveIdleSeconds + o.keepaliveIntervalSeconds * o.keepaliveProbes)));
+      EXPECT_EQ(option(IPPROTO_TCP, TCP_NODELAY), 1);
+    }
+  }
+
+  Miv::ConnectionOptions refused;
+  refused.keepaliveProbes = 0;
+  int const before = openDescriptors();
+  {
+    auto const c = Miv::ByteConnection::connectTo(address);
+    try {
+      acceptOne(listener, refused);
+      ADD_FAILURE() << "accepted with keepalive probes 0";
+    } catch (Miv::RangeException const& e) {
+      EXPECT_EQ(std::string(e.what()), "accept: setsockopt TCP_KEEPCNT: Invalid argument");
+    }
+    pollfd p{c->fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 5000), 1);
+    EXPECT_FALSE(c->readStep());
+    EXPECT_EQ(c->closeReason(), "the peer closed the connection");
+  }
+  try {
+    Miv::ByteConnection::connectTo(address, refused);
+    ADD_FAILURE() << "connected with keepalive probes 0";
+  } catch (Miv::RangeException const& e) {
+    EXPECT_EQ(std::string(e.what()), "connect to " + address + ": setsockopt TCP_KEEPCNT: Invalid argument");
+  }
+  EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST(ProcessListenerTest, ListenersStartedTogetherOnAKilledOnesPathMakeExactlyOneAndThePathReachesIt) {

@@ -164,6 +164,12 @@ class PciRyx::_Type : public Miv::MivType {
                       Miv::Ptr<Miv::NboAttrLog::Out> const& out) const override {
     Pattern::AttrLog::childAttrLogIs(*PciRyx::MivNboAttrLogSa::mivLog(), attr, child, out, base());
   }
+  void mivChildrenDel(Miv::Entity& e, Miv::Ptr<Miv::NboAttrLog::Out> const& out) const override {
+    Pattern::AttrLog::childrenDel(*PciRyx::MivNboAttrLogSa::mivLog(), e, out);
+  }
+  void mivChildDel(Miv::Entity& owner, Miv::Entity& child, Miv::Ptr<Miv::NboAttrLog::Out> const& out) const override {
+    Pattern::AttrLog::childDel(*PciRyx::MivNboAttrLogSa::mivLog(), owner, child, out);
+  }
   MIV_GENERIC_IF_FACTORIES(Inventory::PciRyx)
   /// A new controller from an argument list holding its name: its view, writable whatever `isConst` says.
   Miv::Ptr<Miv::GenericIf> genericIf(Miv::GenericIf const* arguments, bool /*isConst*/) const override {

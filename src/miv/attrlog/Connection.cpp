@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include <miv/attrlog/Demuxer.h>
@@ -76,6 +77,36 @@ struct OwnedFd {
   int release() { return std::exchange(fd, -1); }
 };
 
+/// What every TCP connection of this side is given, connecting or accepted: no delay for small
+/// frames, and the keepalive of `o` with a user timeout as long as its whole probing, so that a
+/// peer that vanished without a close ends the connection in bounded time (ConnectionOptions).
+/// Raises RangeException, after `what`, naming an option the system refuses.
+void tcpOptionsAre(int fd, ConnectionOptions const& o, std::string const& what) {
+  U64 const silentSeconds =
+      U64(o.keepaliveIdleSeconds) + U64(o.keepaliveIntervalSeconds) * U64(o.keepaliveProbes);
+  struct Option {
+    int level;
+    int name;
+    char const* text;
+    U64 value;
+  };
+  Option const options[] = {
+      {IPPROTO_TCP, TCP_NODELAY, "TCP_NODELAY", 1},
+      {SOL_SOCKET, SO_KEEPALIVE, "SO_KEEPALIVE", 1},
+      {IPPROTO_TCP, TCP_KEEPIDLE, "TCP_KEEPIDLE", o.keepaliveIdleSeconds},
+      {IPPROTO_TCP, TCP_KEEPINTVL, "TCP_KEEPINTVL", o.keepaliveIntervalSeconds},
+      {IPPROTO_TCP, TCP_KEEPCNT, "TCP_KEEPCNT", o.keepaliveProbes},
+      {IPPROTO_TCP, TCP_USER_TIMEOUT, "TCP_USER_TIMEOUT", silentSeconds * 1000},
+  };
+  for (Option const& option : options) {
+    // A value beyond an int's range is given as the largest int: the system refuses what it
+    // does not take, and the user timeout is then as long as it can be.
+    int const value = static_cast<int>(std::min<U64>(option.value, std::numeric_limits<int>::max()));
+    if (::setsockopt(fd, option.level, option.name, &value, sizeof value) != 0)
+      systemError(what + ": setsockopt " + option.text);
+  }
+}
+
 }  // namespace
 
 // The replica.
@@ -108,13 +139,31 @@ Replica::Top const* Replica::mivTop(String8 const& typeName, String8 const& name
 }
 
 void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server) {
-  tops_[replicaKey(typeName, String8(e->name()))] = Top{e, server};
+  std::string key = replicaKey(typeName, String8(e->name()));
+  auto const it = tops_.find(key);
+  Demuxer const* const before = it == tops_.end() ? nullptr : it->second.server;
+  // Only the insertions may throw, and the one into the new server's list comes first: one that
+  // fails leaves the top as it was, at most with its key in the list of a connection that does not
+  // serve it, which mivServerGone passes over. The bookkeeping is whole before the arrival
+  // callback, which may close a connection.
+  if (server && server != before) served_[server].insert(key);
+  if (it == tops_.end()) {
+    tops_.emplace(std::move(key), Top{e, server});
+  } else {
+    if (before && before != server) served_[before].erase(key);
+    it->second = Top{e, server};
+  }
   if (arrival_) arrival_(e);
 }
 
 void Replica::mivServerGone(Demuxer const* server) noexcept {
-  for (auto& [key, top] : tops_)
-    if (top.server == server) top.server = nullptr;
+  auto const list = served_.find(server);
+  if (list == served_.end()) return;
+  for (std::string const& key : list->second) {
+    auto const top = tops_.find(key);
+    if (top != tops_.end() && top->second.server == server) top->second.server = nullptr;
+  }
+  served_.erase(list);
 }
 
 }  // namespace NboAttrLog
@@ -153,31 +202,23 @@ ByteConnection::~ByteConnection() {
 
 Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, ConnectionOptions const& options,
                                               Ptr<NboAttrLog::Replica> replica) {
-  int fd = -1;
-  if (isTcp(address)) {
-    sockaddr_in const a = tcpAddress(address);
-    fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) systemError("socket");
-    if (::connect(fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) {
-      int const e = errno;
-      ::close(fd);
-      errno = e;
-      systemError("connect to " + address);
-    }
-    int one = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  bool const tcp = isTcp(address);
+  sockaddr_storage a{};
+  socklen_t length = 0;
+  if (tcp) {
+    sockaddr_in const in = tcpAddress(address);
+    length = sizeof in;
+    std::memcpy(&a, &in, length);
   } else {
-    sockaddr_un const a = unixAddress(address);
-    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) systemError("socket");
-    if (::connect(fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) != 0) {
-      int const e = errno;
-      ::close(fd);
-      errno = e;
-      systemError("connect to " + address);
-    }
+    sockaddr_un const un = unixAddress(address);
+    length = sizeof un;
+    std::memcpy(&a, &un, length);
   }
-  Ptr<ByteConnection> c = new ByteConnection(fd, options, std::move(replica));
+  OwnedFd sock(::socket(a.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (sock.fd < 0) systemError("socket");
+  if (::connect(sock.fd, reinterpret_cast<sockaddr const*>(&a), length) != 0) systemError("connect to " + address);
+  if (tcp) tcpOptionsAre(sock.fd, options, "connect to " + address);
+  Ptr<ByteConnection> c = new ByteConnection(sock.release(), options, std::move(replica));
   c->out_->sideIs(NboAttrLog::Out::Side::connecting);
   return c;
 }
@@ -185,6 +226,9 @@ Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, Connec
 void ByteConnection::mount(Ptr<Entity> const& entity) {
   if (!entity) throwNullValidPtr();
   if (!isOpen()) throwRangeException("mount on a closed connection");
+  // An entity inside a tree travels with its tree: a mount of its own would have the peer take
+  // the copy out of its owner's copy while this side keeps it in.
+  if (entity->parent()) throwRangeException("mount of " + entity->fullName().str() + ": it has an owner");
   U32 const bits = StreamAdapter::Flag::enabled | (options_.writable ? 0 : StreamAdapter::Flag::readOnlyProxy);
   out_->mountingIs(true);
   out_->topIs(*entity, bits, false);
@@ -307,7 +351,9 @@ bool ByteConnection::writeStep() {
 bool ByteConnection::isSynced(Entity const& e) const {
   if (!isOpen()) return false;
   Ptr<Entity::MivNboAttrLogSa const> const sa = e.mivNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_));
-  return sa && sa->syncMode() == StreamAdapter::syncLive;
+  // An entity served only for a reference (announced for one, or left by its tree) is no top
+  // entity of the connection, on either side.
+  return sa && sa->mivTopMount() && !sa->mivReferenced() && sa->syncMode() == StreamAdapter::syncLive;
 }
 
 void ByteConnection::close(std::string const& reason) {
@@ -324,13 +370,18 @@ void ByteConnection::close(std::string const& reason) {
 
 namespace {
 
-/// Whether a connect to `a` reaches a listener (or finds its backlog full): the socket file's
-/// owner is alive.
-bool listensWithoutTheLock(sockaddr_un const& a) {
+/// Refuses the socket file at `a` unless nobody serves it: only a refused connect (ECONNREFUSED)
+/// says so. A connect that reaches a listener, or finds its backlog full, finds one alive; any
+/// other error (a socket of another type, such as another program's datagram or sequenced-packet
+/// socket, no permission, ...) leaves the file to whoever made it, and the refusal names the error.
+void refuseUnlessNobodyServes(std::string const& address, sockaddr_un const& a) {
   OwnedFd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (probe.fd < 0) systemError("socket");
-  if (::connect(probe.fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0) return true;
-  return errno == EAGAIN || errno == EINPROGRESS;
+  int const error = ::connect(probe.fd, reinterpret_cast<sockaddr const*>(&a), sizeof a) == 0 ? 0 : errno;
+  if (error == ECONNREFUSED) return;
+  if (error == 0 || error == EAGAIN || error == EINPROGRESS)
+    throwRangeException("bind " + address + ": another listener serves the path");
+  throwRangeException("bind " + address + ": another program's socket is there (connect: " + std::strerror(error) + ")");
 }
 
 }  // namespace
@@ -376,13 +427,13 @@ Listener::Listener(std::string const& address) {
   if (bindPath() != 0) {
     if (errno != EADDRINUSE) systemError("bind " + address);
     // The file of a listener that died without closing (killed, or crashed): it is this one's to
-    // replace, as it holds the lock. Anything but a socket is not, nor a socket on which a program
-    // that takes no lock (an older listener, another program) listens: only such a program can
-    // answer a connect here, since every listener that takes the lock is refused above.
+    // replace, as it holds the lock. Anything but a socket is not, nor a socket that a program
+    // taking no lock (an older listener, another program) serves, of whatever type: only such a
+    // program can answer a connect here, since every listener that takes the lock is refused above.
     struct stat st {};
     if (::lstat(address.c_str(), &st) != 0) systemError("bind " + address + ": lstat");
     if (!S_ISSOCK(st.st_mode)) throwRangeException("bind " + address + ": the path exists and is not a socket");
-    if (listensWithoutTheLock(a)) throwRangeException("bind " + address + ": another listener serves the path");
+    refuseUnlessNobodyServes(address, a);
     if (::unlink(address.c_str()) != 0 && errno != ENOENT) systemError("bind " + address + ": unlink");
     if (bindPath() != 0) systemError("bind " + address);
   }
@@ -406,9 +457,10 @@ Listener::~Listener() {
 }
 
 Ptr<ByteConnection> Listener::accept(ConnectionOptions const& options, Ptr<NboAttrLog::Replica> replica) {
-  int const fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-  if (fd < 0) return nullptr;
-  Ptr<ByteConnection> c = new ByteConnection(fd, options, std::move(replica));
+  OwnedFd accepted(::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+  if (accepted.fd < 0) return nullptr;
+  if (path_.empty()) tcpOptionsAre(accepted.fd, options, "accept");
+  Ptr<ByteConnection> c = new ByteConnection(accepted.release(), options, std::move(replica));
   c->out()->sideIs(NboAttrLog::Out::Side::accepting);
   return c;
 }

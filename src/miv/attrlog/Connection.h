@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <miv/attrlog/EntityId.h>
@@ -63,10 +64,11 @@ namespace NboAttrLog {
 /// its replica here and the writer's first announcement sweeps only what is gone.
 ///
 /// Only top entities are kept here, by type and name, each with the connection that serves it
-/// now. An entity received for a reference (an orphan record with word 153) or one that left its
-/// tree is no top entity: the binding of its id on the connection that announced it holds it,
-/// from its record to its release (-136) or the connection's close, and nothing else of the
-/// replica does.
+/// now; for each serving connection the replica keeps the keys of exactly the tops it serves, so
+/// that its close touches those alone, whatever else the replica holds. An entity received for a
+/// reference (an orphan record with word 153) or one that left its tree is no top entity: the
+/// binding of its id on the connection that announced it holds it, from its record to its release
+/// (-136) or the connection's close, and nothing else of the replica does.
 class Replica : public PtrInterface {
  public:
   using Arrival = std::function<void(Ptr<Entity> const&)>;
@@ -92,6 +94,10 @@ class Replica : public PtrInterface {
 
  private:
   std::unordered_map<std::string, Top> tops_;
+  /// The keys of the tops whose server each connection is: a key joins its server's list before
+  /// Top::server names it and leaves when the top changes server. A connection's list goes with
+  /// mivServerGone, which its demultiplexer's clear calls before its address can be taken again.
+  std::unordered_map<Demuxer const*, std::unordered_set<std::string>> served_;
   Arrival arrival_;
 };
 
@@ -114,6 +120,18 @@ struct ConnectionOptions {
   bool writable = false;
   /// A name for the peer in error texts.
   std::string peerName = "peer";
+  /// TCP only, on the connecting and the accepted end alike: a peer whose host vanished without a
+  /// close (a crash, a cable) is seen in bounded time. A connection on which nothing arrived for
+  /// keepaliveIdleSeconds probes its peer every keepaliveIntervalSeconds and ends once
+  /// keepaliveProbes went unanswered; data this side wrote that stays unacknowledged, or that a
+  /// peer whose window stays closed takes none of, for as long (idle + interval x probes, the
+  /// user timeout) ends it too. The next readStep or writeStep then closes it with "read:
+  /// Connection timed out" (or "write: ..."). The defaults see a dead peer about 25 s after it
+  /// last answered. The system takes 1 to 32767 seconds and 1 to 127 probes: connectTo and
+  /// Listener::accept raise RangeException naming an option it refuses.
+  U32 keepaliveIdleSeconds = 10;
+  U32 keepaliveIntervalSeconds = 5;
+  U32 keepaliveProbes = 3;
 };
 
 class ByteConnection : public Connection, public PtrInterface {
@@ -137,7 +155,8 @@ class ByteConnection : public Connection, public PtrInterface {
                                        Ptr<NboAttrLog::Replica> replica = nullptr);
 
   /// Mounts a top entity: its stream adapter is made, its orphan record and its whole state are
-  /// sent (framed as a first announcement, see docs/wire.md), and its changes follow.
+  /// sent (framed as a first announcement, see docs/wire.md), and its changes follow. An entity
+  /// that has an owner is refused (RangeException): it travels with its owner's tree.
   void mount(Ptr<Entity> const& entity);
 
   int fd() const noexcept { return fd_; }
@@ -154,13 +173,15 @@ class ByteConnection : public Connection, public PtrInterface {
   /// Writes what the socket takes, then lets the adapters drain their deferred changes into the
   /// room that opened; false once closed.
   bool writeStep();
-  /// Closes the socket and drops every stream adapter; the entities stay.
+  /// Closes the socket and drops every stream adapter; the entities stay. A callback that a
+  /// received message runs may close the connection: nothing more of that message is applied.
   void close(std::string const& reason = "closed");
 
   /// True once the first announcement of top entity `e` is complete on this connection: on the
   /// side that mounted it, sent whole; on the side that received it, applied whole (the peer's
   /// sync mode reached live), so that a reader's replica holds the writer's tree from here on.
-  /// False for an entity neither mounted nor received here, and once the connection closed.
+  /// False for an entity neither mounted nor received here as a top entity (one served only for a
+  /// reference included), and once the connection closed.
   bool isSynced(Entity const& e) const;
 
   /// Why the connection closed, empty while open.
@@ -211,12 +232,15 @@ class ByteConnection : public Connection, public PtrInterface {
 /// whole life (the file is made when missing and stays). The lock decides who serves the path:
 /// the lock's holder alone removes a socket file found there, one that a killed listener left, and
 /// binds; a second listener on a live path is refused with RangeException ("bind PATH: another
-/// listener serves the path"), and the live one sees nothing of it. A socket file on which a
-/// program that takes no lock listens (found by a connect, which only such a program can answer)
-/// is refused the same way. A path that is not a socket,
-/// a link included, is refused too ("bind PATH: the path exists and is not a socket") and left as
-/// it is. A refused listener closes everything it opened. The destructor removes the socket file
-/// while it still holds the lock, then lets the lock go.
+/// listener serves the path"), and the live one sees nothing of it. The holder takes a socket
+/// file over only when a stream connect to it is refused (ECONNREFUSED: nothing listens there, as
+/// once its listener died). Any other answer comes from a program that takes no lock: one that
+/// listens for streams is refused the same way; any other error of that connect (a datagram or
+/// sequenced-packet socket there, no permission, ...) refuses the path with "bind PATH: another
+/// program's socket is there (connect: ERROR)". A path that is not a socket, a link included, is
+/// refused too ("bind PATH: the path exists and is not a socket"). A refusal leaves the file as it
+/// is and closes everything the listener opened. The destructor removes the socket file while it
+/// still holds the lock, then lets the lock go.
 class Listener {
  public:
   explicit Listener(std::string const& address);
@@ -227,14 +251,15 @@ class Listener {
   int fd() const noexcept { return fd_; }
   /// The port a TCP listener got (useful with port 0), 0 for Unix-domain.
   U16 port() const noexcept { return port_; }
-  /// Accepts one pending connection, or null when none is waiting.
+  /// Accepts one pending connection, or null when none is waiting. A TCP one gets the keepalive of
+  /// `options`; one the system refuses raises RangeException, and the connection is closed.
   Ptr<ByteConnection> accept(ConnectionOptions const& options = {}, Ptr<NboAttrLog::Replica> replica = nullptr);
 
  private:
   int fd_ = -1;
   int lockFd_ = -1;  ///< the lock file's, Unix-domain only
   U16 port_ = 0;
-  std::string path_;
+  std::string path_;  ///< the socket file, Unix-domain only: empty for TCP
 };
 
 /// A small poll(2) loop over connections and listeners; nothing runs but what it calls.

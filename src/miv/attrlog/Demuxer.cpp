@@ -42,12 +42,14 @@ void Demuxer::reactorIs(EntityId id, Ptr<StreamAdapter> const& sa) {
     bound->mivConnectionGone();
   }
   adapters_.set(id.value(), sa);
-  if (out_) out_->entityIdAnnounced();
+  if (out_) out_->entityIdChanged(sa->mivNotifierEntity());
 }
 
 Ptr<StreamAdapter> Demuxer::reactorDel(EntityId id) {
   Ptr<StreamAdapter> sa = adapters_.take(id.value());
-  if (sa) flowIns_.erase(id.value());
+  if (!sa) return sa;
+  flowIns_.erase(id.value());
+  if (out_) out_->entityIdChanged(sa->mivNotifierEntity());
   return sa;
 }
 
@@ -94,6 +96,7 @@ bool Demuxer::checkEphemeralEntityDeletion(Entity* e, EntityId id, bool collecti
 }
 
 void Demuxer::clear() noexcept {
+  cleared_ = true;
   flowIns_.clear();
   if (replica_) replica_->mivServerGone(this);
   adapters_.takeAll([](Ptr<StreamAdapter>& sa) { sa->mivConnectionGone(); });
@@ -131,8 +134,14 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   if (sa->mivTopMount() && !sa->mivReferenced())
     throw AttrLogFormatException("entity id " + std::to_string(id.value()) + " is mounted by the peer");
   in.requireEnd();  // a release has no payload
-  // The binding lets go of the copy; it lives on while a reference or the application holds
-  // it. Its children keep their own bindings: the peer releases each that it let go of.
+  // The peer's entity went, and an entity that goes lets go of its children: so does the copy,
+  // whether or not a reference or the application keeps it. A child that lives on keeps its own
+  // binding, ownerless, as the peer's child does; the peer releases each that it let go of.
+  if (Ptr<Entity> const copy = sa->mivEntity()) {
+    if (MivType const* type = copy->fwkType()) type->mivChildrenDel(*copy, Ptr<Out>(out_));
+    if (cleared_) return;  // a removal's callback closed the connection
+  }
+  // The binding lets go of the copy; it lives on while a reference or the application holds it.
   reactorDel(id);
   sa->mivConnectionGone();
 }
@@ -188,22 +197,36 @@ void Demuxer::receiveOrphan(In& in) {
     throw AttrLogFormatException("orphan record with entity id " + std::to_string(id.value()));
   if (in.remaining() != 0) throw AttrLogFormatException("orphan record with bytes after its entity id");
   // An entity announced for a reference is always a new one, held by its binding alone. A top's
-  // record for an id that this connection binds already names a top of the peer's again: one it
-  // mounted (a mount again starts its announcement afresh), or one it announced for a reference
-  // or that left its tree, whose copy, which references name, becomes the top entity.
+  // record for an id that this connection binds names an entity of the peer's again: a top it
+  // mounted (a mount again starts its announcement afresh), one it announced for a reference or
+  // that left its tree, or a child of the peer's, whose copy, which references name, becomes the
+  // top entity.
   bool const referenced = word == Wire::Word::referenced;
   Ptr<StreamAdapter> const bound = reactor(id);
   Ptr<Entity> const holder = bound ? bound->mivEntity() : nullptr;
-  if (holder && (referenced || !bound->mivTopMount() || holder->fwkType() != fresh->fwkType() ||
+  bool const child = holder && !bound->mivTopMount();
+  if (holder && (referenced || (child && !bound->hasUnifiedEntityId()) || holder->fwkType() != fresh->fwkType() ||
                  holder->name() != fresh->name()))
     throwBound(id);
   Ptr<Entity> entity = referenced ? nullptr : topFor(in, r, *fresh, holder);
   if (!entity) entity = fresh;
+  if (child) {
+    // The record says by itself that the peer's entity left its owner, whose removal may still
+    // wait on the peer's side for room: the copy leaves its owner's copy here, as a received
+    // removal, and the removal finds nothing to remove when it arrives.
+    if (Ptr<Entity> const owner = holder->parent(); owner && owner->fwkType())
+      owner->fwkType()->mivChildDel(*owner, *holder, Ptr<Out>(out_));
+    if (cleared_) return;  // a removal's callback closed the connection
+    if (holder->parent()) throwBound(id);
+  }
   if (replica_ && !referenced) replica_->mivTopIs(r.typeName, entity, this);
-  if (!out_) return;
+  if (cleared_ || !out_) return;  // the arrival callback may close the connection
   Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, Ptr<Out>(out_), nullptr);
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);
+  // A copy that was a child may carry the mark of its old owner's first pass: no owner's sweep
+  // reaches a top, and the mark would keep its own changes from travelling.
+  sa->flagsClear(StreamAdapter::Flag::transactionMark);
   sa->doEntityIdIs(id, Ptr<Demuxer>(this), true);
 }
 

@@ -2,10 +2,12 @@
 // The demultiplexer of a connection's input: the stream adapters of the connection by entity
 // id, the flow-in records, and the dispatch of each received message.
 //
-// The demultiplexer holds a reference to each adapter registered with it (so an adapter lives
-// while its entity is mounted on the connection); an adapter leaves it when its entity leaves
-// the mounted tree, when it is remounted on no output, or when the connection goes. A message
-// for an id it does not hold is dropped and counted.
+// The demultiplexer holds a reference to each adapter registered with it, one per entity id on
+// the connection: an adapter lives as long as its entity's id there, which its entity keeps when
+// it leaves its tree. An adapter leaves when its entity's release ends the id (this side's, when
+// the entity it announced goes; the peer's -136), when it is remounted on no output (an entity
+// that leaves its tree before it had an id), when the peer names its id for another entity, or
+// when the connection goes (clear). A message for an id it does not hold is dropped and counted.
 #include <unordered_map>
 #include <vector>
 
@@ -71,11 +73,16 @@ class Demuxer : public PtrInterface {
 
   /// Applies the message the input holds (header read, position at the payload's first token).
   void receive(In& in);
-  /// Drops every adapter; their entities stay as they are.
+  /// Drops every adapter; their entities stay as they are. The connection is closed from then on.
   void clear() noexcept;
+  /// True once clear() ran: the connection closed. A callback that a received message runs may
+  /// close it; the code that ran the callback asks this before it goes on, and applies nothing
+  /// more of the message then.
+  bool cleared() const noexcept { return cleared_; }
 
  private:
-  /// The writer's referenced entity with that id is gone: the connection lets go of it.
+  /// The peer's entity with that id is gone: its copy lets go of its children, as the peer's entity
+  /// did, and the connection lets go of the copy.
   void receiveReferencedGone(In& in, Ptr<StreamAdapter> sa);
   void receiveOrphan(In& in);
   /// The entity a top's orphan record (word 0) takes, or null for `fresh`: `holder`, the
@@ -91,6 +98,7 @@ class Demuxer : public PtrInterface {
   std::unordered_map<U64, Ptr<FlowIn>> flowIns_;
   U64 unknownEnums_ = 0;
   U64 unknownEntity_ = 0;
+  bool cleared_ = false;
 };
 
 /// Checks the frame of one received message (`length` bytes at `message`, which the input may

@@ -86,10 +86,18 @@ EntityId Entity::entityId(Ptr<NboAttrLog::Out const> const& out, bool, bool, boo
 }
 
 void Entity::mivLeftMountedTree() {
+  // Taken first: a stream adapter that leaves its output, or a watch that ends, leaves the list.
   std::vector<Ptr<MivNboAttrLogSa>> adapters;
-  for (NotifieeConst const* r = reactors_.head; r; r = r->mivNext())
-    if (MivNboAttrLogSa* sa = adapterOf(r)) adapters.emplace_back(sa);
+  std::vector<Ptr<LeaveWatch>> watches;
+  for (NotifieeConst* r = reactors_.head; r; r = r->mivNext()) {
+    if (MivNboAttrLogSa* sa = adapterOf(r)) {
+      adapters.emplace_back(sa);
+    } else if (auto* w = dynamic_cast<LeaveWatch*>(r)) {
+      watches.emplace_back(w);
+    }
+  }
   for (auto const& sa : adapters) sa->mivEntityLeft();
+  for (auto const& w : watches) w->mivEntityLeft();
 }
 
 }  // namespace Miv

@@ -44,6 +44,7 @@ Out::Out(U32 maxMessageSize, U32 window) : maxMessage_(maxMessageSize), window_(
 Out::~Out() {
   for (auto const& sa : ready_)
     if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
+  while (!waiting_.empty()) unpark(waiting_.back().ptr());
 }
 
 void Out::nextHeaderIs(MsgHeader const& h) {
@@ -145,7 +146,7 @@ void Out::mivClear() noexcept {
   for (auto const& sa : ready_)
     if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
   ready_.clear();
-  waiting_.clear();
+  while (!waiting_.empty()) unpark(waiting_.back().ptr());
   firstPasses_.clear();
   firstPassAt_.clear();
   released_.clear();
@@ -165,35 +166,108 @@ void dropFrom(Queue& q, StreamAdapter const* sa) noexcept {
 
 void Out::flowOutScheduledIs(StreamAdapter* sa) {
   if (!sa || sa->readyOn_ == this) return;
-  if (!waiting_.empty()) dropFrom(waiting_, sa);
   ready_.emplace_back(sa);
   sa->readyOn_ = this;
-}
-
-void Out::park(Ptr<StreamAdapter> const& sa) {
-  if (sa->readyOn_ == this) return;  // deferred again for room meanwhile: it goes on
-  for (auto const& w : waiting_)
-    if (w == sa) return;
-  waiting_.push_back(sa);
+  unpark(sa);
 }
 
 void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
-  if (sa && sa->readyOn_ == this) {
+  if (!sa) return;
+  if (sa->readyOn_ == this) {
     dropFrom(ready_, sa);
     sa->readyOn_ = nullptr;
   }
-  if (!waiting_.empty()) dropFrom(waiting_, sa);
+  unpark(sa);
+  sa->namedWithoutId_.clear();
 }
 
-void Out::wakeWaiting() {
-  if (!idsChanged_) return;
-  idsChanged_ = false;
-  for (auto& w : waiting_) {
-    if (w->readyOn_ == this) continue;  // already queued (never both; kept safe all the same)
-    w->readyOn_ = this;
-    ready_.push_back(std::move(w));
+void Out::park(Ptr<StreamAdapter> const& sa) {
+  auto named = std::move(sa->namedWithoutId_);
+  sa->namedWithoutId_.clear();
+  if (sa->readyOn_ == this || sa->waitingOn_ == this) return;  // deferred again for room meanwhile: it goes on
+  Ptr<Out const> const on(this);
+  for (Ptr<Entity const> const& target : named) {
+    if (Ptr<Entity::MivNboAttrLogSa const> t = target->mivNboAttrLogSa(on); t && t->entityIdInitialized()) {
+      flowOutScheduledIs(sa.ptr());  // the pass itself gave it its id, after it was named: once more
+      return;
+    }
   }
-  waiting_.clear();
+  sa->waitingOn_ = this;
+  sa->waitingAt_ = waiting_.size();
+  waiting_.push_back(sa);
+  // Each entity named without an id, and its owners up to the one whose adapter here is to
+  // announce it (or up to its top, which no adapter here announces). Waits of one adapter are
+  // registered together, so a watch it already waits on has it last.
+  for (Ptr<Entity const> const& target : named) {
+    for (Ptr<Entity const> e = target; e; e = e->parent()) {
+      Ptr<Watch> w = watchOn(*e);
+      if (w->waiters_.empty() || w->waiters_.back() != sa.ptr()) {
+        sa->watches_.emplace_back(w, w->waiters_.size());
+        w->waiters_.push_back(sa.ptr());
+        ++w->live_;
+      }
+      if (e != target && e->mivNboAttrLogSa(on)) break;
+    }
+  }
+}
+
+void Out::unpark(StreamAdapter* sa) noexcept {
+  if (sa->waitingOn_ != this) return;
+  for (auto& [w, at] : sa->watches_) {
+    w->waiters_[at] = nullptr;
+    if (--w->live_ == 0) w->end();
+  }
+  sa->watches_.clear();
+  sa->waitingOn_ = nullptr;
+  std::size_t const at = sa->waitingAt_;
+  Ptr<StreamAdapter> const keep = std::move(waiting_[at]);  // the slot may have held the last reference
+  if (at + 1 != waiting_.size()) {
+    waiting_[at] = std::move(waiting_.back());
+    waiting_[at]->waitingAt_ = at;
+  }
+  waiting_.pop_back();
+}
+
+Ptr<Out::Watch> Out::watchOn(Entity const& e) {
+  for (Entity::NotifieeConst* r = e.mivReactors().head; r; r = r->mivNext())
+    if (auto* w = dynamic_cast<Watch*>(r); w && w->out_ == this) return w;
+  return new Watch(*this, e);
+}
+
+void Out::entityIdChanged(Entity const* e) {
+  if (!e || waiting_.empty()) return;
+  for (Entity::NotifieeConst* r = e->mivReactors().head; r; r = r->mivNext()) {
+    if (auto* w = dynamic_cast<Watch*>(r); w && w->out_ == this) {
+      w->fire();
+      return;
+    }
+  }
+}
+
+void Out::pendingSent(StreamAdapter* sa) {
+  if (sa && sa->waitingOn_ == this) flowOutScheduledIs(sa);
+}
+
+Out::Watch::Watch(Out& out, Entity const& e) : out_(&out) {
+  isWeakReferenceIs(true);  // before the notifier: no count moves
+  notifierIs(Ptr<PtrInterface const>(&e));
+  isRegisteredNotifieeIs(true);
+}
+
+Out::Watch::~Watch() { end(); }
+
+void Out::Watch::end() noexcept {
+  if (!mivNotifier()) return;
+  isRegisteredNotifieeIs(false);
+  notifierIs(nullptr);
+}
+
+void Out::Watch::fire() {
+  Ptr<Watch> const self(this);  // the waiters hold it, and each lets go as it leaves
+  std::vector<StreamAdapter*> const waiters = waiters_;
+  for (StreamAdapter* sa : waiters)
+    if (sa && sa->waitingOn_ == out_) out_->flowOutScheduledIs(sa);
+  end();
 }
 
 void Out::drain() {
@@ -203,7 +277,6 @@ void Out::drain() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{draining_};
-  wakeWaiting();
   // One call per adapter in turn, while there is room. A round in which no adapter wrote a byte
   // ends the drain: what is left waits for the next one.
   std::size_t roundLeft = ready_.size();
@@ -222,6 +295,7 @@ void Out::drain() {
     if (!record || !sa->nboAttrLogOut()) continue;
     AttributeId from = record->resumeId();
     record->blockedIs(false);
+    sa->namedWithoutId_.clear();
     AttributeId resume = sa->handleAttrFlowOut(from);
     if (sa->flowOut() != record) continue;  // the adapter was remounted or lost its record meanwhile
     if (resume == 0 && record->blocked() && from != 0 && hasSufficientBuffer()) {
@@ -229,6 +303,7 @@ void Out::drain() {
       // deferred for room before it must not wait with it: once more, whole.
       from = 0;
       record->blockedIs(false);
+      sa->namedWithoutId_.clear();
       resume = sa->handleAttrFlowOut(0);
       if (sa->flowOut() != record) continue;
     }
@@ -241,7 +316,6 @@ void Out::drain() {
     } else {
       flowOutScheduledIs(sa.ptr());
     }
-    wakeWaiting();
   }
   if (!ready_.empty() || released_.empty()) return;
   auto const released = std::move(released_);
@@ -258,6 +332,8 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   sa->mivTopMountIs(true);
   sa->mivReferencedIs(referenced);
   sa->doAssignEntityId();
+  // Every child adapter its pass reaches starts afresh too: the peer marks the whole tree again.
+  sa->mivPassIs(newPass());
   // Listed first, so that a message of its tree dropped as too large is told against it; the
   // orphan record's own loss is told below, where it is written.
   if (FirstPass* pass = firstPassOf(sa.ptr())) {
@@ -273,7 +349,8 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   if (sa->flowOut()) sa->mivFlowOutDone();
   U64 const droppedBefore = tooLarge_;
   sa->doSerializeOrphan();
-  if (tooLarge_ != droppedBefore) firstPassOf(sa.ptr())->lost = true;
+  sa->mivAnnouncementLostIs(tooLarge_ != droppedBefore);
+  if (sa->mivAnnouncementLost()) firstPassOf(sa.ptr())->lost = true;
   writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
   sa->syncModeIs(StreamAdapter::syncFirstPass);
   sa->mivOnInit();
@@ -301,12 +378,17 @@ Out::FirstPass* Out::firstPassOf(StreamAdapter const* top) noexcept {
 
 void Out::firstPassLost(EntityId id) {
   if (firstPasses_.empty()) return;
-  // The entity's owners are walked up to the top whose announcement is going, if any: the entity
-  // itself for a top's own message.
   Ptr<Demuxer> const d = demuxFor(reverse_);
   Ptr<StreamAdapter> const sa = d ? d->reactor(id) : nullptr;
+  if (sa) firstPassLostAt(sa->mivNotifierEntity());
+}
+
+void Out::firstPassLostAt(Entity const* e) {
+  if (firstPasses_.empty()) return;
+  // The entity's owners are walked up to the top whose announcement is going, if any: the entity
+  // itself for a top's own message.
   Ptr<Out const> const on(this);
-  for (Ptr<Entity const> at = sa ? sa->mivEntity() : nullptr; at; at = at->parent()) {
+  for (Ptr<Entity const> at = e; at; at = at->parent()) {
     Ptr<Entity::MivNboAttrLogSa const> const top = at->mivNboAttrLogSa(on);
     if (!top) continue;
     if (FirstPass* p = firstPassOf(top.ptr())) {
@@ -314,6 +396,16 @@ void Out::firstPassLost(EntityId id) {
       return;
     }
   }
+}
+
+bool Out::boundOnPeer(Entity const& e) const {
+  Ptr<Out const> const on(this);
+  for (Ptr<Entity const> at(&e); at; at = at->parent()) {
+    Ptr<Entity::MivNboAttrLogSa const> const sa = at->mivNboAttrLogSa(on);
+    if (!sa || !sa->entityIdInitialized() || sa->mivAnnouncementLost()) return false;
+    if (sa->mivTopMount()) return true;  // announced on its own: its owners' messages do not count
+  }
+  return false;
 }
 
 void writeReferencedGone(Out& out, EntityId id) {

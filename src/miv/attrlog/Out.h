@@ -32,6 +32,8 @@ namespace NboAttrLog {
 
 class Out : public Connection::Out {
  public:
+  class Watch;
+
   explicit Out(U32 maxMessageSize = Wire::defaultMaxMessageSize, U32 window = Wire::defaultWindow);
   ~Out() override;
 
@@ -110,14 +112,25 @@ class Out : public Connection::Out {
   /// Takes `sa` out of the queues (it lost its record or its output).
   void flowOutScheduledDel(StreamAdapter* sa) noexcept;
   /// Lets the queued adapters send what they deferred, one call each in turn, while there is
-  /// room. Adapters waiting for an entity id are taken up again once some entity got one, or
-  /// once one was withdrawn (referencedGoneIs).
+  /// room. An adapter whose pass left something that waits for an entity id is parked: it waits
+  /// for the entities its pass named without an id (StreamAdapter::mivNamedWithoutId), and
+  /// for the owners between each and the adapter that is to announce it, and goes back to the
+  /// queue at the first thing that happens to one of them: an id given or withdrawn here, its
+  /// leaving its parent, its going (a Watch each). Nothing else takes it up again, so a wait
+  /// costs nothing while the entities it names stay as they are.
   void drain();
-  /// An entity got its id on this output: adapters waiting for one may go on.
-  void entityIdAnnounced() noexcept { idsChanged_ = true; }
+  /// Entity `e` got an id on this output, or lost it: the adapters that wait on it go on.
+  void entityIdChanged(Entity const* e);
+  /// A hook of parked adapter `sa` sent at once what its pass had left pending: the pass is
+  /// tried again (the rest may not wait any more).
+  void pendingSent(StreamAdapter* sa);
   /// True when no adapter is queued (adapters that wait for an entity id do not count).
   bool drained() const noexcept { return ready_.empty(); }
+  /// Adapters parked until an entity they name gets an id.
   std::size_t waiting() const noexcept { return waiting_.size(); }
+  /// Whether the peer binds `e`'s id: the message that announced it, and those that announced
+  /// each of its owners on this output, went whole.
+  bool boundOnPeer(Entity const& e) const;
 
   // Top entities.
 
@@ -129,22 +142,23 @@ class Out : public Connection::Out {
   /// referenced entity mounted later) keeps its adapter and id, and its pass starts afresh: the
   /// record it still had gives way to a whole one.
   Ptr<StreamAdapter> topIs(Entity& entity, U32 bits, bool referenced);
+  /// A new pass number: a top announced again passes it to each child adapter its pass reaches,
+  /// whose own pass then starts afresh too (StreamAdapter::mivPass).
+  U32 newPass() noexcept { return ++passes_; }
   /// Live mode for every top entity whose first announcement has gone whole: nothing is queued
   /// and no adapter waits for an entity id. One that lost a message as too large (the orphan
-  /// record, or a message of an entity of its tree meanwhile) never reached the peer whole: its
-  /// announcement ends there, without live mode.
+  /// record, or a message of an entity of its tree meanwhile), or that named an entity the peer
+  /// does not bind (firstPassLostAt), never reached the peer whole: its announcement ends there,
+  /// without live mode.
   void finishFirstPasses();
   /// Top entities whose first announcement is still going.
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
+  /// The first announcement going of the top of `e`'s tree, if any, did not reach the peer whole.
+  void firstPassLostAt(Entity const* e);
   /// The referenced entity with id `id` is gone: its release (-136) is sent by the drain once
   /// nothing is queued for the adapters, so that it follows the messages that let go of it (the
-  /// setter that drops the last reference notifies only after the entity went). The adapters that
-  /// wait for an entity id are tried again: one that waited for a member of the tree withdrawn
-  /// would wait for ever, and finds its target without an id now, whose tree it announces afresh.
-  void referencedGoneIs(EntityId id) {
-    released_.push_back(id);
-    idsChanged_ = true;
-  }
+  /// setter that drops the last reference notifies only after the entity went).
+  void referencedGoneIs(EntityId id) { released_.push_back(id); }
   /// Releases that the next drain sends.
   std::size_t releasesPending() const noexcept { return released_.size(); }
 
@@ -179,11 +193,13 @@ class Out : public Connection::Out {
   };
 
   void compact();
-  /// Once an entity got its id or lost it, the adapters that waited for one go back to the ready
-  /// queue.
-  void wakeWaiting();
-  /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready.
+  /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready, with a
+  /// watch on each entity it waits on.
   void park(Ptr<StreamAdapter> const& sa);
+  /// Takes `sa` out of the parked adapters and of every watch.
+  void unpark(StreamAdapter* sa) noexcept;
+  /// The watch of this output on `e`, made when it has none.
+  Ptr<Watch> watchOn(Entity const& e);
   /// A message of entity id `id` was dropped as too large: the first announcement of the top of
   /// that entity's tree, if it is going, lost it.
   void firstPassLost(EntityId id);
@@ -204,6 +220,7 @@ class Out : public Connection::Out {
   bool mounting_ = false;
   U64 nextId_ = Wire::firstConnectingId;
   std::deque<Ptr<StreamAdapter>> ready_;
+  /// The parked adapters, each knowing its place here (StreamAdapter::waitingAt_).
   std::vector<Ptr<StreamAdapter>> waiting_;
   struct FirstPass {
     Ptr<StreamAdapter> top;
@@ -214,8 +231,32 @@ class Out : public Connection::Out {
   std::unordered_map<StreamAdapter const*, std::size_t> firstPassAt_;
   FirstPass* firstPassOf(StreamAdapter const* top) noexcept;
   std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
-  bool idsChanged_ = false;  ///< an id was given or withdrawn since the waiting adapters were tried
+  U32 passes_ = 0;  ///< the last pass number given to a top's announcement (topIs)
   bool draining_ = false;
+};
+
+/// What parked adapters of one output wait on in one entity: a weak reactor of the entity, held
+/// by the adapters that wait on it, that ends at the first thing that happens to the entity (an
+/// id given or withdrawn on the output, its leaving its parent, its going) and puts each of them
+/// back in the drain's queue.
+class Out::Watch final : public Entity::LeaveWatch {
+ public:
+  Watch(Out& out, Entity const& e);
+  ~Watch() override;
+  Out const* out() const noexcept { return out_; }
+  void mivEntityLeft() override { fire(); }
+  void onZeroReferences() override { fire(); }
+  /// The waiters go back to the drain's queue, and the watch ends.
+  void fire();
+
+ private:
+  friend class Out;
+  /// Leaves the entity's reactors.
+  void end() noexcept;
+  Out* out_;
+  /// The adapters that wait here, at the places their registrations name; one that left is null.
+  std::vector<StreamAdapter*> waiters_;
+  std::size_t live_ = 0;
 };
 
 // The payload writers. Each appends the value in its documented encoding (docs/wire.md).

@@ -123,10 +123,11 @@ void StreamAdapter::doAssignEntityId() {
     // The peer's records name the ids they like: one the peer already bound is passed over.
     while (demuxer_->reactor(id)) id = out_->newEntityId();
     demuxer_->reactorIs(id, Ptr<StreamAdapter>(this));
+    entityIdIs(id);
   } else {
-    out_->entityIdAnnounced();
+    entityIdIs(id);
+    out_->entityIdChanged(mivNotifierEntity());
   }
-  entityIdIs(id);
   unified_ = false;
 }
 
@@ -181,7 +182,11 @@ void StreamAdapter::doRemountSelf(Ptr<NboAttrLog::Out> const& out) {
   if (out == out_) return;
   Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
   mivFlowOutDone();
-  if (demuxer_ && entityIdInitialized() && demuxer_->reactor(id_) == self) demuxer_->reactorDel(id_);
+  if (demuxer_ && entityIdInitialized() && demuxer_->reactor(id_) == self) {
+    demuxer_->reactorDel(id_);
+  } else if (out_ && entityIdInitialized()) {
+    out_->entityIdChanged(mivNotifierEntity());
+  }
   id_ = EntityId();
   unified_ = false;
   out_ = out;

@@ -11,8 +11,9 @@
 //
 // Ownership: the connection's demultiplexer holds every adapter that has an entity id on it; the
 // adapter holds its output and (unless weak) its entity; the entity's list links the reactor
-// adapter without holding it. An adapter whose entity leaves the mounted tree is remounted on
-// no output, which withdraws it, and its children's adapters in turn.
+// adapter without holding it. An adapter whose entity leaves the mounted tree before it had an
+// id is remounted on no output, which withdraws it, and its children's adapters in turn; one
+// with an id keeps it (mivEntityLeft).
 #include <memory>
 #include <vector>
 
@@ -222,6 +223,20 @@ class StreamAdapter : public Entity::NotifieeConst {
   /// A received begin marker of `aid` that no end has closed yet: only then does an end sweep.
   bool mivTransactionOpen(AttributeId aid) const noexcept;
   void mivTransactionOpenIs(AttributeId aid, bool open);
+  /// A send of this adapter named `e`, which has no id on the output yet: if the drain parks the
+  /// adapter for it, the adapter waits on `e` (Out::drain).
+  void mivNamedWithoutId(Entity const& e) { namedWithoutId_.emplace_back(&e); }
+  /// Parked by its output until an entity it names gets an id.
+  bool mivParked() const noexcept { return out_ && waitingOn_ == out_.ptr(); }
+  /// The number of the announcement whose pass last made this adapter's record whole: a child
+  /// adapter that a top's pass reaches with another number starts its own pass afresh, so that
+  /// a top announced again carries its whole tree again (Out::newPass).
+  U32 mivPass() const noexcept { return pass_; }
+  void mivPassIs(U32 pass) noexcept { pass_ = pass; }
+  /// The message that announced the entity here (its orphan or creation record) was dropped as
+  /// too large: the peer does not bind its id, nor those of the entities inside it.
+  bool mivAnnouncementLost() const noexcept { return announcementLost_; }
+  void mivAnnouncementLostIs(bool lost) noexcept { announcementLost_ = lost; }
 
  private:
   Ptr<NboAttrLog::Out> out_;
@@ -241,6 +256,15 @@ class StreamAdapter : public Entity::NotifieeConst {
   /// that it finds the adapter there without a search.
   friend class NboAttrLog::Out;
   NboAttrLog::Out const* readyOn_ = nullptr;
+  /// The output that parked this adapter (null: none), and its place among the parked.
+  NboAttrLog::Out const* waitingOn_ = nullptr;
+  std::size_t waitingAt_ = 0;
+  /// The entities the sends since the drain last took the adapter up named without an id.
+  std::vector<Ptr<Entity const>> namedWithoutId_;
+  /// The watches a parked adapter waits on, each with the adapter's place among its waiters.
+  std::vector<std::pair<Ptr<NboAttrLog::Out::Watch>, std::size_t>> watches_;
+  U32 pass_ = 0;
+  bool announcementLost_ = false;
 };
 
 /// The runtime's stream adapter of an entity: the base of every type's X::MivNboAttrLogSa.

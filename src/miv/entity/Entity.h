@@ -87,6 +87,7 @@ class Entity : public PtrInterface {
   class NotifieeConst;
   class Notifiee;
   class MivNboAttrLogSa;
+  class LeaveWatch;
 
   /// Bits of the entity's flags word.
   struct Flag {
@@ -186,7 +187,8 @@ class Entity : public PtrInterface {
     Entity* entity;
   };
   void mivDeliver(AttributeId id, Delivery const& d) const;
-  /// Tells the entity's stream adapters that it left its parent, and so the mounted tree.
+  /// Tells the entity's stream adapters and leave watches that it left its parent, and so the
+  /// mounted tree.
   void mivLeftMountedTree();
   Ptr<Anchor> const& mivAnchor() const;
 
@@ -261,6 +263,14 @@ class Entity::NotifieeConst : public PtrInterface::NotifieeConst {
 };
 
 class Entity::Notifiee : public Entity::NotifieeConst {};
+
+/// A reactor of the runtime's that hears when its entity leaves its parent (the only way an
+/// entity's tree changes once it is made): an attribute-log output watches so the entities that
+/// its waiting adapters name, and the owners between each and the adapter that announces it.
+class Entity::LeaveWatch : public Entity::NotifieeConst {
+ public:
+  virtual void mivEntityLeft() = 0;
+};
 
 // Entity::MivNboAttrLogSa, the runtime's stream adapter, is defined in <miv/attrlog/StreamAdapter.h>.
 

@@ -42,6 +42,14 @@ Ptr<Entity> MivType::newEntity(Ptr<NboAttrLog::In> const&, U32, U32, PtrInterfac
 std::string MivType::mivOrphanParams(Entity const&) const { return {}; }
 void MivType::childAttrLogIs(Ptr<MivAttr const> const&, Ptr<PtrInterface> const&, Ptr<NboAttrLog::Out> const&) const {}
 
+void MivType::mivChildrenDel(Entity& e, Ptr<NboAttrLog::Out> const& out) const {
+  if (MivType const* b = base()) b->mivChildrenDel(e, out);
+}
+
+void MivType::mivChildDel(Entity& owner, Entity& child, Ptr<NboAttrLog::Out> const& out) const {
+  if (MivType const* b = base()) b->mivChildDel(owner, child, out);
+}
+
 void MivType::typeFlagsDoEmbeddedWriteConstraints() {
   traceIf([&] { return call("typeFlagsDoEmbeddedWriteConstraints", describe(this)); });
   embeddedWriteConstraints_ = (flags_.word0 & embeddedWriteConstraintsFlag) != 0;

@@ -65,6 +65,17 @@ class MivType : public Entity {
   /// its base type. Here, where no type owns the attribute, nothing happens.
   virtual void childAttrLogIs(Ptr<MivAttr const> const& attr, Ptr<PtrInterface> const& child,
                               Ptr<NboAttrLog::Out> const& out) const;
+  /// Removes every child and member that `e`, an entity of this type, holds under a child
+  /// attribute of its type or of a base type, each as a removal received on the connection of
+  /// `out`: under the echo mark of e's adapter there, so that nothing goes back to the peer. The
+  /// walk stops when a removal's callbacks closed that connection; without a connection (a null
+  /// output, or one whose demultiplexer is gone) nothing is removed. Here, where the type has no
+  /// attribute log of its own, its base type does it.
+  virtual void mivChildrenDel(Entity& e, Ptr<NboAttrLog::Out> const& out) const;
+  /// Removes `child` from `owner`, an entity of this type, as a removal received on the connection
+  /// of `out` (as above); nothing when `owner` does not hold it under a child attribute. Here, the
+  /// base type does it.
+  virtual void mivChildDel(Entity& owner, Entity& child, Ptr<NboAttrLog::Out> const& out) const;
 
   // The generic interface's factories (<miv/genericif/GenericIf.h>). Here, for a type that does
   // not make its own views: no value wrapper, no list constructor, and the runtime's bare view

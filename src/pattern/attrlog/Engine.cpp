@@ -64,6 +64,26 @@ struct EchoSet {
   Adapter& sa;
 };
 
+/// Whether the connection of demultiplexer `d` is still open. A callback that a received message
+/// runs (a reactor told of a change, the replica's arrival) may close it; the code that ran the
+/// callback asks this before it goes on, and applies nothing more of the message once it is closed.
+/// No demultiplexer is no connection.
+bool open(Ptr<Miv::NboAttrLog::Demuxer> const& d) noexcept { return d && !d->cleared(); }
+
+/// Removes what child or collection row `r` of `e` holds under `k` (null for a single child) as a
+/// received removal: under the echo mark of `sa`, e's adapter on the connection of `d` (null when
+/// it has none there), so that nothing goes back. True while that connection is still open after
+/// the removal's callbacks.
+bool delReceived(Row const& r, Entity& e, Key const* k, Adapter* sa, Ptr<Miv::NboAttrLog::Demuxer> const& d) {
+  if (sa) {
+    EchoSet echo(*sa);
+    r.del(e, k);
+  } else {
+    r.del(e, k);
+  }
+  return open(d);
+}
+
 U32 childFlags(Adapter const& sa) noexcept {
   return SA::inheritedFlagsMask() & SA::notificationBitMask() & sa.flags();
 }
@@ -209,7 +229,11 @@ bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   }
   bool const now = sa.prepareImmediateTransmission(row.id, !buffer);
   if (now) {
-    if (Level* level = levelOf(sa, log)) level->bitIs(row.bit, false);
+    Level* level = levelOf(sa, log);
+    if (level && level->bit(row.bit)) {
+      level->bitIs(row.bit, false);
+      if (Ptr<Out> const& out = sa.nboAttrLogOut()) out->pendingSent(&sa);
+    }
   } else {
     deferBit(sa, log, row, false);
   }
@@ -338,13 +362,21 @@ void announceTreeOf(Adapter const& sa, Entity const& target, Out& out) {
   if (top->mivHasAttrLogInterface()) out.topIs(const_cast<Entity&>(*top), childFlags(sa) | Flag::weak, true);
 }
 
-/// The id on `out` of the entity that `sa` names.
-EntityId idOn(Adapter const& sa, Entity const* target, Out& out) {
+/// The id on `out` of the entity that `sa` names. A target without one is noted for the drain,
+/// which parks the adapter on it; a target the peer does not bind keeps the first announcement
+/// that names it from going live.
+EntityId idOn(Adapter& sa, Entity const* target, Out& out) {
   if (!target) return EntityId();
   Ptr<Out const> const on(&out);
   Ptr<Adapter const> const own = target->mivNboAttrLogSa(on);
-  if (!own || !own->entityIdInitialized()) announceTreeOf(sa, *target, out);
-  return target->entityId(on, false, true, true);
+  if (!own || !own->entityIdInitialized()) {
+    announceTreeOf(sa, *target, out);
+    Ptr<Adapter const> const now = target->mivNboAttrLogSa(on);
+    if (!now || !now->entityIdInitialized()) sa.mivNamedWithoutId(*target);
+  }
+  EntityId const id = target->entityId(on, false, true, true);
+  if (!out.boundOnPeer(*target)) out.firstPassLostAt(sa.mivNotifierEntity());
+  return id;
 }
 
 /// The bookmark of a paused pass: the key of the member to send next, tagged with its
@@ -540,7 +572,7 @@ void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Entity const& en
   sa.mivNotifierEntityIs(&entity);  // typed: the levels' notifierIs find it set and cast nothing
   sa.notifierIs(Ptr<Miv::PtrInterface const>(&entity));
   Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
-  if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
+  if (!open(d) || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
   // No Ptr holds the adapter yet, and the transactions take and drop counted pointers to it (so
   // do the hooks that their deletions reach): a count held meanwhile keeps it from being freed.
   struct Hold {
@@ -549,8 +581,11 @@ void constructed(Adapter& sa, Entity::NotifieeConst* baseLevel, Entity const& en
     ~Hold() { sa.mivDeleteRefKeep(); }
   } hold(sa);
   auto const type = sa.syncMode() == SA::syncFirstPass ? SA::transactionBegin : SA::transactionEnd;
-  for (Row const& r : log.rows)
-    if (transacted(r)) sa.handleAttrTransaction(r.id, type, 0);
+  for (Row const& r : log.rows) {
+    if (!transacted(r)) continue;
+    sa.handleAttrTransaction(r.id, type, 0);
+    if (!open(d)) return;
+  }
 }
 
 void notifierIs(Adapter& sa, Entity::NotifieeConst* own, Entity::NotifieeConst* baseLevel,
@@ -652,7 +687,7 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
   if (!sendMemberNow(sa, log, row, key, g.buffer)) return false;
   bool const wrote = writeMember(sa, log, ix, key, member, value, g);
   if (wrote && !sa.flag(Flag::runtimeDecides))
-    if (Level* level = levelOf(sa, log)) level->keys(row).del(key);
+    if (Level* level = levelOf(sa, log); level && level->keys(row).del(key)) g.out->pendingSent(&sa);
   return wrote;
 }
 
@@ -869,6 +904,7 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
     child.mivNboAttrLogSaDel(on);
     ca = nullptr;
   }
+  bool fresh = false;
   if (ca) {
     ca->notificationFlagsIs(bits);
     if (ca->flag(Flag::noCreationRecord)) return ca;
@@ -876,12 +912,23 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
     ca = cl.newAdapter(bits, child, word, out, channel);
     ca->hasNotificationActiveIs(true);
     ca->mivOnInit();
+    ca->mivPassIs(parent.mivPass());
+    fresh = true;
   }
   EntityId const id = ca->entityId();
+  U64 const droppedBefore = out->tooLarge();
   message(*out, header(parent, row.id, 1, 0, Miv::Wire::Word::childCreation), [&](Out& o) {
     writeParams(cl, cl.childArgs, child, o);
     Miv::NboAttrLog::write(o, id);
   });
+  ca->mivAnnouncementLostIs(out->tooLarge() != droppedBefore);
+  if (!fresh && ca->mivPass() != parent.mivPass()) {
+    // The parent's pass belongs to a top announced again: the peer marked the whole tree, so
+    // this child's pass starts afresh as well, whatever its record held, and so on down.
+    ca->mivPassIs(parent.mivPass());
+    ca->mivFlowOutDone();
+    ca->mivOnInit();
+  }
   return ca;
 }
 
@@ -1051,12 +1098,14 @@ void channelMode(Adapter& sa, Miv::MsgChannel::Mode m) {
 void syncModeMessage(Adapter& sa, U32 received) {
   auto const mode = SA::SyncModeInstance(received);
   Entity const* self = sa.mivNotifierEntity();
+  Ptr<Miv::NboAttrLog::Demuxer> const own = sa.streamDemuxer();
   if (sa.entityId().isMounted()) {
     for (Ptr<Miv::NboAttrLog::Demuxer> const& d : Miv::NboAttrLog::globalNboAttrLogDemuxerManager().nboDemuxerIterator()) {
       Ptr<SA> other = d->reactor(sa.entityId());
       if (!other || other->mivNotifierEntity() != self) continue;
       SA::FlagGuard muted(*other, Flag::inSyncModeChange, true);
-      other->syncModeIs(mode);
+      other->syncModeIs(mode);  // its first pass's sweeps run callbacks
+      if (!open(own)) return;
     }
   }
   channelMode(sa, Miv::MsgChannel::Mode::synced);
@@ -1148,8 +1197,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
   if (fromConnection && in->header().word == Miv::Wire::Word::childCreation && (aid < 0 || !childInChain(log, aid)))
     throw Miv::AttrLogFormatException("child creation under attribute " + std::to_string(aid) +
                                       ", not a child attribute of " + typeName(*e));
-  Ptr<Miv::NboAttrLog::FlowIn> flowIn;
-  if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) flowIn = d->flowIn(sa.entityId());
+  // The connection the message came on, as it was when the message arrived: what the message
+  // applies runs callbacks, which may close it.
+  Ptr<Miv::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
   if (aid == Miv::Wire::EntityAttr::syncMode) {
     U32 const mode = in->nextU32();
     readWhole(0);
@@ -1208,7 +1258,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
       Miv::NboAttrLog::TextPiece const piece = in->nextTextPiece();
       readWhole(0);
       std::optional<Miv::String8> whole;
-      if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
+      if (d) {
         whole = d->textPieceIs(sa.entityId(), row->id, piece);
       } else if (piece.offset == 0 && piece.last()) {
         whole = Miv::String8(piece.bytes);
@@ -1220,7 +1270,10 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     }
     case LogKind::reference:
       receive([&](Key const*, FunctionRef<Ptr<Entity>()> set) {
-        if (fromConnection) set();
+        if (fromConnection) {
+          set();
+          if (!open(d)) return;
+        }
         channelMode(sa, Miv::MsgChannel::Mode::applied);
         if (!fromConnection) onChange(sa, *owner, ix);
       });
@@ -1235,6 +1288,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           return;
         }
         make();
+        if (!open(d)) return;
         // A member received again survives the open transaction's sweep. A reference entry is
         // looked up through the entity's getter, a read as any caller's lookup is.
         if (!key) return;
@@ -1262,11 +1316,11 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
             Miv::MsgChannel::DeserializingEidAnchor eid(id, e.ptr());
             member = make();
           }
+          if (!open(d)) return;
           if (sa.flag(Flag::applyingReceivedChange)) {
             // An existing member with the same parameters: nothing notified, so adopt it here.
             Ptr<Entity> current = row->member(*e, key);
-            if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer())
-              d->checkEphemeralEntityDeletion(current.ptr(), peekEntityId(*in), true);
+            d->checkEphemeralEntityDeletion(current.ptr(), peekEntityId(*in), true);
             // A get-or-create that compares nothing (the node-held members) keeps a member made
             // with other parameters, which the peer replaced meanwhile: it is made again.
             if (current && skip == 0 && !sameParams(*row, *current, *in, paramsAt, paramsEnd))
@@ -1275,9 +1329,11 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           }
         } catch (Miv::NameInUseException const&) {
           row->del(*e, &key);
+          if (!open(d)) return;
           sa.flagsSet(Flag::applyingReceivedChange);
           member = make();
         }
+        if (!open(d)) return;
         if (member) member->mivMarkedForDeletionIs(false);
         requireAdopted(sa, row->at(*e, key), id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
@@ -1306,16 +1362,18 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           Miv::MsgChannel::DeserializingEidAnchor eid(id, e.ptr());
           child = make();
         }
+        if (!open(d)) return;
         if (sa.flag(Flag::applyingReceivedChange)) {
           child = row->get(*e);
-          Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
-          if (d && d->checkEphemeralEntityDeletion(child.ptr(), peekEntityId(*in), false)) {
+          if (d->checkEphemeralEntityDeletion(child.ptr(), peekEntityId(*in), false)) {
             row->del(*e, nullptr);
+            if (!open(d)) return;
             sa.flagsSet(Flag::applyingReceivedChange);
             child = make();
           } else {
             onChange(sa, *owner, ix);
           }
+          if (!open(d)) return;
         }
         requireAdopted(sa, child, id);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
@@ -1330,15 +1388,17 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
 void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTransactionType type, U32,
                  FunctionRef<void()> base) {
   Ptr<Adapter> hold(&sa);
-  if (Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer()) {
-    if (Ptr<Miv::NboAttrLog::FlowIn> record = d->flowIn(sa.entityId())) {
-      if (type == SA::transactionEnd && record->aid() == aid) record->handlingTransactionIs(true);
-      // A record with a transaction open keeps it (its text in assembly, say); one whose
-      // transaction was closed takes the new one as if it were new.
-      if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange) && record->aid() == 0) record->aidIs(aid);
-    } else if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) {
-      d->flowInIs(sa.entityId())->aidIs(aid);
-    }
+  // A marker of a connection that closed (its adapters have no demultiplexer any more) marks and
+  // sweeps nothing: what the connection brought stays as it is.
+  Ptr<Miv::NboAttrLog::Demuxer> const d = sa.streamDemuxer();
+  if (!open(d)) return;
+  if (Ptr<Miv::NboAttrLog::FlowIn> record = d->flowIn(sa.entityId())) {
+    if (type == SA::transactionEnd && record->aid() == aid) record->handlingTransactionIs(true);
+    // A record with a transaction open keeps it (its text in assembly, say); one whose
+    // transaction was closed takes the new one as if it were new.
+    if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange) && record->aid() == 0) record->aidIs(aid);
+  } else if (type == SA::transactionBegin && !sa.flag(Flag::inSyncModeChange)) {
+    d->flowInIs(sa.entityId())->aidIs(aid);
   }
   Row const* row = log.row(aid);
   Ptr<Entity> e = sa.mivEntity();
@@ -1366,6 +1426,8 @@ void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTrans
       }
     } else if (sweep || (type == SA::transactionEnd && !isChild(*row))) {
       // Deletes what the transaction did not carry; walks again while a walk deleted something.
+      // A deletion's callbacks may close the connection: the bindings it took then are no sign of
+      // members that the transaction did not carry, and the sweep ends there.
       for (int round = 0; round < maxSweeps; ++round) {
         std::vector<Key> keys;
         row->keys(*e, keys);
@@ -1382,8 +1444,7 @@ void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTrans
             gone = entry && entry->mivMarkedForDeletion();
           }
           if (!gone) continue;
-          EchoSet echo(sa);
-          row->del(*e, &k);
+          if (!delReceived(*row, *e, &k, &sa, d)) return;
           changed = true;
         }
         if (!changed) break;
@@ -1396,11 +1457,14 @@ void transaction(Adapter& sa, TypeLog const& log, AttributeId aid, SA::AttrTrans
 void syncModeIs(Adapter& sa, TypeLog const& log, SA::SyncMode mode, FunctionRef<void()> base) {
   base();
   Ptr<Miv::NboAttrLog::Demuxer> d = sa.streamDemuxer();
-  if (!d || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
+  if (!open(d) || d->state() > 1 || !sa.flag(Flag::applyingReceivedChange)) return;
   auto const type = mode == SA::syncFirstPass ? SA::transactionBegin : SA::transactionEnd;
   Ptr<Adapter> hold(&sa);
-  for (Row const& r : log.rows)
-    if (transacted(r)) sa.handleAttrTransaction(r.id, type, 0);
+  for (Row const& r : log.rows) {
+    if (!transacted(r)) continue;
+    sa.handleAttrTransaction(r.id, type, 0);
+    if (!open(d)) return;
+  }
 }
 
 bool childAttrLogIs(TypeLog const& log, Miv::MivAttr const* attr, Miv::PtrInterface* child, Ptr<Out> const& out) {
@@ -1432,6 +1496,50 @@ Miv::Ptr<Entity> newEntity(TypeLog const& log, Miv::Ptr<In> const& in) {
 }
 
 std::string orphanParams(TypeLog const& log, Entity const& e) { return paramBytes(log, log.ctorArgs, e); }
+
+namespace {
+
+/// The demultiplexer of the connection whose output is `out`, or null.
+Ptr<Miv::NboAttrLog::Demuxer> demuxerOf(Ptr<Out> const& out) {
+  return out ? Miv::NboAttrLog::demuxFor(out->reverseLog()) : nullptr;
+}
+
+}  // namespace
+
+void childrenDel(TypeLog const& log, Entity& e, Ptr<Out> const& out) {
+  Ptr<Miv::NboAttrLog::Demuxer> const d = demuxerOf(out);
+  if (!open(d)) return;
+  Ptr<Entity> const hold(&e);
+  Ptr<Adapter> const sa = e.mivNboAttrLogSa(Ptr<Out const>(out));
+  for (TypeLog const* t = &log; t; t = t->baseLog()) {
+    for (Row const& r : t->rows) {
+      if (r.kind == LogKind::singleChild) {
+        if (r.get(e) && !delReceived(r, e, nullptr, sa.ptr(), d)) return;
+      } else if (r.kind == LogKind::ownedCollection) {
+        std::vector<Key> keys;
+        r.keys(e, keys);
+        for (Key const& k : keys)
+          if (r.at(e, k) && !delReceived(r, e, &k, sa.ptr(), d)) return;
+      }
+    }
+  }
+}
+
+void childDel(TypeLog const& log, Entity& owner, Entity& child, Ptr<Out> const& out) {
+  Ptr<Miv::NboAttrLog::Demuxer> const d = demuxerOf(out);
+  if (!open(d) || child.parent().ptr() != &owner) return;
+  TypeLog const* t = nullptr;
+  Row const* r = chainRow(log, child.parentAttrId(), &t);
+  if (!r || !isChild(*r)) return;
+  Ptr<Entity> const hold(&owner);
+  Ptr<Adapter> const sa = owner.mivNboAttrLogSa(Ptr<Out const>(out));
+  if (r->kind == LogKind::singleChild) {
+    if (r->get(owner).ptr() == &child) delReceived(*r, owner, nullptr, sa.ptr(), d);
+    return;
+  }
+  Key const k = r->keyOf(child);
+  if (r->at(owner, k).ptr() == &child) delReceived(*r, owner, &k, sa.ptr(), d);
+}
 
 void childAttrLogIs(TypeLog const& log, Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
                     Miv::Ptr<Out> const& out, Miv::MivType const* base) {

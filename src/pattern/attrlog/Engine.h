@@ -231,6 +231,13 @@ std::string orphanParams(TypeLog const& log, Entity const& e);
 /// to `base`, the base type's type object.
 void childAttrLogIs(TypeLog const& log, Miv::Ptr<Miv::MivAttr const> const& attr, Miv::Ptr<Miv::PtrInterface> const& child,
                     Miv::Ptr<Out> const& out, Miv::MivType const* base);
+/// The type object's mivChildrenDel: the single children and the members of the owned
+/// collections (node-held ones included) of `log`'s rows and its bases', each removed through its
+/// owner's delete as a received removal.
+void childrenDel(TypeLog const& log, Entity& e, Miv::Ptr<Out> const& out);
+/// The type object's mivChildDel: `child` removed from the row of `log`'s chain that holds it (its
+/// parent attribute), a member found by its key, as a received removal.
+void childDel(TypeLog const& log, Entity& owner, Entity& child, Miv::Ptr<Out> const& out);
 
 /// The row index of attribute `id` in `log`, for the one-line operations.
 constexpr std::size_t rowOf(TypeLog const& log, Miv::AttributeId id) {

@@ -212,6 +212,8 @@ struct Row {
   /// Texts: the text, read through the getter (shared, not copied); and the setter's call.
   Miv::String8 (*text)(Entity const& e) = nullptr;
   void (*textIs)(Entity& e, Miv::String8 v) = nullptr;
+  /// Owned collections: the key under which the collection holds `member`, one of its members.
+  Key (*keyOf)(Entity const& member) = nullptr;
 };
 
 /// The table of one type, and the leaves that know its C++ classes.
@@ -399,6 +401,19 @@ Miv::Ptr<Entity> memberOf(E const* element) {
   }
 }
 
+/// The key under which an owned collection holds member `m`, an M: its own, as the map reads it.
+template <class M, class K>
+Key ownKey(Entity const& m) {
+  return Codec<K>::key(Miv::MapKey<M, K>::of(static_cast<M const&>(m)));
+}
+
+/// The same for a member that a node holds: its id, read through its getter, as the node map's
+/// lookup reads it.
+template <class M, class K>
+Key idKey(Entity const& m) {
+  return Codec<K>::key(K(static_cast<M const&>(m).id()));
+}
+
 /// Every key of a typed map, in its iteration order.
 template <class K, class Map>
 void keysOf(Map const& map, std::vector<Key>& out) {
@@ -542,15 +557,18 @@ struct ParamTypes {
   .newKeySet = []() -> std::unique_ptr<::Pattern::AttrLog::KeySetBase> {                                        \
     return std::make_unique<::Pattern::AttrLog::KeySet<KEY>>();                                                 \
   }
-#define MIV_LOG_ROW_Collection(ID, NAME, VALUE, KEY)                             \
+/// An owned collection; KEY_OF (ownKey or idKey) reads the key under which it holds a member.
+#define MIV_LOG_ROW_OWNED(ID, NAME, VALUE, KEY, KEY_OF)                          \
   ::Pattern::AttrLog::Row{.id = ID,                                              \
                           .name = #NAME,                                         \
                           .kind = ::Pattern::AttrLog::LogKind::ownedCollection,  \
                           .variableLength = 1,                                   \
                           .memberLog = &VALUE::MivNboAttrLogSa::mivLog,          \
                           .receive = &::Pattern::AttrLog::receiveChild<&MivSelf::NAME##Is>, \
-                          MIV_LOG_KEYED(NAME, KEY)},
-#define MIV_LOG_ROW_NodeCollection(ID, NAME, VALUE, KEY) MIV_LOG_ROW_Collection(ID, NAME, VALUE, KEY)
+                          MIV_LOG_KEYED(NAME, KEY),                              \
+                          .keyOf = &::Pattern::AttrLog::KEY_OF<VALUE, KEY>},
+#define MIV_LOG_ROW_Collection(ID, NAME, VALUE, KEY) MIV_LOG_ROW_OWNED(ID, NAME, VALUE, KEY, ownKey)
+#define MIV_LOG_ROW_NodeCollection(ID, NAME, VALUE, KEY) MIV_LOG_ROW_OWNED(ID, NAME, VALUE, KEY, idKey)
 #define MIV_LOG_ROW_RefMap(ID, NAME, VALUE, KEY)                                                    \
   ::Pattern::AttrLog::Row{.id = ID,                                                                 \
                           .name = #NAME,                                                            \

@@ -56,8 +56,9 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
   }
 
 /// Defines X::_Type and X::_fwkType() as MIV_TYPE_OBJECT does, for an entity type with an
-/// attribute log: its type object also makes an X from an attribute-log input and announces the
-/// children of X's child attributes (the definitions are the attribute log's, <pattern/attrlog/Engine.h>).
+/// attribute log: its type object also makes an X from an attribute-log input, announces the
+/// children of X's child attributes and removes them as received removals (the definitions are the
+/// attribute log's, <pattern/attrlog/Engine.h>).
 #define MIV_TYPE_OBJECT_LOGGED(X, Short, BASE_ACCESSOR, REGISTRATION, DESCRIBE) \
   MIV_TYPE_OBJECT_LOGGED_WITH(X, Short, BASE_ACCESSOR, REGISTRATION, DESCRIBE, )
 
@@ -80,6 +81,13 @@ inline Miv::MivType* typeObject(TypeObjectSpec const& spec) {
     void childAttrLogIs(::Miv::Ptr<::Miv::MivAttr const> const& attr, ::Miv::Ptr<::Miv::PtrInterface> const& child, \
                         ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out) const override {                             \
       ::Pattern::AttrLog::childAttrLogIs(*X::MivNboAttrLogSa::mivLog(), attr, child, out, base());                \
+    }                                                                                                               \
+    void mivChildrenDel(::Miv::Entity& e, ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out) const override {           \
+      ::Pattern::AttrLog::childrenDel(*X::MivNboAttrLogSa::mivLog(), e, out);                                       \
+    }                                                                                                               \
+    void mivChildDel(::Miv::Entity& owner, ::Miv::Entity& child, ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out)     \
+        const override {                                                                                            \
+      ::Pattern::AttrLog::childDel(*X::MivNboAttrLogSa::mivLog(), owner, child, out);                               \
     }                                                                                                               \
                                                                                                                     \
    private:                                                                                                         \

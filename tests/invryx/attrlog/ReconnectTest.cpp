@@ -102,11 +102,14 @@ TEST(ReconnectTest, AKeptCopyIsSyncedOnlyOnceTheNewConnectionsAnnouncementIsComp
   ASSERT_TRUE(bit && bit->parent() && bit->parent()->parent());
   Miv::Ptr<Miv::Entity> const announced = bit->parent()->parent();
   EXPECT_NE(announced, keptBogon) << "an entity announced for a reference is a new copy";
-  EXPECT_TRUE(second.reader->isSynced(*announced)) << "the bogon announced for the reset output";
+  EXPECT_FALSE(second.reader->isSynced(*announced)) << "an entity announced for a reference is no top entity";
+  EXPECT_FALSE(second.writer->isSynced(*bogon)) << "nor is it on the writer";
   EXPECT_FALSE(second.reader->isSynced(*keptBogon));
   second.writer->mount(bogon);
   second.pump();
   EXPECT_EQ(second.received<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon"), announced);
+  EXPECT_TRUE(second.reader->isSynced(*announced)) << "the mounted bogon";
+  EXPECT_TRUE(second.writer->isSynced(*bogon));
   EXPECT_TRUE(second.reader->isSynced(*copy));
   EXPECT_EQ(dump(*copy), dump(*fpga));
   EXPECT_EQ(dump(*Miv::ptr_cast<Inventory::InvFpgaBogon>(announced)), dump(*bogon));

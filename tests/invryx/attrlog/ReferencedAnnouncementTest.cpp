@@ -17,6 +17,8 @@
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
 #include <invryx/attrlog/fpga/UserFpga.h>
 #include <invryx/attrlog/fpga/UserFpgaStatusBlock.h>
+#include <invryx/attrlog/root/PciRyx.h>
+#include <invryx/attrlog/fpga/SetClearGpoBlock.h>
 
 namespace {
 
@@ -41,6 +43,13 @@ void throttle(Mirror& m) {
   setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
   setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
   m.writer->out()->windowIs(1);
+}
+
+/// Messages of at most 200 bytes from the writer: a long name or key does not travel.
+Miv::ConnectionOptions smallMessages() {
+  Miv::ConnectionOptions o;
+  o.maxMessageSize = 200;
+  return o;
 }
 
 /// Moves bytes one step at a time until `done` holds; false when it never did.
@@ -74,7 +83,8 @@ TEST(ReferencedAnnouncementTest, AMountWhileTheAnnouncementHasWorkQueuedCarriesT
       {"a change waiting for room", 4,
        [](Mirror& m, RegisterGpoBlock& rg) {
          m.pump();
-         ASSERT_TRUE(m.writer->isSynced(rg));
+         ASSERT_EQ(adapterOn(rg, *m.writer)->syncMode(), Miv::StreamAdapter::syncLive);
+         ASSERT_FALSE(m.writer->isSynced(rg)) << "announced for a reference, the block is no top entity";
          m.writer->out()->windowIs(0);
          rg.bitIs(7);
          ASSERT_TRUE(adapterOn(rg, *m.writer)->flowOut()) << "the new bit waits for room";
@@ -156,6 +166,7 @@ TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoe
     char const* what;
     std::function<Ptr<UserFpga>()> make;
   };
+  std::vector<Ptr<Entity>> kept;
   Case const cases[] = {
       {"its orphan record", [&] { return Ptr<UserFpga>(new UserFpga(Miv::Name(longName))); }},
       {"a child's message",
@@ -164,12 +175,20 @@ TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoe
          f->statusBlockIs("status", 0x40)->statusGpoIs(Miv::String8(longName), new RegisterGpo(3));
          return f;
        }},
+      // The holder's own messages go whole, but the one that announced the tree of the bit it
+      // names did not: the reader binds no id for the bit, and its reference would stay null.
+      {"the announcement of what it names",
+       [&] {
+         Ptr<RegisterGpoBlock> rg = new RegisterGpoBlock(Miv::Name(longName), 0x200);
+         kept.push_back(rg);
+         Ptr<UserFpga> f = new UserFpga("fpga0");
+         f->pcieAccessGpoIs(rg->bitIs(15));
+         return f;
+       }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
-    Miv::ConnectionOptions small;
-    small.maxMessageSize = 200;
-    Mirror m(small);
+    Mirror m(smallMessages());
     Ptr<UserFpga> whole = new UserFpga("whole");
     Ptr<UserFpga> lossy = c.make();
     m.writer->mount(whole);
@@ -187,6 +206,135 @@ TEST(ReferencedAnnouncementTest, AFirstAnnouncementThatLostAMessageAsTooLargeDoe
     Ptr<UserFpga> other = m.received<UserFpga>("Inventory::UserFpga", "whole");
     ASSERT_TRUE(other);
     EXPECT_TRUE(m.reader->isSynced(*other));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A top announced again (a mount again, or the mount of an entity announced for a reference)
+// makes the reader mark its whole tree again, so its pass carries the whole tree again: a child's
+// message that a first pass lost as too large goes once there is room for it.
+TEST(ReferencedAnnouncementTest, ATopAnnouncedAgainCarriesItsWholeTreeAgain) {
+  std::string const longName(300, 'n');
+  struct Case {
+    char const* what;
+    bool referenced;  ///< first announced for an LED's reference, then mounted
+  };
+  Case const cases[] = {{"a mount again", false}, {"a referenced entity mounted later", true}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mirror m(smallMessages());
+    Ptr<UserFpga> fpga = new UserFpga("fpga0");
+    fpga->statusBlockIs("status", 0x40)->statusGpoIs(Miv::String8(longName), new RegisterGpo(3));
+    Ptr<LedBlock> led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
+    if (c.referenced) {
+      led->objectIs(fpga);
+      m.writer->mount(led);
+    } else {
+      m.writer->mount(fpga);
+    }
+    m.pump();
+    ASSERT_EQ(m.writer->messagesTooLarge(), 1u);
+    ASSERT_FALSE(m.writer->isSynced(*fpga));
+
+    m.writer->out()->maxMessageSizeIs(Miv::Wire::defaultMaxMessageSize);
+    m.writer->mount(fpga);
+    m.pump();
+    EXPECT_EQ(m.writer->messagesTooLarge(), 1u) << "nothing more was lost";
+    EXPECT_TRUE(m.writer->isSynced(*fpga));
+    Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+    ASSERT_TRUE(theirs);
+    EXPECT_TRUE(m.reader->isSynced(*theirs));
+    ASSERT_TRUE(theirs->statusBlock());
+    EXPECT_TRUE(theirs->statusBlock()->statusGpo(Miv::String8(longName))) << "the entry the first pass lost";
+    if (c.referenced) {
+      EXPECT_EQ(Ptr<Entity>(theirs), m.received<LedBlock>("Inventory::LedBlock", "led")->object());
+    }
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  }
+}
+
+// A reference that waits for a bit's id is taken up again by what happens to the bit or to the
+// owners between it and the adapter that was to announce it, and by nothing else: here the bit
+// leaves that tree before any adapter gave it an id, so that nothing would give it one. Either
+// the holder's first pass waits for a bit of a mounted block whose pass has not reached it (the
+// bits without an id then leave the block), or a live holder names a bit of a block inside a
+// controller announced for the reference (the block, still without an id, leaves the controller
+// and is let go). The bit is announced on its own, the reference travels, and nothing waits.
+TEST(ReferencedAnnouncementTest, AReferenceThatWaitsForABitThatLeavesItsTreeBeforeItsIdEndsItsWait) {
+  struct Case {
+    char const* what;
+    /// Sets the holder's reference to a bit that waits for its id, and returns the bit.
+    std::function<Ptr<Entity>(Mirror&, UserFpga&)> wait;
+    /// Whether the bit's owner has no id either when the reference waits.
+    bool ownerWithoutId;
+    /// Takes the bit out of the tree that was to announce it.
+    std::function<void(Mirror&)> leave;
+    std::function<Ptr<Entity>(UserFpga const&)> named;
+  };
+  Ptr<RegisterGpoBlock> rg;
+  Ptr<PciRyx> ryx;
+  Case const cases[] = {
+      {"a first pass, the bits without an id taken out of their mounted block",
+       [&](Mirror& m, UserFpga& holder) {
+         rg = new RegisterGpoBlock("rg", 0x200);
+         for (U32 b = 0; b < 32; ++b) rg->bitIs(b);
+         holder.pcieAccessGpoIs(rg->bit(31));
+         m.writer->mount(rg);
+         m.writer->mount(&holder);
+         return Ptr<Entity>(rg->bit(31));
+       },
+       false,
+       [&](Mirror& m) {
+         std::vector<U32> without;
+         for (auto it = rg->bits().iteratorConst(); it; ++it)
+           if (!hasId(*it, *m.writer)) without.push_back(it->bitpos());
+         for (U32 b : without) rg->bitDel(b);
+       },
+       [](UserFpga const& h) { return Ptr<Entity>(h.pcieAccessGpo()); }},
+      {"live, the block taken out of the controller announced for the reference and let go",
+       [&](Mirror& m, UserFpga& holder) {
+         ryx = new PciRyx("ryx0");
+         Ptr<Entity> const bit = ryx->setClearGpoBlockIs("sc", 0x100)->bitIs(2);
+         m.writer->mount(&holder);
+         m.pump();
+         holder.resetGpoIs("rst1", Miv::ptr_cast<SetClearGpo>(bit));
+         return bit;
+       },
+       true,
+       [&](Mirror&) { ryx->setClearGpoBlockDel("sc"); },
+       [](UserFpga const& h) { return Ptr<Entity>(h.resetGpo("rst1")); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mirror m;
+    throttle(m);
+    Ptr<UserFpga> holder = new UserFpga("fpga0");
+    Ptr<Entity> const bit = c.wait(m, *holder);
+    ASSERT_TRUE(stepUntil(m, [&] { return m.writer->out()->waiting() > 0; })) << "the reference never waited";
+    ASSERT_FALSE(hasId(*bit, *m.writer));
+    ASSERT_TRUE(bit->parent());
+    ASSERT_EQ(hasId(*bit->parent(), *m.writer), !c.ownerWithoutId);
+    c.leave(m);
+    m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+    m.pump();
+
+    EXPECT_EQ(m.writer->out()->waiting(), 0u);
+    EXPECT_EQ(m.writer->out()->firstPasses(), 0u);
+    EXPECT_TRUE(hasId(*bit, *m.writer));
+    EXPECT_TRUE(m.writer->isSynced(*holder));
+    Ptr<UserFpga> theirs = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+    ASSERT_TRUE(theirs);
+    EXPECT_TRUE(m.reader->isSynced(*theirs));
+    Ptr<Entity> const copy = c.named(*theirs);
+    EXPECT_TRUE(copy) << "the reader's reference names nothing";
+    if (copy) {
+      EXPECT_EQ(copy->name(), bit->name());
+      EXPECT_FALSE(copy->parent()) << "the reader's bit is ownerless, as the writer's";
+    }
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   }
 }
 

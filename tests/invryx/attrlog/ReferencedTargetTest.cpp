@@ -393,12 +393,14 @@ Bytes orphanRecord(std::vector<std::string> const& types, Bytes const& parameter
 }
 
 TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWasAnnounced) {
-  U64 const mounted = 6, referenced = 10;
-  std::vector<std::string> const error = {"Inventory::UserFpgaError"}, fpga = {"Inventory::UserFpga"};
+  U64 const mounted = 6, referenced = 10, child = 14;
+  std::vector<std::string> const error = {"Inventory::UserFpgaError"}, fpga = {"Inventory::UserFpga"},
+                                 block = {"Inventory::FpgaBlock"};
   auto announce = [&](Link& link) {
     link.receive(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan, orphanRecord(fpga, Bytes().str("fpga0"), mounted));
     link.receive(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan, orphanRecord(error, Bytes().str("err"), referenced),
                  Miv::Wire::Word::referenced);
+    link.receive(mounted, 259, Bytes().str("scratch").u32(0x10).u64(child));  // the user FPGA's scratch block
   };
   struct Case {
     char const* what;
@@ -432,6 +434,16 @@ TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWa
                    Miv::Wire::Word::referenced);
        },
        "is bound to another entity"},
+      {"a child's id mounted under another name",
+       [&](Link& l) {
+         l.receive(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan, orphanRecord(block, Bytes().str("other").u32(0x10), child));
+       },
+       "is bound to another entity"},
+      {"a child's id mounted as another type",
+       [&](Link& l) {
+         l.receive(Miv::Wire::orphanRecordId, Miv::Wire::EntityAttr::orphan, orphanRecord(error, Bytes().str("scratch"), child));
+       },
+       "is bound to another entity"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
@@ -446,6 +458,9 @@ TEST(ReferencedTargetTest, TheReaderRefusesAReleaseOrARecordThatDoesNotFitWhatWa
     EXPECT_EQ(link.demuxer->reactor(Miv::EntityId::of(referenced)), before) << "the referenced entity stays bound";
     EXPECT_EQ(before->mivNotifierEntity(), held);
     EXPECT_TRUE(link.demuxer->reactor(Miv::EntityId::of(mounted)));
+    Ptr<SA> const scratch = link.demuxer->reactor(Miv::EntityId::of(child));
+    ASSERT_TRUE(scratch);
+    EXPECT_TRUE(scratch->mivNotifierEntity()->parent()) << "the child left its owner";
     EXPECT_TRUE(link.out->written().empty());
   }
 

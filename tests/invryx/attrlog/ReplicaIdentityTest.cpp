@@ -3,6 +3,8 @@
 // constructor parameters: nothing is matched by guess.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <invryx/InvRyx.h>
 #include <invryx/attrlog/MirrorFixture.h>
 
@@ -75,6 +77,46 @@ TEST(ReplicaIdentityTest, ATopEntityThatAConnectionServesIsRefusedToAnotherByNam
   EXPECT_EQ(c.reader->messagesRefused(), 0u) << c.reader->lastError();
   EXPECT_EQ(c.received<PciRyx>("Inventory::PciRyx", "ryx0"), copy);
   EXPECT_EQ(copy->romOffset(), 3u);
+}
+
+/// Whether another connection serves "ryx0" of `replica`: a new connection's mount of it is
+/// refused. One that is not refused takes it over, and lets go of it again as it goes.
+bool servedElsewhere(Ptr<Miv::NboAttrLog::Replica> const& replica) {
+  Mirror probe({}, {}, replica);
+  probe.writer->mount(Ptr<PciRyx>(new PciRyx("ryx0")));
+  probe.pump();
+  return probe.reader->messagesRefused() == 1 &&
+         probe.reader->lastError() == "Inventory::PciRyx \"ryx0\" is served by another connection";
+}
+
+TEST(ReplicaIdentityTest, OnlyTheConnectionThatServesATopEntityNowLetsGoOfItAsItCloses) {
+  Ptr<PciRyx> ryx = new PciRyx("ryx0");
+  auto first = std::make_unique<Mirror>();
+  Ptr<Miv::NboAttrLog::Replica> const replica = first->replica;
+  first->writer->mount(ryx);
+  first->pump();
+  Ptr<PciRyx> const copy = first->received<PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(servedElsewhere(replica));
+  // A mount again on the serving connection leaves it the one server, which its close lets go.
+  first->writer->mount(ryx);
+  first->pump();
+  EXPECT_EQ(first->reader->messagesRefused(), 0u) << first->reader->lastError();
+  EXPECT_TRUE(servedElsewhere(replica));
+  first->reader->close();
+  EXPECT_FALSE(servedElsewhere(replica));
+
+  // Taken over by a second connection: the first one's release frees nothing of it, the second
+  // one's close does.
+  Mirror second({}, {}, replica);
+  second.writer->mount(ryx);
+  second.pump();
+  EXPECT_EQ(second.reader->messagesRefused(), 0u) << second.reader->lastError();
+  EXPECT_EQ(second.received<PciRyx>("Inventory::PciRyx", "ryx0"), copy);
+  first.reset();
+  EXPECT_TRUE(servedElsewhere(replica));
+  second.reader->close();
+  EXPECT_FALSE(servedElsewhere(replica));
 }
 
 TEST(ReplicaIdentityTest, AMountAgainOnItsConnectionKeepsTheCopy) {
