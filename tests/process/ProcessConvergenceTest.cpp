@@ -163,7 +163,7 @@ class World {
   std::set<std::string> replaced;
 
   /// Entities that left the controller and were mounted then (see SeedRun::mountLeaver); the
-  /// changes leave them as they are.
+  /// changes reach them as they reach the controller's blocks.
   std::vector<Ptr<Miv::Entity>> mounted;
   /// While true, `leaving` keeps the entity in `caught`, which holds it.
   bool catching = false;
@@ -179,10 +179,14 @@ class World {
     return t;
   }
 
-  /// Every entity the controller owns, at any depth.
+  /// Every entity the controller owns, at any depth, and each mounted one with all it owns.
   template <class F>
   void each(F const& f) const {
     eachBelow(root.ptr(), f);
+    for (auto const& m : mounted) {
+      f(m.ptr());
+      eachBelow(m.ptr(), f);
+    }
   }
   template <class T>
   std::vector<Ptr<T>> all() const {
@@ -257,8 +261,8 @@ class World {
   static constexpr U32 singleChildren = 18;
   void member(U32 which, bool add);
   void single(U32 which, bool make);
-  /// The entities of the tree that some of the controller's references and a few of its blocks'
-  /// name, in the order of their places.
+  /// The entities with an owner that some of the controller's references and a few of its
+  /// blocks' name, in the order of their places.
   std::vector<Ptr<Miv::Entity>> named() const;
 
  private:
@@ -1043,6 +1047,12 @@ std::string difference(std::string const& reader, std::string const& writer) {
   return out.empty() ? "the same lines in another order\n" : out;
 }
 
+/// What the reader holds at a quiet point: the dumps of its controller and of its other tops.
+struct Held {
+  std::string controller;
+  std::string blocks;
+};
+
 /// The options a seed draws for its connection.
 struct Draw {
   explicit Draw(U32 seed) : rng(seed) {
@@ -1164,10 +1174,10 @@ struct SeedRun {
     }
   }
 
-  /// A quiet point and every check of it; `expected` is the controller the reader should hold
-  /// (the writer's unless a local change diverges), `allowed` the keys the reader may hear
-  /// beyond the writer's changes. False once something failed.
-  bool quiet(std::string const* expected = nullptr,
+  /// A quiet point and every check of it; `expected` is what the reader should hold (the
+  /// writer's unless a local change diverges), `allowed` the lines (their places without a
+  /// mark) the reader may hear beyond the writer's changes. False once something failed.
+  bool quiet(Held const* expected = nullptr,
              std::function<bool(std::string const&)> const& allowed = [](std::string const&) { return false; }) {
     if (disarm()) {
       EXPECT_TRUE(writer.waitClosed());
@@ -1180,10 +1190,10 @@ struct SeedRun {
       if (!c) return false;
     }
     Report r = writer.quietPoint(reader);
-    std::string const mine = InvRyxDump::dump(*world.root);
-    std::string const& want = expected ? *expected : mine;
-    EXPECT_TRUE(r.controller == want) << "the replica differs:\n" << difference(r.controller, want);
-    EXPECT_EQ(lines(r.blocks), lines(blocksDump(world.tops(), writer.tops())));
+    Held const mine{InvRyxDump::dump(*world.root), blocksDump(world.tops(), writer.tops())};
+    Held const& want = expected ? *expected : mine;
+    EXPECT_TRUE(r.controller == want.controller) << "the replica differs:\n" << difference(r.controller, want.controller);
+    EXPECT_TRUE(r.blocks == want.blocks) << "the top entities differ:\n" << difference(r.blocks, want.blocks);
     EXPECT_EQ(r.refused, 0u) << r.lastError;
     EXPECT_EQ(r.sent, readerSent) << "the reader sent what its own changes did not";
     EXPECT_EQ(writer.conn->messagesApplied(), 0u) << "a reader's message reached the writer's trees";
@@ -1191,10 +1201,12 @@ struct SeedRun {
     auto const replaced = std::exchange(world.replaced, {});
     Allowance allowance;
     allowance.exempt = [&](std::string const& line) {
-      std::string const k = Recorder::key(line.substr(line.rfind('~', 0) == 0 ? 1 : 0));
+      // By place, whether or not the entity was outside every tree then.
+      std::string const plain = line.substr(line.rfind('~', 0) == 0 ? 1 : 0);
+      std::string const k = Recorder::key(plain);
       for (auto const& p : replaced)
         if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
-      return allowed(line);
+      return allowed(plain);
     };
     // A reader that connected again hears a reference move once to the new copy that the new
     // connection brings of an entity it announces for the reference: one outside every tree, or
@@ -1313,7 +1325,8 @@ struct SeedRun {
     if (auto const named = world.named(); !named.empty() && g.chance(70)) {
       Miv::Entity const* t = g.pick(named).ptr();
       if (g.chance(50) && t->parent()) t = t->parent().ptr();
-      n = std::size_t(std::find(shown.begin(), shown.end(), t) - shown.begin());
+      // Not shown: a block outside every tree that only its bit's reference reaches.
+      if (auto const at = std::find(shown.begin(), shown.end(), t); at != shown.end()) n = std::size_t(at - shown.begin());
     }
     std::string const place = InvRyxDump::place(shown[n]);
     world.log("the reader holds its copy of " + place);
@@ -1476,9 +1489,9 @@ Local SeedRun::drawLocal() {
                 }};
       break;
     default: {
-      auto sats = world.all<SatelliteAccess>();
+      auto const sats = keysOf(r.satelliteAccesses());  // the controller's: the peer changes those
       if (!sats.empty()) {
-        auto const& s = g.pick(sats);
+        auto const s = r.satelliteAccess(g.pick(sats));
         U32 const v = 0x6000 + g.below(16);
         return {"local ctl satellite " + s->name().str() + " " + std::to_string(v),
                 InvRyxDump::place(s.ptr()) + " pageReg", "", [fresh, v, name = s->name()](World& w) {
@@ -1507,15 +1520,16 @@ bool SeedRun::localChange() {
   EXPECT_GE(sent, 0) << (reply.empty() ? std::string("no reply") : reply.front());
   if (sent < 0) return false;
   std::vector<std::string> heardLocally;
-  std::string after;
+  Held after;
   for (auto const& l : reply) {
     if (l.rfind("heard ", 0) == 0) heardLocally.push_back(l.substr(6));
-    if (l.rfind("ctl ", 0) == 0) after += l.substr(4) + "\n";
+    if (l.rfind("ctl ", 0) == 0) after.controller += l.substr(4) + "\n";
+    if (l.rfind("block ", 0) == 0) after.blocks += l.substr(6) + "\n";
   }
   EXPECT_TRUE(std::any_of(heardLocally.begin(), heardLocally.end(),
                           [&](std::string const& l) { return Recorder::key(l) == local.key; }))
       << "the reader's reactors did not hear its own change";
-  EXPECT_NE(after, reportedController) << "the change did not change the replica";
+  EXPECT_NE(after.controller, reportedController) << "the change did not change the replica";
   if (draw.hostile) {
     // The reader's side is writable: its change travels, and the writer refuses every message.
     EXPECT_GT(U64(sent), readerSent) << "the reader sent nothing";

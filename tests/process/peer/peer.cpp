@@ -41,7 +41,7 @@
 //                                      "sent N", "hookErrors N" or "error ..."
 //   local ctl ACTION ARGS...           the same on the controller "ryx0"; the reply also holds the
 //                                      "heard ..." lines of the change (no later report repeats them)
-//                                      and the "ctl ..." lines of the controller after it
+//                                      and the "ctl ..." and "block ..." lines after it
 //   exit                               leaves
 // The reader's own messages ("sent") count every frame it wrote on the connection.
 #include <poll.h>
@@ -167,10 +167,17 @@ class Peer {
     return top<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon");
   }
   Miv::Ptr<Inventory::PciRyx> controller() const { return top<Inventory::PciRyx>("Inventory::PciRyx", "ryx0"); }
+  /// The "ctl" lines of the controller's dump, then the "block" lines of every other top entity
+  /// the replica holds (the blocks, and the pins and ports they name) but the FPGA-side trees.
   void controllerLines(std::vector<std::string>& reply) const {
     auto c = controller();
     std::istringstream s(c ? InvRyxDump::dump(*c) : std::string("no controller\n"));
     for (std::string l; std::getline(s, l);) reply.push_back("ctl " + l);
+    std::vector<Miv::Ptr<Miv::Entity>> others;
+    for (auto const& e : replica_->entities())
+      if (e != bogon() && e != fpga() && e != c && e->name() != Miv::Name("quiet")) others.push_back(e);
+    std::istringstream blocks(InvRyxTest::blocksDump(others, replica_->entities()));
+    for (std::string l; std::getline(blocks, l);) reply.push_back("block " + l);
   }
 
   bool handle(std::string const& line) {
@@ -289,13 +296,7 @@ class Peer {
     else reply.push_back("dump no bogon");
     if (auto f = fpga()) lines(InvRyxTest::dump(*f));
     else reply.push_back("dump no fpga0");
-    // Every other top entity the replica holds: the blocks, and the pins and ports they name.
-    std::vector<Miv::Ptr<Miv::Entity>> others;
-    for (auto const& e : replica_->entities())
-      if (e != bogon() && e != fpga() && e != controller() && e->name() != Miv::Name("quiet")) others.push_back(e);
     controllerLines(reply);
-    std::istringstream blocks(InvRyxTest::blocksDump(others, replica_->entities()));
-    for (std::string l; std::getline(blocks, l);) reply.push_back("block " + l);
     std::vector<Miv::Ptr<Miv::Entity>> tops;
     for (auto const& e : replica_->entities())
       if (e->name() != Miv::Name("quiet")) tops.push_back(e);
