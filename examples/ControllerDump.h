@@ -6,19 +6,26 @@
 // One entity is a header line, `<label> <type> '<full name>'`, followed by one line per attribute
 // of each of its classes, base classes first, indented one step further. An owned child follows
 // under its attribute's name (or `none`); a member of a collection under `name[key]`, the members
-// sorted by key. A reference is written as the target's place: its full name, and for a GPO or
-// interrupt bit (which have no name) its position after a '#'; a target without a parent has
-// only its name. Doubles carry every bit (a NaN its payload), texts are quoted with their
+// sorted by key. Doubles carry every bit (a NaN its payload), texts are quoted with their
 // unprintable bytes escaped, so that no value can pass for another line.
 //
+// A reference names its target by the target's place when the target is in one of the dump's
+// trees (the tree of what is dumped, and the tops the caller names): its full name, and for a
+// GPO or interrupt bit (which have no name) its position after a '#'. A target outside every
+// tree is shown once, whole, after what is dumped, as `outside[N] <type> '<full name>'` with its
+// attributes and all it owns, and each reference names it `outside[N]`: the entities outside are
+// numbered in the order the text first names them, so that equal content gives equal numbers and
+// two references name one entity exactly when they name one number.
+//
 // Local references (a controller's or a clock block's hardware access manager) and references into
-// the FRU model (a GPO's FRU output, an interrupt bit's FRU controller) are written too, although
-// they stay in the process that set them: a peer's copy has none.
+// the FRU model (a GPO's FRU output, an interrupt bit's FRU controller) are written by place too,
+// although they stay in the process that set them: a peer's copy has none.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -179,22 +186,20 @@ inline auto order(K const& k) -> decltype(U64(k.value())) {
 inline U64 order(unsigned char k) { return k; }
 inline U64 order(unsigned int k) { return k; }
 
-/// Writes one entity and everything it owns.
+class Dump;
+
+/// Writes one entity and everything it owns into `dump`'s text; a reference to an entity outside
+/// every tree of `dump` is written as the dump's mark for it, which the finished text numbers.
 class Writer {
  public:
+  Writer(Dump& dump, int depth) : dump_(dump), depth_(depth) {}
+
   std::string text() const { return out_.str(); }
+  /// The entities written, in the order of the text.
+  std::vector<Miv::Entity const*> const& shown() const { return shown_; }
 
   /// `label`, the entity's type and full name, then its attributes one step further in.
-  void entity(std::string const& label, Miv::Entity const* e) {
-    if (!e) {
-      line(label + " none");
-      return;
-    }
-    line(label + " " + e->fwkType()->fullTypeName().str() + " " + quoted(e->fullName().view()));
-    ++depth_;
-    attributes(*e);
-    --depth_;
-  }
+  void entity(std::string const& label, Miv::Entity const* e);
 
  private:
   void line(std::string const& s) { out_ << std::string(2 * depth_, ' ') << s << '\n'; }
@@ -202,22 +207,33 @@ class Writer {
   void attr(char const* name, T const& v) {
     line(std::string(name) + " " + value(v));
   }
-  void ref(char const* name, Miv::Entity const* target) { line(std::string(name) + " -> " + place(target)); }
+  /// A reference that travels: its target as the dump names it.
+  void ref(char const* name, Miv::Entity const* target);
+  /// A reference that stays in its process: its target's place.
+  void localRef(char const* name, Miv::Entity const* target) { line(std::string(name) + " -> " + place(target)); }
 
   /// The members of `map` under `name[key]`, sorted by key; `member(writer, label, m)` writes one.
   template <class Map, class Member>
   void members(char const* name, Map const& map, Member const& member) {
     using Key = std::decay_t<decltype(order(map.iteratorConst()->mivKey()))>;
-    std::vector<std::pair<Key, std::string>> texts;
+    struct Text {
+      Key key;
+      std::string text;
+      std::vector<Miv::Entity const*> shown;
+    };
+    std::vector<Text> texts;
     for (auto it = map.iteratorConst(); it; ++it) {
       auto const& m = *it;
-      Writer w;
-      w.depth_ = depth_;
+      Writer w(dump_, depth_);
       member(w, std::string(name) + "[" + value(m.mivKey()) + "]", m);
-      texts.emplace_back(order(m.mivKey()), w.text());
+      texts.push_back({order(m.mivKey()), w.text(), w.shown_});
     }
-    std::sort(texts.begin(), texts.end());
-    for (auto const& t : texts) out_ << t.second;
+    std::sort(texts.begin(), texts.end(),
+              [](Text const& a, Text const& b) { return std::tie(a.key, a.text) < std::tie(b.key, b.text); });
+    for (auto const& t : texts) {
+      out_ << t.text;
+      shown_.insert(shown_.end(), t.shown.begin(), t.shown.end());
+    }
   }
   /// A collection of owned entities.
   template <class Map>
@@ -232,17 +248,77 @@ class Writer {
   /// A collection of references.
   template <class Map>
   void refs(char const* name, Map const& map) {
-    members(name, map, [](Writer& w, std::string const& label, auto const& n) {
-      w.line(label + " -> " + place(n.value.ptr()));
-    });
+    members(name, map, [](Writer& w, std::string const& label, auto const& n) { w.ref(label.c_str(), n.value.ptr()); });
   }
 
   void attributes(Miv::Entity const& e);
   void root(Inventory::PciRyx const& r);
 
+  Dump& dump_;
   std::ostringstream out_;
-  int depth_ = 0;
+  std::vector<Miv::Entity const*> shown_;
+  int depth_;
 };
+
+/// The canonical text of entities side by side and of the entities outside their trees that
+/// they name (see the top of the file).
+class Dump {
+ public:
+  /// `trees`: the tops whose entities references name by place; with `within`, its tree too.
+  explicit Dump(std::vector<Miv::Ptr<Miv::Entity>> const& trees, Miv::Entity const* within = nullptr);
+
+  /// Adds `e` and everything it owns to the text, under `label`; everything is shown before the
+  /// text, a name or the entities shown are asked for.
+  void show(std::string const& label, Miv::Entity const& e);
+  /// What was shown, in the order shown, then the entities outside every tree that it names.
+  std::string const& text() {
+    finish();
+    return text_;
+  }
+  /// How the text names `e`: its place when it is in a tree, `outside[N]` when the text shows it
+  /// outside every tree, empty when it names it nowhere.
+  std::string name(Miv::Entity const* e);
+  /// Every entity the text shows, in its order.
+  std::vector<Miv::Entity const*> const& shown() {
+    finish();
+    return shown_;
+  }
+
+  /// Whether `e` is in one of the trees.
+  bool inTree(Miv::Entity const* e) const;
+  /// The mark of a target outside every tree, which `finish` replaces by its number.
+  std::string mark(Miv::Entity const* e);
+
+ private:
+  static constexpr char open = '\x01', close = '\x02';  // bytes that no quoted text holds
+  /// Numbers the marks in the order of the text, appends each marked entity the first time, and
+  /// writes the numbers in place of the marks.
+  void finish();
+
+  std::vector<Miv::Entity const*> trees_;
+  std::string text_;
+  std::vector<Miv::Entity const*> shown_;
+  std::vector<Miv::Entity const*> marked_;          ///< by mark
+  std::map<Miv::Entity const*, std::size_t> marks_;  ///< entity -> mark
+  std::map<Miv::Entity const*, std::size_t> numbers_;
+  bool finished_ = false;
+};
+
+inline void Writer::entity(std::string const& label, Miv::Entity const* e) {
+  if (!e) {
+    line(label + " none");
+    return;
+  }
+  shown_.push_back(e);
+  line(label + " " + e->fwkType()->fullTypeName().str() + " " + quoted(e->fullName().view()));
+  ++depth_;
+  attributes(*e);
+  --depth_;
+}
+
+inline void Writer::ref(char const* name, Miv::Entity const* target) {
+  line(std::string(name) + " -> " + (!target || dump_.inTree(target) ? place(target) : dump_.mark(target)));
+}
 
 inline void Writer::attributes(Miv::Entity const& e) {
   using namespace Inventory;
@@ -321,11 +397,11 @@ inline void Writer::attributes(Miv::Entity const& e) {
     attr("rxInterruptBit", b->rxInterruptBit());
   }
   if (auto const* b = dynamic_cast<PtpTimeSyncBlock const*>(&e)) {
-    ref("ham", b->ham().ptr());
+    localRef("ham", b->ham().ptr());
     attr("bypassRevCheck", b->bypassRevCheck());
   }
-  if (auto const* b = dynamic_cast<PellowyBlock const*>(&e)) ref("ham", b->ham().ptr());
-  if (auto const* b = dynamic_cast<Max24305Block const*>(&e)) ref("ham", b->ham().ptr());
+  if (auto const* b = dynamic_cast<PellowyBlock const*>(&e)) localRef("ham", b->ham().ptr());
+  if (auto const* b = dynamic_cast<Max24305Block const*>(&e)) localRef("ham", b->ham().ptr());
   if (auto const* b = dynamic_cast<Max24305ConfigBlock const*>(&e)) attr("spiResetSupported", b->spiResetSupported());
   if (auto const* b = dynamic_cast<UserFpgaProgrammingBlock const*>(&e)) {
     attr("ctrlOffset", b->ctrlOffset());
@@ -335,11 +411,11 @@ inline void Writer::attributes(Miv::Entity const& e) {
   if (auto const* b = dynamic_cast<UserFpgaStatusBlock const*>(&e)) refs("statusGpo", b->statusGpos());
 
   // The bits and outputs the blocks hold.
-  if (auto const* i = dynamic_cast<IntCtrl const*>(&e)) ref("fruIntCtrl", i->fruIntCtrl().ptr());
+  if (auto const* i = dynamic_cast<IntCtrl const*>(&e)) localRef("fruIntCtrl", i->fruIntCtrl().ptr());
   if (auto const* b = dynamic_cast<RyxInterruptBlockBit const*>(&e)) attr("bitpos", b->bitpos());
   if (auto const* g = dynamic_cast<Gpo const*>(&e)) {
     attr("activeType", g->activeType());
-    ref("fruGpo", g->fruGpo().ptr());
+    localRef("fruGpo", g->fruGpo().ptr());
   }
   if (auto const* g = dynamic_cast<SetClearGpo const*>(&e)) attr("bitpos", g->bitpos());
   if (auto const* g = dynamic_cast<RegisterGpo const*>(&e)) attr("bitpos", g->bitpos());
@@ -474,21 +550,90 @@ inline void Writer::root(Inventory::PciRyx const& r) {
   entity("pellowyBlock", r.pellowyBlock().ptr());
   entity("max24305ConfigBlock", r.max24305ConfigBlock().ptr());
   entity("max24305StatusBlock", r.max24305StatusBlock().ptr());
-  ref("ham", r.ham().ptr());
+  localRef("ham", r.ham().ptr());
 }
 
-/// The canonical text of any entity of the model and of everything it owns.
-inline std::string dump(Miv::Entity const& e) {
-  Writer w;
-  w.entity("entity", &e);
-  return w.text();
+/// The top of `e`'s tree.
+inline Miv::Entity const* topOf(Miv::Entity const* e) {
+  Miv::Ptr<Miv::Entity const> top = e;
+  while (auto p = top->parent()) top = p;
+  return top.ptr();
+}
+
+inline Dump::Dump(std::vector<Miv::Ptr<Miv::Entity>> const& trees, Miv::Entity const* within) {
+  for (auto const& t : trees) trees_.push_back(t.ptr());
+  if (within) trees_.push_back(topOf(within));
+}
+
+inline void Dump::show(std::string const& label, Miv::Entity const& e) {
+  Writer w(*this, 0);
+  w.entity(label, &e);
+  text_ += w.text();
+  shown_.insert(shown_.end(), w.shown().begin(), w.shown().end());
+}
+
+inline bool Dump::inTree(Miv::Entity const* e) const {
+  return std::find(trees_.begin(), trees_.end(), topOf(e)) != trees_.end();
+}
+
+inline std::string Dump::mark(Miv::Entity const* e) {
+  auto const [it, fresh] = marks_.emplace(e, marked_.size());
+  if (fresh) marked_.push_back(e);
+  return open + std::to_string(it->second) + close;
+}
+
+inline void Dump::finish() {
+  if (finished_) return;
+  finished_ = true;
+  std::string done;
+  std::vector<Miv::Entity const*> queue;
+  // `text_` grows by each entity outside while the scan goes on, so that its own marks are
+  // numbered in the order of the final text too.
+  for (std::size_t at = 0;;) {
+    std::size_t const m = text_.find(open, at);
+    done.append(text_, at, m == std::string::npos ? std::string::npos : m - at);
+    if (m == std::string::npos) {
+      if (queue.empty()) break;
+      Miv::Entity const* e = queue.front();
+      queue.erase(queue.begin());
+      Writer w(*this, 0);
+      w.entity("outside[" + std::to_string(numbers_[e]) + "]", e);
+      at = text_.size();
+      text_ += w.text();
+      shown_.insert(shown_.end(), w.shown().begin(), w.shown().end());
+      continue;
+    }
+    std::size_t const end = text_.find(close, m);
+    Miv::Entity const* e = marked_[std::stoul(text_.substr(m + 1, end - m - 1))];
+    auto const [it, fresh] = numbers_.emplace(e, numbers_.size() + 1);
+    if (fresh) queue.push_back(e);
+    done += "outside[" + std::to_string(it->second) + "]";
+    at = end + 1;
+  }
+  text_ = std::move(done);
+}
+
+inline std::string Dump::name(Miv::Entity const* e) {
+  if (!e) return "none";
+  if (inTree(e)) return place(e);
+  finish();
+  auto const it = numbers_.find(e);
+  return it == numbers_.end() ? std::string() : "outside[" + std::to_string(it->second) + "]";
+}
+
+/// The canonical text of any entity of the model and of everything it owns; `trees`: further
+/// tops whose entities its references name by place.
+inline std::string dump(Miv::Entity const& e, std::vector<Miv::Ptr<Miv::Entity>> const& trees = {}) {
+  Dump d(trees, &e);
+  d.show("entity", e);
+  return d.text();
 }
 
 /// The canonical text of a whole controller.
-inline std::string dump(Inventory::PciRyx const& root) {
-  Writer w;
-  w.entity("controller", &root);
-  return w.text();
+inline std::string dump(Inventory::PciRyx const& root, std::vector<Miv::Ptr<Miv::Entity>> const& trees = {}) {
+  Dump d(trees, &root);
+  d.show("controller", root);
+  return d.text();
 }
 
 }  // namespace InvRyxDump

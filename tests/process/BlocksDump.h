@@ -13,14 +13,17 @@
 namespace InvRyxTest {
 
 /// Every getter of a controller block, or of a pin or port, and of all it owns: the controller's
-/// canonical dump of it.
-inline std::string blockDump(Miv::Entity const& e) { return InvRyxDump::dump(e); }
+/// canonical dump of it, `trees` the further tops whose entities its references name by place.
+inline std::string blockDump(Miv::Entity const& e, std::vector<Miv::Ptr<Miv::Entity>> const& trees = {}) {
+  return InvRyxDump::dump(e, trees);
+}
 
 /// The texts of `tops`, sorted, so that the order in which they were mounted or received does
 /// not count.
-inline std::string blocksDump(std::vector<Miv::Ptr<Miv::Entity>> const& tops) {
+inline std::string blocksDump(std::vector<Miv::Ptr<Miv::Entity>> const& tops,
+                              std::vector<Miv::Ptr<Miv::Entity>> const& trees = {}) {
   std::vector<std::string> texts;
-  for (auto const& e : tops) texts.push_back(blockDump(*e));
+  for (auto const& e : tops) texts.push_back(blockDump(*e, trees));
   std::sort(texts.begin(), texts.end());
   std::string all;
   for (auto const& t : texts) all += t;

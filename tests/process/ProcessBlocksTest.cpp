@@ -44,7 +44,7 @@ TEST_P(ProcessBlocksTest, ReaderEqualsWriterAtEveryQuietPoint) {
   auto check = [&](char const* what) {
     SCOPED_TRACE(what);
     Report r = writer.quietPoint(reader);
-    EXPECT_EQ(lines(r.blocks), lines(blocksDump(writer.mounts)));
+    EXPECT_EQ(lines(r.blocks), lines(blocksDump(writer.mounts, writer.tops())));
     EXPECT_EQ(lines(r.dump), lines(writer.trees.dump()));
     EXPECT_EQ(r.refused, 0u) << r.lastError;
     EXPECT_EQ(r.sent, 0u) << "the reader wrote back";

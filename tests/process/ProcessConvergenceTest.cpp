@@ -10,23 +10,35 @@
 // with other parameters, or their own attributes changed) and removed, the blocks' own values,
 // references and collections, texts of every length. An entity that references name leaves the
 // tree now and then while the references stay (a bit leaves its block, a block or child goes
-// with what it owns): the writer then announces it, or the top of the tree it went with, on its
-// own; references moved or cleared later let it go, and the writer's release travels. Between the changes the send window moves
-// between a few bytes and more than everything, the reader stalls and resumes, and either side
-// drops the connection at a random point; the reader then connects again with the replica it
-// kept and the writer mounts again.
+// with what it owns, a block goes and the bits it held live on): the writer then announces it,
+// or the top of the tree it went with, on its own; references moved or cleared later let it go,
+// and the writer's release travels. Now and then an entity leaves the controller and the writer
+// mounts it while its removal still waits in its owner's record (the window full); it is a top
+// entity of its own from then on, mounted after the controller on each connect. Between the
+// changes the send window moves between a few bytes and more than everything, the reader stalls
+// and resumes, and either side drops the connection at a random point, or a reactor of the
+// reader closes it from within one of its callbacks; the reader then connects again with the
+// replica it kept and the writer mounts again. Right after a quiet point the reader may take
+// hold of its copy of an entity (mostly one that a reference names, or the block that holds it),
+// which it lets go of at a later change: only copies outside every tree may go then.
 //
 // After each quiet point (see ProcessFixture.h) the reader's canonical dump of the controller
-// equals the writer's, and so do the other top entities; the reader refused nothing and sent
-// nothing but what its own local changes sent. What the reader's reactors heard is held against
-// what the writer's heard over the same interval:
+// (with each entity outside every tree that it names, whole) equals the writer's, and so do the
+// other top entities; the reader refused nothing and sent nothing but what its own local changes
+// sent. What the reader's reactors heard is held against what the writer's heard over the same
+// interval, each reference's target named on both sides as the canonical dump of the top
+// entities names it at the quiet point (Recorder.h), so that one entity is named alike wherever
+// it was when each side heard it:
 //   - exactly, as sorted lines, when nothing could coalesce: connected throughout, the reader not
 //     stalled, and every change found room in the window (no adapter queued for the drain, none
 //     waiting for an id);
 //   - otherwise: the reader heard nothing of an attribute that the writer did not change; every
 //     attribute whose state the writer changed (on the same entity, from the last quiet point to
 //     this one) was heard, its last callback seeing the final state; and no attribute was heard
-//     more often than the writer heard it.
+//     more often than the writer heard it, but for a reader that connected again: on each
+//     connect, a reference to an entity outside every tree moves once to the new copy (and a
+//     copy outside every tree that went at the close was heard going), one line beyond the
+//     writer's for each such attribute and connect.
 //
 // Local changes of a read-only reader. Right after a quiet point the reader changes its replica
 // (a value, a reference, a map entry, a member, a single child, a block's value). Nothing of it
@@ -150,18 +162,31 @@ class World {
   /// new entity never heard.
   std::set<std::string> replaced;
 
-  /// The top entities beside the controller, in the order they are mounted.
+  /// Entities that left the controller and were mounted then (see SeedRun::mountLeaver); the
+  /// changes reach them as they reach the controller's blocks.
+  std::vector<Ptr<Miv::Entity>> mounted;
+  /// While true, `leaving` keeps the entity in `caught`, which holds it.
+  bool catching = false;
+  Ptr<Miv::Entity> caught;
+
+  /// The top entities beside the controller: those mounted before it, in their order, then
+  /// those mounted after it.
   std::vector<Ptr<Miv::Entity>> tops() const {
     std::vector<Ptr<Miv::Entity>> t(pciFpgas.begin(), pciFpgas.end());
     t.insert(t.end(), ports.begin(), ports.end());
     t.insert(t.end(), pins.begin(), pins.end());
+    t.insert(t.end(), mounted.begin(), mounted.end());
     return t;
   }
 
-  /// Every entity the controller owns, at any depth.
+  /// Every entity the controller owns, at any depth, and each mounted one with all it owns.
   template <class F>
   void each(F const& f) const {
     eachBelow(root.ptr(), f);
+    for (auto const& m : mounted) {
+      f(m.ptr());
+      eachBelow(m.ptr(), f);
+    }
   }
   template <class T>
   std::vector<Ptr<T>> all() const {
@@ -210,6 +235,7 @@ class World {
   void leaving(Miv::Entity const* e) {
     left(InvRyxDump::place(e), e->name());
     unlinkOrKeep(e);
+    if (catching) caught = const_cast<Miv::Entity*>(e);
   }
   /// Notes an entity that was at `place` (see `replaced`).
   void left(std::string const& place, Miv::Name const& name) {
@@ -235,6 +261,9 @@ class World {
   static constexpr U32 singleChildren = 18;
   void member(U32 which, bool add);
   void single(U32 which, bool make);
+  /// The entities with an owner that some of the controller's references and a few of its
+  /// blocks' name, in the order of their places.
+  std::vector<Ptr<Miv::Entity>> named() const;
 
  private:
   template <class F>
@@ -243,6 +272,7 @@ class World {
   void rootReference();
   void blockChange();
   void referencedLeaves();
+  void ownerLeaves();
   Name name(char const* prefix, U32 n) { return Name(prefix + std::to_string(rng.below(n))); }
   U32 small() { return rng.below(4) * 0x10; }
 
@@ -741,7 +771,7 @@ void World::blockChange() {
       return;
     }
     case 14:
-      return referencedLeaves();
+      return rng.chance(50) ? referencedLeaves() : ownerLeaves();
     case 12:
       if (auto g = target<Gpo>(0)) {
         g->activeTypeIs(ActiveType(b ? 1 : 0));
@@ -797,10 +827,7 @@ void World::blockChange() {
   }
 }
 
-void World::referencedLeaves() {
-  // A bit that a reference names leaves its block while the references stay: they name an entity
-  // that no mounted tree holds. Made again later under its position, it is another entity.
-  if (apart) return;
+std::vector<Ptr<Miv::Entity>> World::named() const {
   PciRyx& r = *root;
   std::vector<Ptr<Miv::Entity>> named;
   auto add = [&](Miv::Entity* t) {
@@ -821,8 +848,16 @@ void World::referencedLeaves() {
     entries(f->resetGpos());
   }
   for (auto const& b : all<LedBlock>()) add(b->object().ptr());
+  return sortedByPlace(named);
+}
+
+void World::referencedLeaves() {
+  // A bit that a reference names leaves its block while the references stay: they name an entity
+  // that no mounted tree holds. Made again later under its position, it is another entity.
+  if (apart) return;
+  auto const named = this->named();
   if (named.empty()) return;
-  auto const t = rng.pick(sortedByPlace(named));
+  auto const t = rng.pick(named);
   Miv::Entity* const owner = t->parent().ptr();
   std::function<void()> remove;
   if (auto* g = dynamic_cast<RegisterGpo*>(t.ptr()); g && dynamic_cast<RegisterGpoBlock*>(owner))
@@ -839,6 +874,27 @@ void World::referencedLeaves() {
   log(place + " left its block, its references kept");
 }
 
+void World::ownerLeaves() {
+  // A block of the controller whose bit a reference names leaves it while the references stay:
+  // nothing holds the block, which goes, and the bits that the references hold live on outside
+  // every tree.
+  if (apart) return;
+  PciRyx& r = *root;
+  std::vector<Ptr<Miv::Entity>> owners;
+  for (auto const& t : named())
+    if (auto owner = t->parent(); owner && owner->parent().ptr() == &r) owners.push_back(owner);
+  if (owners.empty()) return;
+  auto const owner = rng.pick(owners);
+  Name const n = owner->name();
+  std::string const place = InvRyxDump::place(owner.ptr());
+  left(place, n);
+  if (dynamic_cast<RyxInterruptBlock*>(owner.ptr())) r.interruptBlockDel(n);
+  else if (dynamic_cast<SetClearGpoBlock*>(owner.ptr())) r.setClearGpoBlockDel(n);
+  else if (dynamic_cast<RegisterGpoBlock*>(owner.ptr())) r.registerGpoBlockDel(n);
+  else return;
+  log(place + " left the controller, the references into it kept");
+}
+
 // ---------------------------------------------------------------------------------------------
 
 /// A local change of the reader's replica, and how the writer resolves it.
@@ -849,16 +905,31 @@ struct Local {
   std::function<bool(World&)> resend;  ///< the writer sends that attribute again; false: it cannot
 };
 
+/// What a reader may hear beyond the writer's changes over one interval.
+struct Allowance {
+  /// Lines not held against the writer's at all (on an entity that left the tree, say).
+  std::function<bool(std::string const&)> exempt = [](std::string const&) { return false; };
+  /// Lines of a reconnect's move (a reference moved to the new copy of an entity outside every
+  /// tree), of which each attribute may be heard `moves` times beyond the writer's changes.
+  std::function<bool(std::string const&)> move = [](std::string const&) { return false; };
+  U32 moves = 0;
+};
+
 /// The reader's heard lines against the writer's, over one interval (see the top of the file).
 struct HeardCheck {
-  /// The writer's last state per key, with the entity that heard it.
-  std::map<std::string, std::pair<U64, std::string>> state;
+  /// The writer's last state of a key: the entity that heard it, the state as that entity's
+  /// (Recorder::Heard::same), and the line.
+  struct Last {
+    U64 entity;
+    std::string same;
+    std::string line;
+  };
+  std::map<std::string, Last> state;
 
-  void expect(std::vector<Recorder::Heard> const& writer, std::vector<std::string> const& reader, bool exact,
-              std::function<bool(std::string const&)> const& allowed) {
-    // `allowed` is asked with a whole line the reader heard.
+  /// `writer`'s lines are named by `names`, as the reader named its own.
+  void expect(std::vector<Recorder::Heard> const& writer, Recorder::Namer const& names,
+              std::vector<std::string> const& reader, bool exact, Allowance const& allowance) {
     std::vector<std::string> w;
-    for (auto const& h : writer) w.push_back(h.line);
     bool const failedBefore = ::testing::Test::HasFailure();
     struct Lines {
       ~Lines() {
@@ -878,9 +949,9 @@ struct HeardCheck {
     std::map<std::string, U64> heardBy;
     std::set<std::string> shared;
     for (auto const& h : writer) {
-      std::string const k = Recorder::key(h.line);
-      state[k] = {h.entity, h.line};
-      if (auto [it, fresh] = heardBy.emplace(k, h.entity); !fresh && it->second != h.entity) shared.insert(k);
+      w.push_back(h.line(names));
+      state[h.key] = {h.entity, h.same(), w.back()};
+      if (auto [it, fresh] = heardBy.emplace(h.key, h.entity); !fresh && it->second != h.entity) shared.insert(h.key);
     }
     if (exact) {
       std::vector<std::string> sortedW = w, sortedR = reader;
@@ -890,71 +961,97 @@ struct HeardCheck {
       return;
     }
     std::map<std::string, int> countW, countR;
+    std::map<std::string, U32> moved;
     std::map<std::string, std::string> lastR;
     for (auto const& l : w) ++countW[Recorder::key(l)];
-    // What `allowed` takes is not counted against the writer: a reference heard moving to a new
-    // copy, say, before the writer's own change of it.
     for (auto const& l : reader) {
-      if (!allowed(l)) ++countR[Recorder::key(l)];
-      lastR[Recorder::key(l)] = l;
+      std::string const k = Recorder::key(l);
+      lastR[k] = l;
+      if (allowance.exempt(l)) continue;
+      if (allowance.move(l) && moved[k] < allowance.moves) {
+        ++moved[k];
+        continue;
+      }
+      ++countR[k];
     }
     for (auto const& [k, n] : countR) {
-      EXPECT_TRUE(countW.count(k)) << "the reader heard what the writer did not change: " << lastR[k];
-      EXPECT_LE(n, countW[k]) << "the reader heard more often than the writer changed: " << lastR[k];
+      if (!countW.count(k)) {
+        ADD_FAILURE() << "the reader heard what the writer did not change: " << lastR[k];
+      } else {
+        EXPECT_LE(n, countW[k]) << "the reader heard more often than the writer changed: " << lastR[k];
+      }
     }
     for (auto const& [k, now] : state) {
       auto const was = before.find(k);
-      if (was == before.end() || was->second.first != now.first || was->second.second == now.second) continue;
-      if (allowed(now.second)) continue;  // on an entity that left the tree, say
-      if (shared.count(k)) continue;       // two entities of one place (members of two collections)
+      if (was == before.end() || was->second.entity != now.entity || was->second.same == now.same) continue;
+      if (allowance.exempt(now.line)) continue;  // on an entity that left the tree, say
+      if (shared.count(k)) continue;              // two entities of one place (members of two collections)
       auto const heard = lastR.find(k);
-      // The writer's line quotes the places its entities had when it heard them: a bit that left
-      // its block since then is outside every tree now, where the reader's line may name its copy.
-      if (heard != lastR.end() && allowed(heard->second)) continue;
       if (heard == lastR.end()) {
-        ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.second;
+        ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.line;
       } else {
-        EXPECT_EQ(heard->second, now.second) << "the reader's last callback saw another state";
+        EXPECT_EQ(heard->second, now.line) << "the reader's last callback saw another state";
       }
     }
   }
 };
 
-/// Whether a place as the recorder quotes it ("'m1'", "'m1/'#4", "''#3") is outside every tree
-/// of `tops`: it does not begin with a top entity's name.
-bool outsideEveryTree(std::string_view place, std::vector<Ptr<Miv::Entity>> const& tops) {
-  if (place.empty() || place[0] != '\'') return false;
-  std::size_t const end = place.find_first_of("/'", 1);
-  if (end == std::string_view::npos) return false;
-  std::string_view const first = place.substr(1, end - 1);
-  return std::none_of(tops.begin(), tops.end(), [&](Ptr<Miv::Entity> const& t) { return t->name().view() == first; });
-}
-
-/// Whether a heard line is on an entity outside every tree of `tops`, or is a reference to one
-/// ("'ryx0' cardPresentGpo[7]: -> ''#15").
-bool outsideEveryTreeHeard(std::string const& line, std::vector<Ptr<Miv::Entity>> const& tops) {
-  if (outsideEveryTree(line, tops)) return true;
+/// Whether a heard line may be a connect's move (see Allowance): on an entity outside every tree
+/// ("~'m2' bit[1]: gone"), or a reference to one, be it one the dump shows outside ("'ryx0'
+/// cardPresentGpo[7]: -> outside[2]") or one it no longer shows, by its place then ("'ryx0'
+/// cardPresentGpo[7]: -> ~''#15 (not shown)"); or a reference to an entity of a top of `late`,
+/// those mounted after the controller.
+bool movedOnConnect(std::string const& line, std::vector<Ptr<Miv::Entity>> const& late) {
+  if (line.rfind('~', 0) == 0) return true;
   std::size_t const to = line.find(": -> ");
-  return to != std::string::npos && outsideEveryTree(std::string_view(line).substr(to + 5), tops);
+  if (to == std::string::npos) return false;
+  std::string_view const target = std::string_view(line).substr(to + 5);
+  if (target.rfind("outside[", 0) == 0 || target.rfind('~', 0) == 0) return true;
+  return std::any_of(late.begin(), late.end(), [&](Ptr<Miv::Entity> const& t) {
+    std::string const name = InvRyxDump::quoted(t->name().view());
+    std::string_view const open = std::string_view(name).substr(0, name.size() - 1);
+    return target.rfind(name, 0) == 0 || (target.rfind(open, 0) == 0 && target.substr(open.size(), 1) == "/");
+  });
 }
 
-/// The lines of two texts that the other lacks, in order: "-" the reader's, "+" the writer's.
-std::string difference(std::string const& reader, std::string const& writer) {
-  auto const r = lines(reader), w = lines(writer);
-  std::multiset<std::string> rs(r.begin(), r.end()), ws(w.begin(), w.end());
-  std::string out;
-  for (auto const& l : r)
-    if (!ws.count(l)) out += "- " + l + "\n";
-  for (auto const& l : w)
-    if (!rs.count(l)) out += "+ " + l + "\n";
-  if (!out.empty()) return out;
-  std::size_t i = 0;
-  while (i < r.size() && i < w.size() && r[i] == w[i]) ++i;
-  out = "the same lines in another order, from line " + std::to_string(i) + ":\n";
-  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < r.size(); ++j) out += "- " + r[j] + "\n";
-  for (std::size_t j = i > 6 ? i - 6 : 0; j < i + 3 && j < w.size(); ++j) out += "+ " + w[j] + "\n";
+/// The lines of a dump, each after the lines that enclose it (less indented, above it), so that
+/// a line shows where it is.
+std::vector<std::string> placed(std::string const& text) {
+  std::vector<std::string> out;
+  std::vector<std::pair<std::size_t, std::string>> enclosing;
+  for (auto const& l : lines(text)) {
+    std::size_t const indent = std::min(l.find_first_not_of(' '), l.size());
+    while (!enclosing.empty() && enclosing.back().first >= indent) enclosing.pop_back();
+    std::string path;
+    for (auto const& e : enclosing) path += e.second + " / ";
+    out.push_back(path + l.substr(indent));
+    enclosing.emplace_back(indent, l.substr(indent));
+  }
   return out;
 }
+
+/// The lines of two dumps that the other lacks, each where it is, in order: "-" the reader's,
+/// "+" the writer's.
+std::string difference(std::string const& reader, std::string const& writer) {
+  auto const r = placed(reader), w = placed(writer);
+  std::multiset<std::string> onlyR(r.begin(), r.end()), onlyW(w.begin(), w.end());
+  for (auto const& l : r)
+    if (auto it = onlyW.find(l); it != onlyW.end()) onlyW.erase(it), onlyR.erase(onlyR.find(l));
+  std::string out;
+  auto const show = [&](std::vector<std::string> const& all, std::multiset<std::string>& only, char const* sign) {
+    for (auto const& l : all)
+      if (auto it = only.find(l); it != only.end()) out += sign + l + "\n", only.erase(it);
+  };
+  show(r, onlyR, "- ");
+  show(w, onlyW, "+ ");
+  return out.empty() ? "the same lines in another order\n" : out;
+}
+
+/// What the reader holds at a quiet point: the dumps of its controller and of its other tops.
+struct Held {
+  std::string controller;
+  std::string blocks;
+};
 
 /// The options a seed draws for its connection.
 struct Draw {
@@ -1026,15 +1123,28 @@ struct SeedRun {
     }
     writer.conn->out()->windowIs(window);
     connected = true;
-    reconnected_ = true;
+    ++connects_;
     exact = false;  // the first announcement coalesces
     readerSent = 0;
     refusedByWriter = 0;
     return ::testing::AssertionSuccess();
   }
 
+  /// No callback of the reader's reactors closes the connection any more; whether one did.
+  bool disarm() {
+    if (!std::exchange(closeArmed, false)) return false;
+    auto const reply = reader.request("disarm");
+    if (reply == std::vector<std::string>{"closed"}) {
+      world.log("a reactor of the reader closed the connection");
+      return true;
+    }
+    EXPECT_EQ(reply, std::vector<std::string>{"ok"});
+    return false;
+  }
+
   void disconnect() {
     if (!connected) return;
+    disarm();  // the connection goes either way
     if (world.rng.chance(50)) {
       world.log("the reader drops");
       reader.expectOk("drop");
@@ -1064,11 +1174,15 @@ struct SeedRun {
     }
   }
 
-  /// A quiet point and every check of it; `expected` is the controller the reader should hold
-  /// (the writer's unless a local change diverges), `allowed` the keys the reader may hear
-  /// beyond the writer's changes. False once something failed.
-  bool quiet(std::string const* expected = nullptr,
+  /// A quiet point and every check of it; `expected` is what the reader should hold (the
+  /// writer's unless a local change diverges), `allowed` the lines (their places without a
+  /// mark) the reader may hear beyond the writer's changes. False once something failed.
+  bool quiet(Held const* expected = nullptr,
              std::function<bool(std::string const&)> const& allowed = [](std::string const&) { return false; }) {
+    if (disarm()) {
+      EXPECT_TRUE(writer.waitClosed());
+      connected = false;
+    }
     if (stalled) resume();
     if (!connected) {
       auto const c = connect();
@@ -1076,31 +1190,39 @@ struct SeedRun {
       if (!c) return false;
     }
     Report r = writer.quietPoint(reader);
-    std::string const mine = InvRyxDump::dump(*world.root);
-    std::string const& want = expected ? *expected : mine;
-    EXPECT_TRUE(r.controller == want) << "the replica differs:\n" << difference(r.controller, want);
-    EXPECT_EQ(lines(r.blocks), lines(blocksDump(world.tops())));
+    Held const mine{InvRyxDump::dump(*world.root), blocksDump(world.tops(), writer.tops())};
+    Held const& want = expected ? *expected : mine;
+    EXPECT_TRUE(r.controller == want.controller) << "the replica differs:\n" << difference(r.controller, want.controller);
+    EXPECT_TRUE(r.blocks == want.blocks) << "the top entities differ:\n" << difference(r.blocks, want.blocks);
     EXPECT_EQ(r.refused, 0u) << r.lastError;
     EXPECT_EQ(r.sent, readerSent) << "the reader sent what its own changes did not";
     EXPECT_EQ(writer.conn->messagesApplied(), 0u) << "a reader's message reached the writer's trees";
     EXPECT_EQ(writer.conn->messagesRefused(), refusedByWriter) << writer.conn->lastError();
     auto const replaced = std::exchange(world.replaced, {});
-    bool const reconnected = std::exchange(reconnected_, false);
-    heard.expect(writer.recorder.takeHeard(), r.heardInOrder, exact, [&](std::string const& line) {
-      std::string const k = Recorder::key(line);
+    Allowance allowance;
+    allowance.exempt = [&](std::string const& line) {
+      // By place, whether or not the entity was outside every tree then.
+      std::string const plain = line.substr(line.rfind('~', 0) == 0 ? 1 : 0);
+      std::string const k = Recorder::key(plain);
       for (auto const& p : replaced)
         if (k.rfind(p + "'", 0) == 0 || k.rfind(p + "/", 0) == 0) return true;
-      // A reader that connected again hears a reference move once to the new copy that the new
-      // connection brings of an entity it announces for the reference, one outside every tree
-      // (docs/wire.md, referenced entities); and the copies outside every tree that the old
-      // connection's bindings held went at its close, their children with them, which the
-      // reactors that watched them heard. The dumps stay equal.
-      if (reconnected && outsideEveryTreeHeard(line, writer.mounts)) return true;
-      return allowed(line);
-    });
+      return allowed(plain);
+    };
+    // A reader that connected again hears a reference move once to the new copy that the new
+    // connection brings of an entity it announces for the reference: one outside every tree, or
+    // one of a top mounted only after the controller, whose mount then makes that copy the top
+    // (docs/wire.md, referenced entities); and the copies outside every tree that the old
+    // connection's bindings held went at its close, their children with them, which the
+    // reactors that watched them heard. Once per connect, each.
+    allowance.move = [&](std::string const& line) { return movedOnConnect(line, world.mounted); };
+    allowance.moves = std::exchange(connects_, 0);
+    auto const shown = Recorder::dumpOf(writer.tops());
+    heard.expect(writer.recorder.takeHeard(), Recorder::namer(shown), r.heardInOrder, exact, allowance);
+    writer.recorder.watchShown(*shown);  // as the reader's recorder watches its copies
     lastHeard = r.heardInOrder;
     reportedController = r.controller;
     exact = connected;
+    quietBefore = true;
     return !::testing::Test::HasFailure();
   }
 
@@ -1125,10 +1247,23 @@ struct SeedRun {
       stalled = true;
       exact = false;
     }
-    world.apart = !connected || stalled || dropAt <= changes;
+    if (std::exchange(quietBefore, false) && g.chance(30)) hold();
+    if (connected && !closeArmed && g.chance(8)) {
+      U32 const n = 1 + g.below(80);
+      world.log("the reader's reactors close the connection at their callback " + std::to_string(n));
+      reader.expectOk("closeAt " + std::to_string(n));
+      closeArmed = true;
+      exact = false;
+    }
+    world.apart = !connected || stalled || closeArmed || dropAt <= changes;
     for (U32 i = 0; i < changes; ++i) {
       if (i == dropAt) disconnect();
-      world.change();
+      if (connected && writer.conn->isOpen() && g.chance(3)) {
+        mountLeaver();
+      } else {
+        world.change();
+      }
+      if (holding && g.chance(10)) letGo();
       turn();
     }
     if (dropAt == changes) disconnect();
@@ -1136,6 +1271,67 @@ struct SeedRun {
       EXPECT_TRUE(connect());
     }
     if (stalled && g.chance(50)) resume();
+  }
+
+  /// An entity leaves the controller and is mounted while its removal still waits in its owner's
+  /// record: a change queued first fills a window of one byte, so that the removal waits for
+  /// room and the mount's orphan record goes before it. From then on the writer mounts it on each
+  /// connect, after the controller.
+  void mountLeaver() {
+    Rng& g = world.rng;
+    writer.conn->out()->windowIs(1);
+    world.root->romOffsetIs(world.root->romOffset() + 1);
+    world.log("romOffset");
+    // The members of the collections that own entities, or a single child.
+    static U32 const owning[] = {0, 1, 2, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+    world.catching = true;
+    if (g.chance(60)) world.member(owning[g.below(std::size(owning))], false);
+    else world.single(g.below(World::singleChildren), false);
+    world.catching = false;
+    Ptr<Miv::Entity> const e = std::exchange(world.caught, nullptr);
+    auto const sameTop = [&](Ptr<Miv::Entity> const& t) {
+      return t->name() == e->name() && t->fwkType() == e->fwkType();
+    };
+    if (e && !e->parent() && !e->name().str().empty() &&
+        std::none_of(writer.mounts.begin(), writer.mounts.end(), sameTop)) {
+      writer.conn->mount(e);
+      writer.mounts.push_back(e);
+      world.mounted.push_back(e);
+      world.log("mounted " + InvRyxDump::place(e.ptr()) + " while its removal waits");
+    }
+    writer.conn->out()->windowIs(window);
+  }
+
+  /// The reader lets go of the copies it holds: only a copy outside every tree may go, and only
+  /// the reactors of such copies hear it.
+  void letGo() {
+    world.log("the reader lets go of its copies");
+    auto const reply = reader.request("letgo");
+    EXPECT_FALSE(reply.empty() || reply.front() != "ok") << (reply.empty() ? "no reply" : reply.front());
+    for (std::size_t i = 1; i < reply.size(); ++i)
+      EXPECT_EQ(reply[i].rfind("heard ~", 0), 0u) << "letting go of a copy reached the trees: " << reply[i];
+    holding = false;
+  }
+
+  /// The reader holds its copy of an entity of the controller, right after a quiet point, where
+  /// both dumps show the same: mostly one that a reference names or the block that holds it,
+  /// whose copy may then outlive the writer's entity, or stay after the writer's one left it.
+  void hold() {
+    Rng& g = world.rng;
+    InvRyxDump::Dump mine({}, world.root.ptr());
+    mine.show("controller", *world.root);
+    auto const& shown = mine.shown();
+    std::size_t n = g.below(U32(shown.size()));
+    if (auto const named = world.named(); !named.empty() && g.chance(70)) {
+      Miv::Entity const* t = g.pick(named).ptr();
+      if (g.chance(50) && t->parent()) t = t->parent().ptr();
+      // Not shown: a block outside every tree that only its bit's reference reaches.
+      if (auto const at = std::find(shown.begin(), shown.end(), t); at != shown.end()) n = std::size_t(at - shown.begin());
+    }
+    std::string const place = InvRyxDump::place(shown[n]);
+    world.log("the reader holds its copy of " + place);
+    EXPECT_EQ(reader.request("hold " + std::to_string(n)), std::vector<std::string>{"held " + place});
+    holding = true;
   }
 
   U32 seed;
@@ -1147,7 +1343,10 @@ struct SeedRun {
   Miv::ConnectionOptions options;
   U32 window = 0;
   bool connected = false;
-  bool reconnected_ = false;  ///< connected again since the last quiet point
+  U32 connects_ = 0;  ///< connects since the last quiet point
+  bool quietBefore = false;  ///< a quiet point came right before this step
+  bool holding = false;      ///< the reader holds copies
+  bool closeArmed = false;   ///< a callback of the reader's reactors may close the connection
   bool stalled = false;
   bool exact = false;
   U64 readerSent = 0;       ///< what the reader's local changes sent on this connection
@@ -1290,9 +1489,9 @@ Local SeedRun::drawLocal() {
                 }};
       break;
     default: {
-      auto sats = world.all<SatelliteAccess>();
+      auto const sats = keysOf(r.satelliteAccesses());  // the controller's: the peer changes those
       if (!sats.empty()) {
-        auto const& s = g.pick(sats);
+        auto const s = r.satelliteAccess(g.pick(sats));
         U32 const v = 0x6000 + g.below(16);
         return {"local ctl satellite " + s->name().str() + " " + std::to_string(v),
                 InvRyxDump::place(s.ptr()) + " pageReg", "", [fresh, v, name = s->name()](World& w) {
@@ -1321,15 +1520,16 @@ bool SeedRun::localChange() {
   EXPECT_GE(sent, 0) << (reply.empty() ? std::string("no reply") : reply.front());
   if (sent < 0) return false;
   std::vector<std::string> heardLocally;
-  std::string after;
+  Held after;
   for (auto const& l : reply) {
     if (l.rfind("heard ", 0) == 0) heardLocally.push_back(l.substr(6));
-    if (l.rfind("ctl ", 0) == 0) after += l.substr(4) + "\n";
+    if (l.rfind("ctl ", 0) == 0) after.controller += l.substr(4) + "\n";
+    if (l.rfind("block ", 0) == 0) after.blocks += l.substr(6) + "\n";
   }
   EXPECT_TRUE(std::any_of(heardLocally.begin(), heardLocally.end(),
                           [&](std::string const& l) { return Recorder::key(l) == local.key; }))
       << "the reader's reactors did not hear its own change";
-  EXPECT_NE(after, reportedController) << "the change did not change the replica";
+  EXPECT_NE(after.controller, reportedController) << "the change did not change the replica";
   if (draw.hostile) {
     // The reader's side is writable: its change travels, and the writer refuses every message.
     EXPECT_GT(U64(sent), readerSent) << "the reader sent nothing";

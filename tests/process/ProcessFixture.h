@@ -226,6 +226,10 @@ struct Trees {
 class Writer {
  public:
   explicit Writer(std::string const& socketPath) : listener_(socketPath) {
+    recorder.topsIs([this](Miv::Entity const* e) {
+      auto const t = tops();
+      return std::any_of(t.begin(), t.end(), [e](auto const& top) { return top.ptr() == e; });
+    });
     recorder.watch(trees.bogon.ptr());
     recorder.watch(trees.fpga.ptr());
   }
@@ -297,11 +301,20 @@ class Writer {
     return ::testing::AssertionSuccess();
   }
 
-  /// What the writer's reactors heard since the last call, sorted.
+  /// What the writer's reactors heard since the last call, sorted, its references' targets named
+  /// as they stand now (see Recorder.h): at a quiet point, as the reader names its copies.
   std::vector<std::string> heard() {
-    auto h = recorder.take();
+    auto h = recorder.take(Recorder::namer(tops()));
     std::sort(h.begin(), h.end());
     return h;
+  }
+
+  /// The top entities that `accept` mounts, but for the sentinel.
+  std::vector<Miv::Ptr<Miv::Entity>> tops() const {
+    std::vector<Miv::Ptr<Miv::Entity>> t;
+    if (mountTrees) t = {trees.bogon, trees.fpga};
+    t.insert(t.end(), mounts.begin(), mounts.end());
+    return t;
   }
 
   Trees trees;

@@ -73,7 +73,9 @@ TEST_P(ProcessReferencedTargetTest, AReferenceToARemovedBitReachesEveryReaderAnd
     SCOPED_TRACE("a reader that connects afterwards");
     Report const rep = writer.quietPoint(reader);
     EXPECT_EQ(lines(rep.controller), lines(InvRyxDump::dump(r)));
-    EXPECT_NE(rep.controller.find("cardPresentGpo[7] -> " + InvRyxDump::place(gone.ptr())), std::string::npos)
+    InvRyxDump::Dump mine({}, &r);
+    mine.show("controller", r);
+    EXPECT_NE(rep.controller.find("cardPresentGpo[7] -> " + mine.name(gone.ptr()) + "\n"), std::string::npos)
         << rep.controller;
     EXPECT_EQ(rep.refused, 0u) << rep.lastError;
     EXPECT_EQ(writer.conn->out()->waiting(), 0u);
@@ -89,7 +91,8 @@ TEST_P(ProcessReferencedTargetTest, AReferenceToARemovedBitReachesEveryReaderAnd
   reader.expectOk("drop");
   ASSERT_TRUE(writer.waitClosed());
   ASSERT_TRUE(connect());
-  check("a reader that reconnects with its replica", {"'ryx0' cardPresentGpo[7]: -> " + InvRyxDump::place(gone.ptr())});
+  check("a reader that reconnects with its replica",
+        {"'ryx0' cardPresentGpo[7]: -> " + Recorder::namer(writer.tops())(gone.ptr())});
 
   // The writer lets go of the bit, then makes it again in its block.
   Miv::Ptr<Miv::Entity::NotifieeConst> alive = new Miv::Entity::NotifieeConst;

@@ -8,11 +8,27 @@
 // every attribute of the controller, of its blocks and of the FPGA side is heard. They follow
 // the tree: a child or member that appears is watched from its parent's callback on, so that on
 // a mirrored tree they also hear the state that arrives after the member itself. Watch an entity
-// before it has children (a replica: when it arrives, before its state is applied).
+// before it has children (a replica: when it arrives, before its state is applied). A copy
+// outside every tree that a reader receives for a reference arrives unseen: `watchShown` watches
+// it, with all the dump shows, from a quiet point on.
+//
+// A reference's state names its target, which the line keeps (weakly) until it is taken: taken
+// with a namer, the lines name each target that still lives as the namer does then (`namer`: as
+// the canonical dump of the top entities, so that a writer and a reader taken at the same quiet
+// point name one entity alike, wherever it was when each heard it); a target that went, or one
+// the namer does not name, keeps its place at the callback, marked "(not shown)".
+//
+// Told which entities are tops of trees (`topsIs`: a writer's mounted entities, a reader's
+// received top entities), a place outside every tree at the callback begins with '~'
+// ("~'m2' bit[1]: gone"), so that an entity that left its tree is told apart from a top of the
+// same name.
 //
 // The same recorder runs on a writer's tree and on a reader's replica, so that the two can be
 // compared callback for callback; `key()` of a line is the part before the state.
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,35 +40,77 @@ namespace InvRyxTest {
 
 class Recorder {
  public:
+  /// How lines name the targets of references: empty for a target it does not name.
+  using Namer = std::function<std::string(Miv::Entity const*)>;
+
+  /// Stands for one target entity while it lives, without holding it.
+  struct Target : Miv::Entity::NotifieeConst {
+    explicit Target(U64 s) : serial(s) {}
+    U64 const serial;
+  };
+
   /// A line, and which entity object heard it: a number per reactor made, so that an entity made
   /// again under the same name (or at the same address) is told apart.
   struct Heard {
-    std::string line;
+    std::string key;
+    std::string state;  ///< a reference's target by its place at the callback
     U64 entity;
+    Miv::Ptr<Target> target;  ///< a reference's target, or null
+
+    /// `key: state`; with a namer, a reference's target named as the top of the file says.
+    std::string line(Namer const& namer = {}) const;
+    /// The state as one entity object's: a reference's target by its number, the rest by text.
+    std::string same() const { return target ? "-> #" + std::to_string(target->serial) : state; }
   };
 
   /// Watches `e` (and, through its callbacks, what appears below it). Watching twice is harmless.
   void watch(Miv::Entity const* e);
   /// The lines heard since the last call.
-  std::vector<std::string> take() {
+  std::vector<std::string> take(Namer const& namer = {}) {
     std::vector<std::string> lines;
-    for (auto& h : std::exchange(heard_, {})) lines.push_back(std::move(h.line));
+    for (auto const& h : std::exchange(heard_, {})) lines.push_back(h.line(namer));
     return lines;
   }
   std::vector<Heard> takeHeard() { return std::exchange(heard_, {}); }
-  void hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state) {
-    heard_.push_back({InvRyxDump::place(e) + " " + what + ": " + state, entity});
+  /// Told after each line heard, from within the callback.
+  void onHeardIs(std::function<void()> f) { onHeard_ = std::move(f); }
+  /// Whether an entity is the top of a tree.
+  void topsIs(std::function<bool(Miv::Entity const*)> isTop) { isTop_ = std::move(isTop); }
+  /// An entity's place in the lines: '~' first when it is outside every tree.
+  std::string place(Miv::Entity const* e) const {
+    bool const outside = e && isTop_ && !isTop_(InvRyxDump::topOf(e));
+    return (outside ? "~" : "") + InvRyxDump::place(e);
   }
+  void hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state,
+           Miv::Entity const* target = nullptr);
 
   /// What a line names: the entity, the attribute and the key, without the state.
   static std::string key(std::string const& line) { return line.substr(0, line.find(": ")); }
 
+  /// The canonical dump of `tops`, in the order of their types and names, whose trees they are.
+  static std::shared_ptr<InvRyxDump::Dump> dumpOf(std::vector<Miv::Ptr<Miv::Entity>> tops);
+  /// A namer for lines taken while the tops of `d` stand as they are.
+  static Namer namer(std::shared_ptr<InvRyxDump::Dump> d) {
+    return [d](Miv::Entity const* e) { return d->name(e); };
+  }
+  static Namer namer(std::vector<Miv::Ptr<Miv::Entity>> tops) { return namer(dumpOf(std::move(tops))); }
+  /// Watches every entity that `d` shows: those outside every tree among them, which nothing else
+  /// watches.
+  void watchShown(InvRyxDump::Dump& d) {
+    for (auto const* e : d.shown()) watch(e);
+  }
+
  private:
   template <class R>
   bool attach(Miv::Entity const* e);
+  /// The target standing for `e`: the one made for it while it lives, or a new one.
+  Miv::Ptr<Target> target(Miv::Entity const* e);
 
   std::map<Miv::Entity const*, Miv::Ptr<Miv::Entity::NotifieeConst>> reactors_;
+  std::map<Miv::Entity const*, Miv::Ptr<Target>> targets_;
   std::vector<Heard> heard_;
+  std::function<void()> onHeard_;
+  std::function<bool(Miv::Entity const*)> isTop_;
   U64 made_ = 0;
 };
 
@@ -68,7 +126,9 @@ struct Reactor : E::NotifieeConst {
   Reactor(Recorder& r, U64 serial) : rec(r), serial(serial) {}
   Recorder& rec;
   U64 serial;
-  void hit(std::string const& what, std::string const& state) { rec.hit(this->notifier().ptr(), serial, what, state); }
+  void hit(std::string const& what, std::string const& state, Miv::Entity const* target = nullptr) {
+    rec.hit(this->notifier().ptr(), serial, what, state, target);
+  }
 
   template <class V>
   void value(char const* attr, V const& v) {
@@ -76,11 +136,11 @@ struct Reactor : E::NotifieeConst {
   }
   template <class T>
   void reference(char const* attr, Miv::Ptr<T> const& target) {
-    hit(attr, "-> " + InvRyxDump::place(target.ptr()));
+    hit(attr, "-> " + rec.place(target.ptr()), target.ptr());
   }
   template <class T>
   void child(char const* attr, Miv::Ptr<T> const& c) {
-    hit(attr, c ? std::string("made ") + InvRyxDump::place(c.ptr()) : "none");
+    hit(attr, c ? "made " + rec.place(c.ptr()) : "none");
     rec.watch(c.ptr());
   }
   template <class K, class T>
@@ -90,7 +150,7 @@ struct Reactor : E::NotifieeConst {
   }
   template <class K, class T>
   void entry(char const* attr, K const& k, Miv::Ptr<T> const& target) {
-    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", "-> " + InvRyxDump::place(target.ptr()));
+    hit(std::string(attr) + "[" + InvRyxDump::value(k) + "]", "-> " + rec.place(target.ptr()), target.ptr());
   }
   template <class K, class V>
   void valueEntry(char const* attr, K const& k, V const& v) {
@@ -185,6 +245,40 @@ bool Recorder::attach(Miv::Entity const* e) {
   r->isRegisteredNotifieeIs(true);
   slot = r;
   return true;
+}
+
+inline std::string Recorder::Heard::line(Namer const& namer) const {
+  if (!target || !namer) return key + ": " + state;
+  if (auto const* e = target->mivNotifier())
+    if (std::string const name = namer(e); !name.empty()) return key + ": -> " + name;
+  return key + ": " + state + " (not shown)";
+}
+
+inline void Recorder::hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state,
+                          Miv::Entity const* t) {
+  heard_.push_back({place(e) + " " + what, state, entity, t ? target(t) : nullptr});
+  if (onHeard_) onHeard_();
+}
+
+inline Miv::Ptr<Recorder::Target> Recorder::target(Miv::Entity const* e) {
+  auto& slot = targets_[e];
+  // One that stood for an entity that died leaves its slot to whatever is made at the address.
+  if (slot && slot->mivNotifier() == e) return slot;
+  slot = new Target(++made_);
+  slot->isWeakReferenceIs(true);
+  slot->notifierIs(Miv::Ptr<Miv::PtrInterface const>(e));
+  slot->isRegisteredNotifieeIs(true);
+  return slot;
+}
+
+inline std::shared_ptr<InvRyxDump::Dump> Recorder::dumpOf(std::vector<Miv::Ptr<Miv::Entity>> tops) {
+  auto const typeAndName = [](Miv::Ptr<Miv::Entity> const& e) {
+    return std::pair(e->fwkType()->fullTypeName().str(), e->name().str());
+  };
+  std::sort(tops.begin(), tops.end(), [&](auto const& a, auto const& b) { return typeAndName(a) < typeAndName(b); });
+  auto dump = std::make_shared<InvRyxDump::Dump>(tops);
+  for (auto const& t : tops) dump->show("top", *t);
+  return dump;
 }
 
 inline void Recorder::watch(Miv::Entity const* e) {

@@ -1,5 +1,6 @@
 // The controller's canonical dump: equal content gives equal text whatever the order of making,
-// and content that differs in any bit gives different text.
+// and content that differs in any bit gives different text, the entities outside every tree that
+// its references name included.
 #include <cmath>
 #include <functional>
 
@@ -32,6 +33,11 @@ TEST(ControllerDumpTest, MembersInAnyOrderGiveOneText) {
     a->psuPresentInterruptIs(U8(i), irqA->bitIs(i));
     b->psuPresentInterruptIs(U8(7 - i), irqB->bitIs(7 - i));
   }
+  // Bits that leave their block while the references stay are numbered in the text's order.
+  for (U32 i = 0; i < 4; ++i) {
+    irqA->bitDel(2 * i);
+    irqB->bitDel(7 - 2 * i - 1);
+  }
   EXPECT_EQ(InvRyxDump::dump(*a), InvRyxDump::dump(*b));
 }
 
@@ -52,6 +58,16 @@ TEST(ControllerDumpTest, EveryDifferenceShows) {
       {"a reference's target bit", [](PciRyx& r) { r.acLossInterruptBitIs(r.interruptBlock(Miv::Name("irq"))->bitIs(2)); }},
       {"an inherited child", [](PciRyx& r) { r.connectionIs(2); }},
       {"a member's key", [](PciRyx& r) { r.spiAccelBlockDel(5); r.spiAccelBlockIs(6, 0x80); }},
+      {"a value of a target outside every tree",
+       [](PciRyx& r) { r.cardPresentGpo(1)->activeTypeIs(Inventory::ActiveType::activeLow); }},
+      {"two equal targets outside every tree in place of one", [](PciRyx& r) {
+         auto const reg = r.registerGpoBlock(Miv::Name("reg"));
+         r.cardPresentGpoIs(2, reg->bitIs(3));
+         reg->bitDel(3);
+       }},
+      {"a child of a target outside every tree", [](PciRyx& r) {
+         Miv::ptr_cast<Inventory::UserFpga>(r.ledBlock(Miv::Name("led"))->object())->scratchBlockIs("s", 0x20);
+       }},
   };
   auto base = [&](PciRyx& r) {
     r.tempSensorIs(1)->ultimateGainFrontToBackIs(tenth);
@@ -60,6 +76,15 @@ TEST(ControllerDumpTest, EveryDifferenceShows) {
     r.acLossInterruptBitIs(r.interruptBlockIs(Miv::Name("irq"), 0)->bitIs(1));
     r.connectionIs(1);
     r.spiAccelBlockIs(5, 0x80);
+    // A bit that left its block, named twice, and a user FPGA that left the controller.
+    auto const reg = r.registerGpoBlockIs(Miv::Name("reg"), 0);
+    r.cardPresentGpoIs(1, reg->bitIs(3));
+    r.cardPresentGpoIs(2, r.cardPresentGpo(1));
+    reg->bitDel(3);
+    auto const fpga = r.userFpgaIs(Miv::Name("f"));
+    fpga->scratchBlockIs("s", 0x10);
+    r.ledBlockIs(Miv::Name("led"), 0, Units::Meters(0), Units::Meters(0))->objectIs(fpga);
+    r.userFpgaDel(Miv::Name("f"));
   };
   auto plain = controller();
   base(*plain);

@@ -23,15 +23,25 @@
 //   quiet N                            waits until the sentinel "quiet" says N, then reports:
 //                                      "dump ..." lines (the FPGA-side trees), "ctl ..." lines (the
 //                                      canonical dump of each controller), "block ..." lines (every
-//                                      other top entity), "heard ..." lines since the last report,
+//                                      other top entity), "heard ..." lines since the last report
+//                                      (the targets of references named as Recorder.h says),
 //                                      "sent N", "applied N", "dropped N", "refused N",
 //                                      "lastError ...", "waited N" (microseconds from the connect
 //                                      to the sentinel's number)
+//   hold N                             holds a counted reference to the copy that the canonical
+//                                      dump of the controller shows N-th (counted round): "held
+//                                      PLACE", or "error ..." when there is none
+//   letgo                              lets go of every copy held: "ok", then the "heard ..." lines
+//                                      of the copies that went (no later report repeats them)
+//   closeAt N                          the N-th callback the reactors hear from now on closes the
+//                                      connection, from within the callback: "ok"
+//   disarm                             no callback closes it any more: "closed" when one did since
+//                                      the last closeAt, else "ok"
 //   local ACTION ARGS...               changes the replica here and sends what it sends:
 //                                      "sent N", "hookErrors N" or "error ..."
 //   local ctl ACTION ARGS...           the same on the controller "ryx0"; the reply also holds the
 //                                      "heard ..." lines of the change (no later report repeats them)
-//                                      and the "ctl ..." lines of the controller after it
+//                                      and the "ctl ..." and "block ..." lines after it
 //   exit                               leaves
 // The reader's own messages ("sent") count every frame it wrote on the connection.
 #include <poll.h>
@@ -66,6 +76,14 @@ class Peer {
     if (conn_) conn_->close("reset");
     conn_ = nullptr;
     recorder_ = InvRyxTest::Recorder();  // the reactors go before the entities they watch
+    recorder_.onHeardIs([this] { heard(); });
+    recorder_.topsIs([this](Miv::Entity const* e) {
+      auto const* t = replica_->mivTop(Miv::String8(e->fwkType()->fullTypeName().str()), Miv::String8(e->name().str()));
+      return t && t->entity.ptr() == e;
+    });
+    held_.clear();
+    closeAfter_ = 0;
+    closedByReactor_ = false;
     replica_ = new Miv::NboAttrLog::Replica;
     replica_->onArrivalIs([this](Miv::Ptr<Miv::Entity> const& e) {
       if (e->name() != Miv::Name("quiet")) recorder_.watch(e.ptr());
@@ -119,6 +137,14 @@ class Peer {
     conn_->writeStep();
   }
 
+  /// Told within each callback the reactors hear: the one that `closeAt` names closes the
+  /// connection.
+  void heard() {
+    if (closeAfter_ == 0 || --closeAfter_ != 0) return;
+    closedByReactor_ = true;
+    if (conn_) conn_->close("a reactor closes the connection");
+  }
+
   std::vector<std::string> counters() const {
     return {"sent " + std::to_string(conn_ ? conn_->out()->messages() : 0),
             "applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0),
@@ -141,10 +167,17 @@ class Peer {
     return top<Inventory::InvFpgaBogon>("Inventory::InvFpgaBogon", "bogon");
   }
   Miv::Ptr<Inventory::PciRyx> controller() const { return top<Inventory::PciRyx>("Inventory::PciRyx", "ryx0"); }
+  /// The "ctl" lines of the controller's dump, then the "block" lines of every other top entity
+  /// the replica holds (the blocks, and the pins and ports they name) but the FPGA-side trees.
   void controllerLines(std::vector<std::string>& reply) const {
     auto c = controller();
     std::istringstream s(c ? InvRyxDump::dump(*c) : std::string("no controller\n"));
     for (std::string l; std::getline(s, l);) reply.push_back("ctl " + l);
+    std::vector<Miv::Ptr<Miv::Entity>> others;
+    for (auto const& e : replica_->entities())
+      if (e != bogon() && e != fpga() && e != c && e->name() != Miv::Name("quiet")) others.push_back(e);
+    std::istringstream blocks(InvRyxTest::blocksDump(others, replica_->entities()));
+    for (std::string l; std::getline(blocks, l);) reply.push_back("block " + l);
   }
 
   bool handle(std::string const& line) {
@@ -206,6 +239,34 @@ class Peer {
       std::vector<std::string> reply = {"flooded " + std::to_string(flooded_)};
       for (auto& l : counters()) reply.push_back(std::move(l));
       control_.sendReply(reply);
+    } else if (verb == "hold") {
+      std::size_t n = 0;
+      in >> n;
+      auto c = controller();
+      if (!c) {
+        control_.sendReply({"error nothing received yet"});
+        return true;
+      }
+      InvRyxDump::Dump d({}, c.ptr());
+      d.show("controller", *c);
+      auto const& shown = d.shown();
+      Miv::Entity const* e = shown[n % shown.size()];
+      held_.emplace_back(const_cast<Miv::Entity*>(e));
+      control_.sendReply({"held " + InvRyxDump::place(e)});
+    } else if (verb == "letgo") {
+      // What arrived before goes into the next report; what the copies that go hear, here.
+      for (auto& h : recorder_.takeHeard()) carried_.push_back(std::move(h));
+      held_.clear();
+      std::vector<std::string> reply = {"ok"};
+      for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
+      control_.sendReply(reply);
+    } else if (verb == "closeAt") {
+      in >> closeAfter_;
+      closedByReactor_ = false;
+      control_.sendReply({"ok"});
+    } else if (verb == "disarm") {
+      closeAfter_ = 0;
+      control_.sendReply({std::exchange(closedByReactor_, false) ? "closed" : "ok"});
     } else if (verb == "quiet") {
       in >> quietWanted_;
     } else if (verb == "local") {
@@ -235,16 +296,15 @@ class Peer {
     else reply.push_back("dump no bogon");
     if (auto f = fpga()) lines(InvRyxTest::dump(*f));
     else reply.push_back("dump no fpga0");
-    // Every other top entity the replica holds: the blocks, and the pins and ports they name.
-    std::vector<Miv::Ptr<Miv::Entity>> others;
-    for (auto const& e : replica_->entities())
-      if (e != bogon() && e != fpga() && e != controller() && e->name() != Miv::Name("quiet")) others.push_back(e);
     controllerLines(reply);
-    std::istringstream blocks(InvRyxTest::blocksDump(others));
-    for (std::string l; std::getline(blocks, l);) reply.push_back("block " + l);
-    for (auto const& h : carried_) reply.push_back("heard " + h);
-    carried_.clear();
-    for (auto const& h : recorder_.take()) reply.push_back("heard " + h);
+    std::vector<Miv::Ptr<Miv::Entity>> tops;
+    for (auto const& e : replica_->entities())
+      if (e->name() != Miv::Name("quiet")) tops.push_back(e);
+    auto const shown = InvRyxTest::Recorder::dumpOf(tops);
+    auto const names = InvRyxTest::Recorder::namer(shown);
+    for (auto const& h : std::exchange(carried_, {})) reply.push_back("heard " + h.line(names));
+    for (auto const& h : recorder_.take(names)) reply.push_back("heard " + h);
+    recorder_.watchShown(*shown);
     for (auto& l : counters()) reply.push_back(std::move(l));
     reply.push_back("waited " + std::to_string(waited));
     control_.sendReply(reply);
@@ -334,7 +394,7 @@ class Peer {
     in >> action >> name;
     Miv::Ptr<Miv::Entity> changed = r;
     // What arrived before the change goes into the next report.
-    for (auto& h : recorder_.take()) carried_.push_back(std::move(h));
+    for (auto& h : recorder_.takeHeard()) carried_.push_back(std::move(h));
     try {
       if (action == "u32") {
         U32 v = 0;
@@ -412,7 +472,10 @@ class Peer {
   Miv::Ptr<Inventory::UserFpga> own_;  ///< what "mount" mounted
   std::unique_ptr<Miv::Listener> listener_;
   std::chrono::steady_clock::time_point connected_;
-  std::vector<std::string> carried_;  ///< heard before a local change, not reported yet
+  std::vector<InvRyxTest::Recorder::Heard> carried_;  ///< heard before a local change, not reported yet
+  std::vector<Miv::Ptr<Miv::Entity>> held_;            ///< the copies "hold" holds
+  U64 closeAfter_ = 0;                                 ///< callbacks left before one closes; 0: none does
+  bool closedByReactor_ = false;
 };
 
 }  // namespace
