@@ -1047,8 +1047,8 @@ std::string difference(std::string const& reader, std::string const& writer) {
   return out.empty() ? "the same lines in another order\n" : out;
 }
 
-/// What the reader holds at a quiet point: the dumps of its controller and of its other tops.
-struct Held {
+/// The dumps of a controller and of the other top entities.
+struct Dumps {
   std::string controller;
   std::string blocks;
 };
@@ -1177,7 +1177,7 @@ struct SeedRun {
   /// A quiet point and every check of it; `expected` is what the reader should hold (the
   /// writer's unless a local change diverges), `allowed` the lines (their places without a
   /// mark) the reader may hear beyond the writer's changes. False once something failed.
-  bool quiet(Held const* expected = nullptr,
+  bool quiet(Dumps const* expected = nullptr,
              std::function<bool(std::string const&)> const& allowed = [](std::string const&) { return false; }) {
     if (disarm()) {
       EXPECT_TRUE(writer.waitClosed());
@@ -1190,8 +1190,8 @@ struct SeedRun {
       if (!c) return false;
     }
     Report r = writer.quietPoint(reader);
-    Held const mine{InvRyxDump::dump(*world.root), blocksDump(world.tops(), writer.tops())};
-    Held const& want = expected ? *expected : mine;
+    Dumps const mine{InvRyxDump::dump(*world.root), blocksDump(world.tops(), writer.tops())};
+    Dumps const& want = expected ? *expected : mine;
     EXPECT_TRUE(r.controller == want.controller) << "the replica differs:\n" << difference(r.controller, want.controller);
     EXPECT_TRUE(r.blocks == want.blocks) << "the top entities differ:\n" << difference(r.blocks, want.blocks);
     EXPECT_EQ(r.refused, 0u) << r.lastError;
@@ -1307,7 +1307,7 @@ struct SeedRun {
   void letGo() {
     world.log("the reader lets go of its copies");
     auto const reply = reader.request("letgo");
-    EXPECT_FALSE(reply.empty() || reply.front() != "ok") << (reply.empty() ? "no reply" : reply.front());
+    EXPECT_TRUE(!reply.empty() && reply.front() == "ok") << (reply.empty() ? "no reply" : reply.front());
     for (std::size_t i = 1; i < reply.size(); ++i)
       EXPECT_EQ(reply[i].rfind("heard ~", 0), 0u) << "letting go of a copy reached the trees: " << reply[i];
     holding = false;
@@ -1520,7 +1520,7 @@ bool SeedRun::localChange() {
   EXPECT_GE(sent, 0) << (reply.empty() ? std::string("no reply") : reply.front());
   if (sent < 0) return false;
   std::vector<std::string> heardLocally;
-  Held after;
+  Dumps after;
   for (auto const& l : reply) {
     if (l.rfind("heard ", 0) == 0) heardLocally.push_back(l.substr(6));
     if (l.rfind("ctl ", 0) == 0) after.controller += l.substr(4) + "\n";

@@ -29,8 +29,8 @@
 //                                      "lastError ...", "waited N" (microseconds from the connect
 //                                      to the sentinel's number)
 //   hold N                             holds a counted reference to the copy that the canonical
-//                                      dump of the controller shows N-th (counted round): "held
-//                                      PLACE", or "error ..." when there is none
+//                                      dump of the controller shows N-th (N modulo their number):
+//                                      "held PLACE", or "error ..." when there is no controller
 //   letgo                              lets go of every copy held: "ok", then the "heard ..." lines
 //                                      of the copies that went (no later report repeats them)
 //   closeAt N                          the N-th callback the reactors hear from now on closes the
