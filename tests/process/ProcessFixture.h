@@ -227,8 +227,8 @@ class Writer {
  public:
   explicit Writer(std::string const& socketPath) : listener_(socketPath) {
     recorder.topsIs([this](Miv::Entity const* e) {
-      auto const t = tops();
-      return std::any_of(t.begin(), t.end(), [e](auto const& top) { return top.ptr() == e; });
+      if (e == quiet_.ptr() || (mountTrees && (e == trees.bogon.ptr() || e == trees.fpga.ptr()))) return true;
+      return std::any_of(mounts.begin(), mounts.end(), [e](auto const& m) { return m.ptr() == e; });
     });
     recorder.watch(trees.bogon.ptr());
     recorder.watch(trees.fpga.ptr());
