@@ -913,6 +913,9 @@ struct Allowance {
   /// tree), of which each attribute may be heard `moves` times beyond the writer's changes.
   std::function<bool(std::string const&)> move = [](std::string const&) { return false; };
   U32 moves = 0;
+  /// Changes of the writer that the reader need not hear as a change: on a top that the reader's
+  /// new copy may have become the top of with the change already in its state.
+  std::function<bool(std::string const&)> arrived = [](std::string const&) { return false; };
 };
 
 /// The reader's heard lines against the writer's, over one interval (see the top of the file).
@@ -988,6 +991,7 @@ struct HeardCheck {
       if (shared.count(k)) continue;              // two entities of one place (members of two collections)
       auto const heard = lastR.find(k);
       if (heard == lastR.end()) {
+        if (allowance.arrived(now.line)) continue;
         ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.line;
       } else {
         EXPECT_EQ(heard->second, now.line) << "the reader's last callback saw another state";
@@ -1011,6 +1015,16 @@ bool movedOnConnect(std::string const& line, std::vector<Ptr<Miv::Entity>> const
     std::string const name = InvRyxDump::quoted(t->name().view());
     std::string_view const open = std::string_view(name).substr(0, name.size() - 1);
     return target.rfind(name, 0) == 0 || (target.rfind(open, 0) == 0 && target.substr(open.size(), 1) == "/");
+  });
+}
+
+/// Whether a heard line is on one of the tops `late` (a top mounted after the controller) or below
+/// it.
+bool onLateTop(std::string const& line, std::vector<Ptr<Miv::Entity>> const& late) {
+  return std::any_of(late.begin(), late.end(), [&](Ptr<Miv::Entity> const& t) {
+    std::string const name = InvRyxDump::quoted(t->name().view());
+    std::string_view const open = std::string_view(name).substr(0, name.size() - 1);
+    return line.rfind(name + " ", 0) == 0 || (line.rfind(open, 0) == 0 && line.substr(open.size(), 1) == "/");
   });
 }
 
@@ -1216,6 +1230,12 @@ struct SeedRun {
     // reactors that watched them heard. Once per connect, each.
     allowance.move = [&](std::string const& line) { return movedOnConnect(line, world.mounted); };
     allowance.moves = std::exchange(connects_, 0);
+    // Over such a connect the copy brought for a reference into a top mounted after the
+    // controller becomes that top with the writer's state as it is then: the changes of that top
+    // made before are in it, and no callback tells them (their old copy's reactors may hear them,
+    // marked, or the copy went first). The dumps of the quiet point hold that state.
+    if (allowance.moves != 0)
+      allowance.arrived = [&](std::string const& line) { return onLateTop(line, world.mounted); };
     auto const shown = Recorder::dumpOf(writer.tops());
     heard.expect(writer.recorder.takeHeard(), Recorder::namer(shown), r.heardInOrder, exact, allowance);
     writer.recorder.watchShown(*shown);  // as the reader's recorder watches its copies
