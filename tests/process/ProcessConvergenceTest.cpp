@@ -992,6 +992,9 @@ struct HeardCheck {
       auto const heard = lastR.find(k);
       if (heard == lastR.end()) {
         if (allowance.arrived(now.line)) continue;
+        // A reference moved to a new target at the old one's place: a member removed and made
+        // again with the same parameters, which the reader may have kept as its one copy.
+        if (now.same.rfind("-> #", 0) == 0 && was->second.line == now.line) continue;
         ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.line;
       } else {
         EXPECT_EQ(heard->second, now.line) << "the reader's last callback saw another state";
