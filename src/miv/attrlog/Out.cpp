@@ -233,20 +233,20 @@ void Out::unpark(StreamAdapter* sa) noexcept {
   waiting_.pop_back();
 }
 
-Ptr<Out::Watch> Out::watchOn(Entity const& e) {
+Out::Watch* Out::watchFound(Entity const& e) const noexcept {
   for (Entity::NotifieeConst* r = e.mivReactors().head; r; r = r->mivNext())
     if (auto* w = dynamic_cast<Watch*>(r); w && w->out_ == this) return w;
+  return nullptr;
+}
+
+Ptr<Out::Watch> Out::watchOn(Entity const& e) {
+  if (Watch* w = watchFound(e)) return w;
   return new Watch(*this, e);
 }
 
 void Out::entityIdChanged(Entity const* e) {
   if (!e || waiting_.empty()) return;
-  for (Entity::NotifieeConst* r = e->mivReactors().head; r; r = r->mivNext()) {
-    if (auto* w = dynamic_cast<Watch*>(r); w && w->out_ == this) {
-      w->fire();
-      return;
-    }
-  }
+  if (Watch* w = watchFound(*e)) w->fire();
 }
 
 void Out::pendingSent(StreamAdapter* sa) {

@@ -199,6 +199,8 @@ class Out : public Connection::Out {
   void park(Ptr<StreamAdapter> const& sa);
   /// Takes `sa` out of the parked adapters and of every watch.
   void unpark(StreamAdapter* sa) noexcept;
+  /// The watch of this output on `e`, or null: found among e's reactors.
+  Watch* watchFound(Entity const& e) const noexcept;
   /// The watch of this output on `e`, made when it has none.
   Ptr<Watch> watchOn(Entity const& e);
   /// A message of entity id `id` was dropped as too large: the first announcement of the top of

@@ -75,10 +75,9 @@ bool open(Ptr<Miv::NboAttrLog::Demuxer> const& d) noexcept { return d && !d->cle
 /// it has none there), so that nothing goes back. True while that connection is still open after
 /// the removal's callbacks.
 bool delReceived(Row const& r, Entity& e, Key const* k, Adapter* sa, Ptr<Miv::NboAttrLog::Demuxer> const& d) {
-  if (sa) {
-    EchoSet echo(*sa);
-    r.del(e, k);
-  } else {
+  {
+    std::optional<EchoSet> echo;
+    if (sa) echo.emplace(*sa);
     r.del(e, k);
   }
   return open(d);
