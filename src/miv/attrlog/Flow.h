@@ -108,7 +108,16 @@ class FlowOut : public PtrInterface {
   Out* out() const noexcept { return out_; }
   StreamAdapter* streamAdapter() const noexcept { return sa_; }
 
+  /// True while a top's first announcement waits for this record's whole pass (Out::wholePassBegun).
+  bool mivPassPending() const noexcept { return passTop_ != nullptr; }
+
  private:
+  /// The output keeps the pass: which announcement waits for it, and whether the drain's walk
+  /// since it last began at the first attribute put nothing off (Out::drain).
+  friend class Out;
+  StreamAdapter const* passTop_ = nullptr;
+  U32 passNumber_ = 0;
+  bool walkClean_ = false;
   Out* out_;
   StreamAdapter* sa_;
   ConnectDesc desc_;

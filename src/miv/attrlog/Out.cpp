@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/In.h>
@@ -148,7 +149,7 @@ void Out::mivClear() noexcept {
   ready_.clear();
   while (!waiting_.empty()) unpark(waiting_.back().ptr());
   firstPasses_.clear();
-  firstPassAt_.clear();
+  passesOut_.clear();
   released_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
@@ -310,20 +311,20 @@ void Out::drain() {
     Ptr<FlowOut> record = sa->flowOut();
     if (!record || !sa->nboAttrLogOut()) continue;
     AttributeId from = record->resumeId();
-    record->blockedIs(false);
-    sa->namedWithoutId_.clear();
-    AttributeId resume = sa->handleAttrFlowOut(from);
+    AttributeId resume = walk(*sa, *record, from);
     if (sa->flowOut() != record) continue;  // the adapter was remounted or lost its record meanwhile
     if (resume == 0 && record->blocked() && from != 0 && hasSufficientBuffer()) {
       // The pass began part-way and left something that waits for an entity id; what was
       // deferred for room before it must not wait with it: once more, whole.
       from = 0;
-      record->blockedIs(false);
-      sa->namedWithoutId_.clear();
-      resume = sa->handleAttrFlowOut(0);
+      resume = walk(*sa, *record, 0);
       if (sa->flowOut() != record) continue;
     }
     record->resumeIdIs(resume);
+    // A walk that reached the last attribute, with nothing put off since it last began at the
+    // first, sent every attribute of the whole pass: what is pending now came later, and travels
+    // as a live change.
+    if (resume == 0 && record->walkClean_) wholePassEnded(*record);
     if (resume == 0 && record->blocked() && from == 0) {
       // A whole pass sent what it could; the rest waits for an entity id.
       park(sa);
@@ -339,6 +340,15 @@ void Out::drain() {
   for (EntityId const& id : released) writeReferencedGone(*this, id);
 }
 
+AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
+  record.blockedIs(false);
+  sa.namedWithoutId_.clear();
+  if (from == 0) record.walkClean_ = true;
+  AttributeId const resume = sa.handleAttrFlowOut(from);
+  if (record.blocked()) record.walkClean_ = false;
+  return resume;
+}
+
 Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // An entity announced for a reference and mounted later keeps its adapter and its id: the
   // peer's copy, which its references name, becomes the top entity, held as a mount holds it.
@@ -350,14 +360,11 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   sa->doAssignEntityId();
   // Every child adapter its pass reaches starts afresh too: the peer marks the whole tree again.
   sa->mivPassIs(newPass());
-  // Listed first, so that a message of its tree dropped as too large is told against it; the
-  // orphan record's own loss is told below, where it is written.
-  if (FirstPass* pass = firstPassOf(sa.ptr())) {
-    pass->lost = false;
-  } else {
-    firstPassAt_.emplace(sa.ptr(), firstPasses_.size());
-    firstPasses_.push_back({sa});
-  }
+  // Listed first, so that a message of its tree dropped as too large is told against it, and
+  // each whole-pass record of its tree counts for it, its own included; the orphan record's own
+  // loss is told below, where it is written. An announcement going afresh replaces the one before:
+  // what counted for that, under its older pass number, counts for nothing now.
+  firstPasses_[sa.ptr()] = FirstPass{sa, sa->mivPass()};
   // Sync mode 2 makes the peer mark every member again, so the pass starts afresh: what a record
   // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
@@ -375,21 +382,55 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
 
 void Out::finishFirstPasses() {
   // Live mode ends the peer's first-pass transactions, which deletes what they did not carry: it
-  // waits for the members whose targets had no entity id yet as well.
-  if (firstPasses_.empty() || !drained() || waiting() != 0) return;
-  auto done = std::move(firstPasses_);
-  firstPasses_.clear();
-  firstPassAt_.clear();
-  for (auto const& [sa, lost] : done) {
-    if (lost || sa->nboAttrLogOut().ptr() != this) continue;
-    writeSyncMode(*this, sa->entityId(), StreamAdapter::syncLive);
-    sa->syncModeIs(StreamAdapter::syncLive);
+  // goes once every whole pass of the top's tree went out, the members whose targets had no
+  // entity id yet included, and waits for nothing else.
+  if (passesOut_.empty()) return;
+  auto const out = std::move(passesOut_);
+  passesOut_.clear();
+  for (StreamAdapter const* key : out) {
+    auto const it = firstPasses_.find(key);
+    if (it == firstPasses_.end() || it->second.open != 0) continue;  // went afresh meanwhile
+    FirstPass const done = std::move(it->second);
+    firstPasses_.erase(it);
+    if (done.lost || done.top->nboAttrLogOut().ptr() != this) continue;
+    writeSyncMode(*this, done.top->entityId(), StreamAdapter::syncLive);
+    done.top->syncModeIs(StreamAdapter::syncLive);
   }
 }
 
+void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {
+  wholePassEnded(record);
+  FirstPass* const p = firstPassOver(sa.mivNotifierEntity());
+  if (!p) return;
+  ++p->open;
+  record.passTop_ = p->top.ptr();
+  record.passNumber_ = p->pass;
+  record.walkClean_ = false;
+}
+
+void Out::wholePassEnded(FlowOut& record) noexcept {
+  StreamAdapter const* const top = std::exchange(record.passTop_, nullptr);
+  if (!top) return;
+  FirstPass* const p = firstPassOf(top);
+  if (!p || p->pass != record.passNumber_ || p->open == 0) return;
+  // A top announced afresh counts only the records of its new pass.
+  if (--p->open == 0) passesOut_.push_back(top);
+}
+
 Out::FirstPass* Out::firstPassOf(StreamAdapter const* top) noexcept {
-  auto const it = firstPassAt_.find(top);
-  return it == firstPassAt_.end() ? nullptr : &firstPasses_[it->second];
+  auto const it = firstPasses_.find(top);
+  return it == firstPasses_.end() ? nullptr : &it->second;
+}
+
+Out::FirstPass* Out::firstPassOver(Entity const* e) noexcept {
+  if (firstPasses_.empty()) return nullptr;
+  Ptr<Out const> const on(this);
+  for (Ptr<Entity const> at(e); at; at = at->parent()) {
+    Ptr<Entity::MivNboAttrLogSa const> const sa = at->mivNboAttrLogSa(on);
+    if (!sa) continue;
+    if (FirstPass* p = firstPassOf(sa.ptr())) return p;
+  }
+  return nullptr;
 }
 
 void Out::firstPassLost(EntityId id) {
@@ -400,18 +441,7 @@ void Out::firstPassLost(EntityId id) {
 }
 
 void Out::firstPassLostAt(Entity const* e) {
-  if (firstPasses_.empty()) return;
-  // The entity's owners are walked up to the top whose announcement is going, if any: the entity
-  // itself for a top's own message.
-  Ptr<Out const> const on(this);
-  for (Ptr<Entity const> at = e; at; at = at->parent()) {
-    Ptr<Entity::MivNboAttrLogSa const> const top = at->mivNboAttrLogSa(on);
-    if (!top) continue;
-    if (FirstPass* p = firstPassOf(top.ptr())) {
-      p->lost = true;
-      return;
-    }
-  }
+  if (FirstPass* p = firstPassOver(e)) p->lost = true;
 }
 
 bool Out::boundOnPeer(Entity const& e) const {

@@ -30,6 +30,8 @@ class Connection::Out : public PtrInterface {
 
 namespace NboAttrLog {
 
+class FlowOut;
+
 class Out : public Connection::Out {
  public:
   class Watch;
@@ -146,16 +148,24 @@ class Out : public Connection::Out {
   /// A new pass number: a top announced again passes it to each child adapter its pass reaches,
   /// whose own pass then starts afresh too (StreamAdapter::mivPass).
   U32 newPass() noexcept { return ++passes_; }
-  /// Live mode for every top entity whose first announcement has gone whole: nothing is queued
-  /// and no adapter waits for an entity id. One that lost a message as too large (the orphan
-  /// record, or a message of an entity of its tree meanwhile), or that named an entity the peer
-  /// does not bind (firstPassLostAt), never reached the peer whole: its announcement ends there,
-  /// without live mode.
+  /// Live mode for each top entity whose first announcement has gone out: every whole-pass
+  /// record of its tree (the top's own, and each one a child adapter got when the announcement
+  /// reached it) walked every attribute once with nothing put off, whatever else the output holds
+  /// or waits for. One that lost a message as too large (the orphan record, or a message of an
+  /// entity of its tree meanwhile), or that named an entity the peer does not bind
+  /// (firstPassLostAt), never reached the peer whole: its announcement ends there, without live
+  /// mode.
   void finishFirstPasses();
   /// Top entities whose first announcement is still going.
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
   /// The first announcement going of the top of `e`'s tree, if any, did not reach the peer whole.
   void firstPassLostAt(Entity const* e);
+  /// `record`, of adapter `sa`, holds everything pending (start 0): while the first announcement
+  /// of the top of sa's tree is going, that announcement waits for the record's whole pass.
+  void wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept;
+  /// The whole pass of `record` went out, or the record goes without it (its adapter was
+  /// withdrawn, or left the output): the announcement it counted for waits for it no more.
+  void wholePassEnded(FlowOut& record) noexcept;
   /// The referenced entity with id `id` is gone: its release (-136) is sent by the drain once
   /// nothing is queued for the adapters, so that it follows the messages that let go of it (the
   /// setter that drops the last reference notifies only after the entity went).
@@ -194,6 +204,10 @@ class Out : public Connection::Out {
   };
 
   void compact();
+  /// One turn of `sa`'s drain over `record` from attribute `from` (0: the first); the attribute to
+  /// resume from, 0 once the walk reached the last. Keeps whether the walk put anything off since
+  /// it last began at the first attribute.
+  AttributeId walk(StreamAdapter& sa, FlowOut& record, AttributeId from);
   /// Puts `sa` among the adapters that wait for an entity id, once, unless it is ready, with a
   /// watch on each entity it waits on.
   void park(Ptr<StreamAdapter> const& sa);
@@ -225,14 +239,22 @@ class Out : public Connection::Out {
   std::deque<Ptr<StreamAdapter>> ready_;
   /// The parked adapters, each knowing its place here (StreamAdapter::waitingAt_).
   std::vector<Ptr<StreamAdapter>> waiting_;
+  /// A top entity's first announcement while it goes: the top's adapter, its pass number, and
+  /// the whole-pass records of its tree whose pass has not gone out (FlowOut::passTop_).
   struct FirstPass {
     Ptr<StreamAdapter> top;
-    bool lost = false;  ///< a message of it was dropped as too large
+    U32 pass = 0;
+    std::size_t open = 0;
+    bool lost = false;  ///< a message of it was dropped as too large, or it named an unbound entity
   };
-  std::vector<FirstPass> firstPasses_;  ///< in the order they began: live mode goes in that order
-  /// Where each top stands in firstPasses_: an announcement finds its own without a search.
-  std::unordered_map<StreamAdapter const*, std::size_t> firstPassAt_;
+  /// By the top's adapter: each announcement finds its own without a search.
+  std::unordered_map<StreamAdapter const*, FirstPass> firstPasses_;
+  /// The tops whose last open pass ended since finishFirstPasses last ran.
+  std::vector<StreamAdapter const*> passesOut_;
   FirstPass* firstPassOf(StreamAdapter const* top) noexcept;
+  /// The first announcement going of the nearest top of `e`'s tree, `e` itself included: the
+  /// owners are walked up to it.
+  FirstPass* firstPassOver(Entity const* e) noexcept;
   std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
   U32 passes_ = 0;  ///< the last pass number given to a top's announcement (topIs)
   bool draining_ = false;

@@ -68,7 +68,9 @@ StreamAdapter::StreamAdapter(Miv_BitSet bits, U32 word, Ptr<NboAttrLog::Out> con
 }
 
 StreamAdapter::~StreamAdapter() {
-  if (out_) out_->flowOutScheduledDel(this);
+  if (!out_) return;
+  if (flowOut_) out_->wholePassEnded(*flowOut_);
+  out_->flowOutScheduledDel(this);
 }
 
 String8 StreamAdapter::name() const {
@@ -137,14 +139,19 @@ Ptr<NboAttrLog::FlowOut> StreamAdapter::flowOutIs(Ptr<NboAttrLog::Out> const& ou
 }
 
 void StreamAdapter::mivFlowOutIs(Ptr<NboAttrLog::FlowOut> const& record) noexcept {
+  if (flowOut_ && out_ && flowOut_ != record) out_->wholePassEnded(*flowOut_);
   flowOut_ = record;
-  if (record && out_) out_->flowOutScheduledIs(this);
+  if (!record || !out_) return;
+  // A record with everything pending is a whole pass, which the announcement of its tree waits for.
+  if (record->startId() == 0 && record->out() == out_.ptr()) out_->wholePassBegun(*this, *record);
+  out_->flowOutScheduledIs(this);
 }
 
 void StreamAdapter::mivFlowOutDone() {
   Ptr<NboAttrLog::FlowOut> record = std::move(flowOut_);
   if (out_) out_->flowOutScheduledDel(this);
   if (!record) return;
+  if (out_) out_->wholePassEnded(*record);
   if (AttributeId const cut = record->parkedTextId(); cut != 0) {
     // The peer holds the first pieces of a text whose rest goes with the record: the abort
     // marker drops them there. The record goes whatever the output says, as it goes when its
@@ -252,7 +259,10 @@ void StreamAdapter::mivEntityLeft() {
 
 void StreamAdapter::mivConnectionGone() noexcept {
   Ptr<StreamAdapter> self(this);
-  if (out_) out_->flowOutScheduledDel(this);
+  if (out_) {
+    if (flowOut_) out_->wholePassEnded(*flowOut_);
+    out_->flowOutScheduledDel(this);
+  }
   flowOut_ = nullptr;
   out_ = nullptr;
   demuxer_ = nullptr;
