@@ -85,7 +85,7 @@ EntityId Entity::entityId(Ptr<NboAttrLog::Out const> const& out, bool, bool, boo
   return sa->entityId();
 }
 
-void Entity::mivLeftMountedTree() {
+void Entity::mivLeftMountedTree(Entity const* formerParent) {
   // Taken first: a stream adapter that leaves its output, or a watch that ends, leaves the list.
   std::vector<Ptr<MivNboAttrLogSa>> adapters;
   std::vector<Ptr<LeaveWatch>> watches;
@@ -96,7 +96,7 @@ void Entity::mivLeftMountedTree() {
       watches.emplace_back(w);
     }
   }
-  for (auto const& sa : adapters) sa->mivEntityLeft();
+  for (auto const& sa : adapters) sa->mivEntityLeft(formerParent);
   for (auto const& w : watches) w->mivEntityLeft();
 }
 

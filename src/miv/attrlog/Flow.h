@@ -112,12 +112,13 @@ class FlowOut : public PtrInterface {
   bool mivPassPending() const noexcept { return passTop_ != nullptr; }
 
  private:
-  /// The output keeps the pass: which announcement waits for it, and whether the drain's walk
-  /// since it last began at the first attribute put nothing off (Out::drain).
+  /// The output keeps the pass: which announcement waits for it, whether the drain's walk going
+  /// began at the first attribute, and whether it put anything off since (Out::walk).
   friend class Out;
   StreamAdapter const* passTop_ = nullptr;
   U32 passNumber_ = 0;
-  bool walkClean_ = false;
+  bool walkWhole_ = false;
+  bool walkPutOff_ = false;
   Out* out_;
   StreamAdapter* sa_;
   ConnectDesc desc_;

@@ -151,6 +151,8 @@ void Out::mivClear() noexcept {
   firstPasses_.clear();
   passesOut_.clear();
   released_.clear();
+  held_.clear();
+  heldCount_ = 0;
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -321,10 +323,14 @@ void Out::drain() {
       if (sa->flowOut() != record) continue;
     }
     record->resumeIdIs(resume);
-    // A walk that reached the last attribute, with nothing put off since it last began at the
-    // first, sent every attribute of the whole pass: what is pending now came later, and travels
-    // as a live change.
-    if (resume == 0 && record->walkClean_) wholePassEnded(*record);
+    if (resume == 0 && record->walkWhole_) {
+      // A walk that began at the first attribute reached the last: it sent what was pending when
+      // it began, but for what it put off for an entity id (never a removal, which names a key).
+      // With nothing put off it sent every attribute of a whole pass too: what is pending now
+      // came later, and travels as a live change.
+      if (!record->walkPutOff_) wholePassEnded(*record);
+      if (!held_.empty()) releaseHeld(*record, coveredBy(*record));
+    }
     if (resume == 0 && record->blocked() && from == 0) {
       // A whole pass sent what it could; the rest waits for an entity id.
       park(sa);
@@ -334,18 +340,57 @@ void Out::drain() {
       flowOutScheduledIs(sa.ptr());
     }
   }
-  if (!ready_.empty() || released_.empty()) return;
+  writeReleases();
+}
+
+void Out::writeReleases() {
+  if (released_.empty()) return;
   auto const released = std::move(released_);
   released_.clear();
-  for (EntityId const& id : released) writeReferencedGone(*this, id);
+  Ptr<Demuxer> const d = demuxFor(reverse_);
+  for (Release const& r : released) {
+    // An entity that left its owner follows the removal, which may wait in the owner's record.
+    Ptr<StreamAdapter> const owner = d && !r.leftFrom.isNull() ? d->reactor(r.leftFrom) : nullptr;
+    if (owner && owner->nboAttrLogOut().ptr() == this && owner->flowOut()) {
+      held_[owner->flowOut().ptr()].ids.push_back(r.id);
+      ++heldCount_;
+      continue;
+    }
+    writeReferencedGone(*this, r.id);
+  }
+}
+
+std::size_t Out::coveredBy(FlowOut const& record) const noexcept {
+  auto const it = held_.find(&record);
+  return it == held_.end() ? 0 : it->second.covered;
+}
+
+void Out::releaseHeld(FlowOut const& record, std::size_t n) noexcept {
+  auto const it = held_.find(&record);
+  if (it == held_.end() || n == 0) return;
+  std::vector<EntityId>& ids = it->second.ids;
+  n = std::min(n, ids.size());
+  for (std::size_t i = 0; i < n; ++i) released_.push_back({ids[i], EntityId()});
+  heldCount_ -= n;
+  if (n == ids.size()) {
+    held_.erase(it);
+  } else {
+    ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(n));
+    it->second.covered = 0;
+  }
 }
 
 AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
   record.blockedIs(false);
   sa.namedWithoutId_.clear();
-  if (from == 0) record.walkClean_ = true;
+  if (from == 0) {
+    record.walkWhole_ = true;
+    record.walkPutOff_ = false;
+    if (!held_.empty())
+      if (auto const it = held_.find(&record); it != held_.end()) it->second.covered = it->second.ids.size();
+  }
   AttributeId const resume = sa.handleAttrFlowOut(from);
-  if (record.blocked()) record.walkClean_ = false;
+  if (record.blocked()) record.walkPutOff_ = true;
   return resume;
 }
 
@@ -405,7 +450,11 @@ void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {
   ++p->open;
   record.passTop_ = p->top.ptr();
   record.passNumber_ = p->pass;
-  record.walkClean_ = false;
+}
+
+void Out::flowOutGone(FlowOut& record) noexcept {
+  wholePassEnded(record);
+  if (!held_.empty()) releaseHeld(record, npos);
 }
 
 void Out::wholePassEnded(FlowOut& record) noexcept {

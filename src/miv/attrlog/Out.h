@@ -163,15 +163,21 @@ class Out : public Connection::Out {
   /// `record`, of adapter `sa`, holds everything pending (start 0): while the first announcement
   /// of the top of sa's tree is going, that announcement waits for the record's whole pass.
   void wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept;
-  /// The whole pass of `record` went out, or the record goes without it (its adapter was
-  /// withdrawn, or left the output): the announcement it counted for waits for it no more.
+  /// The whole pass of `record` went out: the announcement it counted for waits for it no more.
   void wholePassEnded(FlowOut& record) noexcept;
-  /// The referenced entity with id `id` is gone: its release (-136) is sent by the drain once
-  /// nothing is queued for the adapters, so that it follows the messages that let go of it (the
-  /// setter that drops the last reference notifies only after the entity went).
-  void referencedGoneIs(EntityId id) { released_.push_back(id); }
-  /// Releases that the next drain sends.
-  std::size_t releasesPending() const noexcept { return released_.size(); }
+  /// `record` goes, of adapter `sa` (its pass done or not: its adapter was withdrawn or left the
+  /// output): what waited for it waits no more.
+  void flowOutGone(FlowOut& record) noexcept;
+  /// The referenced entity with id `id` is gone: its release (-136) follows at the end of the
+  /// drain, after the messages written before it, without waiting for the queue or for room:
+  /// nothing that waits in a record needs the id, as a record sends what is current and nothing
+  /// current names an entity that went. One exception is kept in order: an entity that left
+  /// its owner (with id `leftFrom` here) while keeping its id, whose removal may still wait in
+  /// the owner's record. Its release then waits for that record's next walk that began at its
+  /// first attribute to reach the last, or for the record to go; it waits for nothing else.
+  void referencedGoneIs(EntityId id, EntityId leftFrom = {}) { released_.push_back({id, leftFrom}); }
+  /// Releases not sent yet: those the next drain sends, and those that wait for an owner's record.
+  std::size_t releasesPending() const noexcept { return released_.size() + heldCount_; }
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
@@ -255,7 +261,26 @@ class Out : public Connection::Out {
   /// The first announcement going of the nearest top of `e`'s tree, `e` itself included: the
   /// owners are walked up to it.
   FirstPass* firstPassOver(Entity const* e) noexcept;
-  std::vector<EntityId> released_;  ///< releases the drain sends (referencedGoneIs)
+  /// A release the drain sends (referencedGoneIs): the entity's id, and that of the owner it left.
+  struct Release {
+    EntityId id;
+    EntityId leftFrom;
+  };
+  std::vector<Release> released_;
+  /// Releases that wait for an owner's record: those its walk now going covers (it began at the
+  /// first attribute after they were held) come first, `covered` of them.
+  struct Held {
+    std::vector<EntityId> ids;
+    std::size_t covered = 0;
+  };
+  std::unordered_map<FlowOut const*, Held> held_;
+  std::size_t heldCount_ = 0;
+  /// Writes the releases due: each that waits for no record, and those `record` let go.
+  void writeReleases();
+  /// How many of the releases held by `record` its walk now going covers.
+  std::size_t coveredBy(FlowOut const& record) const noexcept;
+  /// The releases held by `record`, its first `n` (all: npos), go with the next releases written.
+  void releaseHeld(FlowOut const& record, std::size_t n) noexcept;
   U32 passes_ = 0;  ///< the last pass number given to a top's announcement (topIs)
   bool draining_ = false;
 };

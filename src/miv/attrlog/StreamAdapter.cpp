@@ -69,7 +69,7 @@ StreamAdapter::StreamAdapter(Miv_BitSet bits, U32 word, Ptr<NboAttrLog::Out> con
 
 StreamAdapter::~StreamAdapter() {
   if (!out_) return;
-  if (flowOut_) out_->wholePassEnded(*flowOut_);
+  if (flowOut_) out_->flowOutGone(*flowOut_);
   out_->flowOutScheduledDel(this);
 }
 
@@ -139,7 +139,7 @@ Ptr<NboAttrLog::FlowOut> StreamAdapter::flowOutIs(Ptr<NboAttrLog::Out> const& ou
 }
 
 void StreamAdapter::mivFlowOutIs(Ptr<NboAttrLog::FlowOut> const& record) noexcept {
-  if (flowOut_ && out_ && flowOut_ != record) out_->wholePassEnded(*flowOut_);
+  if (flowOut_ && out_ && flowOut_ != record) out_->flowOutGone(*flowOut_);
   flowOut_ = record;
   if (!record || !out_) return;
   // A record with everything pending is a whole pass, which the announcement of its tree waits for.
@@ -151,7 +151,7 @@ void StreamAdapter::mivFlowOutDone() {
   Ptr<NboAttrLog::FlowOut> record = std::move(flowOut_);
   if (out_) out_->flowOutScheduledDel(this);
   if (!record) return;
-  if (out_) out_->wholePassEnded(*record);
+  if (out_) out_->flowOutGone(*record);
   if (AttributeId const cut = record->parkedTextId(); cut != 0) {
     // The peer holds the first pieces of a text whose rest goes with the record: the abort
     // marker drops them there. The record goes whatever the output says, as it goes when its
@@ -238,7 +238,7 @@ void StreamAdapter::doBaseMivNboAttrLogSaMsg(AttributeId aid, DeserializationOpt
                                (e && e->fwkType() ? e->fwkType()->fullTypeName().str() : std::string("this entity")));
 }
 
-void StreamAdapter::mivEntityLeft() {
+void StreamAdapter::mivEntityLeft(Entity const* formerOwner) {
   if (top_ || !out_) return;
   if (!entityIdInitialized()) {
     doRemountSelf(nullptr);
@@ -251,6 +251,9 @@ void StreamAdapter::mivEntityLeft() {
   // copy until then, or until the connection closes.
   top_ = true;
   referenced_ = true;
+  Ptr<StreamAdapter const> const owner =
+      formerOwner ? formerOwner->mivNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_)) : nullptr;
+  if (owner && owner->entityIdInitialized()) leftFrom_ = owner->entityId();
   if (!unified_) {
     flagsSet(Flag::weak);
     isWeakReferenceIs(true);  // the owner still holds the entity here
@@ -260,7 +263,7 @@ void StreamAdapter::mivEntityLeft() {
 void StreamAdapter::mivConnectionGone() noexcept {
   Ptr<StreamAdapter> self(this);
   if (out_) {
-    if (flowOut_) out_->wholePassEnded(*flowOut_);
+    if (flowOut_) out_->flowOutGone(*flowOut_);
     out_->flowOutScheduledDel(this);
   }
   flowOut_ = nullptr;
@@ -312,7 +315,7 @@ void Entity::MivNboAttrLogSa::onZeroReferences() {
   if (!mivReferenced() || !out || !entityIdInitialized()) return;
   Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
   // The release is the announcing side's to send: a copy received for a reference leaves quietly.
-  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId());
+  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId(), mivLeftFrom());
   // Only this adapter leaves: the children's adapters stay until the entity lets its children
   // go, and each of them that lives on keeps its id as any entity that leaves its tree does.
   StreamAdapter::doRemountSelf(nullptr);

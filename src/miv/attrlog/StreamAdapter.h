@@ -210,8 +210,8 @@ class StreamAdapter : public Entity::NotifieeConst {
   bool readOnlyRemoteOk(AttributeId) const noexcept { return false; }
 
   // The runtime's own bookkeeping.
-  /// The entity left the mounted tree (its parent was cleared).
-  void mivEntityLeft();
+  /// The entity left the mounted tree: its parent, `formerOwner`, was cleared.
+  void mivEntityLeft(Entity const* formerOwner);
   /// The connection went: no output, no demultiplexer, no record.
   void mivConnectionGone() noexcept;
   bool mivTopMount() const noexcept { return top_; }
@@ -238,6 +238,9 @@ class StreamAdapter : public Entity::NotifieeConst {
   /// child, went under an owner that the peer did not bind. It stays so when the entity leaves
   /// its tree, until the entity is announced again.
   bool mivAnnouncementLost() const noexcept { return announcementLost_; }
+  /// The id here of the owner that the entity left while it kept its own id, null when none: the
+  /// owner's record may still hold the removal, which the entity's release follows.
+  EntityId mivLeftFrom() const noexcept { return leftFrom_; }
   void mivAnnouncementLostIs(bool lost) noexcept { announcementLost_ = lost; }
 
  private:
@@ -267,6 +270,7 @@ class StreamAdapter : public Entity::NotifieeConst {
   std::vector<std::pair<Ptr<NboAttrLog::Out::Watch>, std::size_t>> watches_;
   U32 pass_ = 0;
   bool announcementLost_ = false;
+  EntityId leftFrom_;
 };
 
 /// The runtime's stream adapter of an entity: the base of every type's X::MivNboAttrLogSa.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace Miv {
 
@@ -107,9 +108,8 @@ Ptr<Entity const> Entity::parent() const { return parent_ ? parent_->entity : nu
 Ptr<Entity> Entity::parent() { return parent_ ? parent_->entity : nullptr; }
 
 void Entity::parentIs(Ptr<Entity> const& parent) {
-  bool const left = parent_ && !parent;
-  parent_ = parent ? parent->mivAnchor() : nullptr;
-  if (left && reactors_.head) mivLeftMountedTree();
+  Ptr<Anchor> const former = std::exchange(parent_, parent ? parent->mivAnchor() : nullptr);
+  if (former && !parent && reactors_.head) mivLeftMountedTree(former->entity);
 }
 
 String8 Entity::uriPath() const { return fullName(); }

@@ -187,9 +187,9 @@ class Entity : public PtrInterface {
     Entity* entity;
   };
   void mivDeliver(AttributeId id, Delivery const& d) const;
-  /// Tells the entity's stream adapters and leave watches that it left its parent, and so the
-  /// mounted tree.
-  void mivLeftMountedTree();
+  /// Tells the entity's stream adapters and leave watches that it left its parent `formerParent`,
+  /// and so the mounted tree.
+  void mivLeftMountedTree(Entity const* formerParent);
   Ptr<Anchor> const& mivAnchor() const;
 
   Name name_;
