@@ -153,7 +153,8 @@ void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer co
     if (before && before != server) served_[before].erase(key);
     it->second = Top{e, server};
   }
-  if (arrival_) arrival_(e);
+  // Called through a copy: the callback may set another, or none, while it runs.
+  if (Arrival const told = arrival_) told(e);
 }
 
 void Replica::mivServerGone(Demuxer const* server) noexcept {
@@ -224,6 +225,8 @@ Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, Connec
 }
 
 void ByteConnection::mount(Ptr<Entity> const& entity) {
+  // The write at the end may close the connection, whose close may run callbacks (see close).
+  Ptr<ByteConnection> const self(this);
   if (!entity) throwNullValidPtr();
   if (!isOpen()) throwRangeException("mount on a closed connection");
   // An entity inside a tree travels with its tree: a mount of its own would have the peer take
@@ -242,6 +245,10 @@ bool ByteConnection::wantsWrite() const noexcept {
 U64 ByteConnection::messagesTooLarge() const noexcept { return out_->tooLarge(); }
 
 bool ByteConnection::readStep() {
+  // A callback that a received message runs may close the connection and let go of its last
+  // handle: the step holds one of its own, so that what it reads after the callback is still the
+  // connection's, until it returns.
+  Ptr<ByteConnection> const self(this);
   if (!isOpen()) return false;
   // The frames an earlier step left in the inbox go first; the socket is read only while the
   // step's budget lasts, so the inbox holds at most one step's bytes beyond an incomplete frame.
@@ -329,6 +336,8 @@ bool ByteConnection::applyFrames(U32& budget) {
 }
 
 bool ByteConnection::writeStep() {
+  // A failed write closes the connection, whose close may run callbacks (see close).
+  Ptr<ByteConnection> const self(this);
   if (!isOpen()) return false;
   for (;;) {
     out_->drain();
@@ -358,6 +367,12 @@ bool ByteConnection::isSynced(Entity const& e) const {
 
 void ByteConnection::close(std::string const& reason) {
   if (fd_ < 0) return;
+  // The adapters go, and with them an entity that only the connection held (one received for a
+  // reference, or that left its tree; a mounted top the application let go of): an application's
+  // reactor told of it may let go of the connection's last handle. The close holds one until it
+  // returns. Run from the destructor, the count has its dying bit: the handle taken and dropped
+  // here leaves it above zero and frees nothing a second time.
+  Ptr<ByteConnection> const self(this);
   ::close(fd_);
   fd_ = -1;
   moreToRead_ = false;
@@ -481,10 +496,15 @@ void PollLoop::listenerDel(Listener const* l) {
   std::erase_if(listeners_, [](std::shared_ptr<Served> const& s) { return s->dropped; });
 }
 
+PollLoop::Liveness::Liveness() : token(std::make_shared<char>()) {}
+
 int PollLoop::runOnce(int timeoutMs) {
   // The round serves what the loop held when it began, each by a counted handle of its own: a
   // callback may add to the loop (served from the next round) or drop a listener (marked, so that
-  // the round leaves it from then on, destroyed or not).
+  // the round leaves it from then on, destroyed or not). A callback may destroy the loop itself:
+  // the round asks after each callback whether the loop still lives, and ends at once when it does
+  // not, touching nothing of it.
+  std::weak_ptr<char> const alive = alive_.token;
   std::vector<std::shared_ptr<Served>> const listeners = listeners_;
   std::vector<Ptr<ByteConnection>> const connections = connections_;
   std::vector<pollfd> fds;
@@ -508,6 +528,7 @@ int PollLoop::runOnce(int timeoutMs) {
       Ptr<ByteConnection> c = s->listener->accept(s->options, s->replica);
       if (!c) break;
       if (s->accepted) s->accepted(c);
+      if (alive.expired()) return ready;
       connectionIs(c);
     }
   }
@@ -516,7 +537,9 @@ int PollLoop::runOnce(int timeoutMs) {
     short const ev = fds[i++].revents;
     if (buffered[k] && !(ev & (POLLIN | POLLHUP | POLLERR))) ++ready;
     if (buffered[k] || (ev & (POLLIN | POLLHUP | POLLERR))) c->readStep();
+    if (alive.expired()) return ready;
     if (ev & POLLOUT) c->writeStep();
+    if (alive.expired()) return ready;
   }
   std::erase_if(connections_, [](Ptr<ByteConnection> const& c) { return !c->isOpen(); });
   return ready;

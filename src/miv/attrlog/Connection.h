@@ -78,6 +78,8 @@ class Replica : public PtrInterface {
   /// Every top entity, in the order of their types' and names' bytes.
   std::vector<Ptr<Entity>> entities() const;
   /// Told of each top entity when it arrives, first time or again, before its state is applied.
+  /// The callback may set another one, or none; it may close the connection that brought the
+  /// entity and let go of its last handle.
   void onArrivalIs(Arrival a) { arrival_ = std::move(a); }
 
   /// A top entity, with the connection (its demultiplexer) that serves it, null when none does.
@@ -175,6 +177,12 @@ class ByteConnection : public Connection, public PtrInterface {
   bool writeStep();
   /// Closes the socket and drops every stream adapter; the entities stay. A callback that a
   /// received message runs may close the connection: nothing more of that message is applied.
+  ///
+  /// A callback of the application that an entry of the connection runs (readStep, writeStep,
+  /// mount, close: a reactor told of a received message, a replica's arrival, a reactor told that
+  /// an entity only the connection held went) may also let go of the connection's last handle,
+  /// closed or not: the entry holds the connection until it returns, and the connection goes
+  /// (closing, if it is still open) then.
   void close(std::string const& reason = "closed");
 
   /// True once the first announcement of top entity `e` is complete on this connection: on the
@@ -268,7 +276,9 @@ class Listener {
 /// such as a replica's arrival) may add connections and listeners, and drop listeners
 /// (listenerDel) and connections (by closing them): what they add is served from the next round;
 /// what they drop is served no more, in this round already, so that a listener may be destroyed
-/// right after listenerDel.
+/// right after listenerDel. They may let go of the last handle of a connection, and may destroy
+/// the loop itself (with its listeners, if they go too): the round then ends at once, and
+/// runOnce returns the descriptors ready so far.
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
@@ -295,9 +305,18 @@ class PollLoop {
     Accepted accepted;
     bool dropped = false;
   };
+  /// A token that lives as long as its loop: a round watches it to learn whether a callback
+  /// destroyed the loop. A copy of a loop gets a token of its own.
+  struct Liveness {
+    Liveness();
+    Liveness(Liveness const&) : Liveness() {}
+    Liveness& operator=(Liveness const&) noexcept { return *this; }
+    std::shared_ptr<char> token;
+  };
   std::vector<Ptr<ByteConnection>> connections_;
   /// Shared with the round that serves them: a callback that drops one leaves the round its entry.
   std::vector<std::shared_ptr<Served>> listeners_;
+  Liveness alive_;
 };
 
 }  // namespace Miv

@@ -1,14 +1,20 @@
 // A callback that the reader runs while it applies a message may close the connection: what it
-// was applying stops there, and the closed connection keeps no adapter. A writer and a reader
-// joined by a socket in this process.
+// was applying stops there, and the closed connection keeps no adapter. A callback may also let go
+// of the last handle of its connection, and one that a loop's round runs may destroy the loop or
+// its listener: what ran the callback keeps what it still uses. A writer and a reader joined by a
+// socket in this process.
 #include <invryx/attrlog/MirrorFixture.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
 #include <invryx/attrlog/fpga/UserFpga.h>
 #include <invryx/attrlog/root/PciRyx.h>
 #include <miv/attrlog/StreamAdapter.h>
+#include <process/Recorder.h>
 
 namespace {
 
@@ -211,6 +217,314 @@ TEST(ClosingCallbackTest, AChildMadeAgainIsNotMadeOnceTheRemovalBeforeItClosedTh
     EXPECT_EQ(m.reader->closeReason(), "closed by a reactor");
     EXPECT_EQ(calls, 1) << "only the removal was heard";
     EXPECT_FALSE(c.child(*theirs)) << "a child was made after the connection closed";
+  }
+}
+
+// The arrival callback sets another, here none, while it runs: it runs on to its end, and the
+// next arrival is told to nobody.
+TEST(ClosingCallbackTest, AnArrivalMaySetAnotherArrivalCallbackWhileItRuns) {
+  Mirror m;
+  std::string const tag(64, 'x');  // captured by value: the callback's own state
+  std::vector<std::string> told;
+  m.replica->onArrivalIs([&m, &told, tag](Ptr<Entity> const&) {
+    m.replica->onArrivalIs(nullptr);
+    told.push_back(tag);
+  });
+  for (char const* name : {"fpga0", "fpga1"}) {
+    m.writer->mount(new UserFpga(name));
+    m.pump();
+  }
+  EXPECT_EQ(told, std::vector<std::string>{tag});
+  EXPECT_TRUE(m.replica->entity(Miv::String8("Inventory::UserFpga"), Miv::String8("fpga1")));
+}
+
+/// Lets go of a connection from inside a callback: at the first callback whose name begins with
+/// `heard`, closes it (unless `close` is false) and drops the handle, the last one.
+struct LetGo {
+  Ptr<Miv::ByteConnection>* handle = nullptr;
+  std::string heard;
+  bool close = true;
+  int calls = 0;
+  void told(std::string const& key) {
+    if (heard.empty() || key.rfind(heard, 0) != 0 || !*handle) return;
+    ++calls;
+    if (close) (*handle)->close("closed by a callback");
+    *handle = nullptr;
+  }
+};
+
+/// Moves bytes both ways, as Mirror::pump does, while the reader's handle is held.
+void pumpWhileHeld(Mirror& m) {
+  for (int i = 0; i < 1000 && m.reader; ++i) {
+    m.writer->writeStep();
+    m.reader->readStep();
+    if (m.reader) m.reader->writeStep();
+    m.writer->readStep();
+  }
+}
+
+/// True once `c` finds its peer's end closed.
+bool findsThePeerGone(Miv::ByteConnection& c) {
+  for (int i = 0; i < 100 && c.readStep(); ++i) {
+  }
+  return !c.isOpen();
+}
+
+template <class T>
+T& as(Entity& e) {
+  return static_cast<T&>(e);
+}
+
+// A callback that a reader's readStep runs closes the connection and lets go of its last handle,
+// or only lets go of it: the step keeps the connection until it returns, and the connection
+// closes when it goes. Each kind of callback that a received message runs, on a reactor of the
+// application (heard through a recorder on the replica) or the replica's arrival.
+TEST(ClosingCallbackTest, ACallbackOfAReadStepMayLetGoOfItsConnection) {
+  struct Case {
+    char const* what;
+    /// The callback that lets go: the beginning of a recorder's line, or "arrival".
+    char const* heard;
+    std::function<Ptr<Entity>()> make;
+    /// The writer's change once the reader holds its tree.
+    std::function<void(Entity&, Mirror&)> change;
+    /// What the reader's application holds of its copy.
+    std::function<Ptr<Entity>(Entity&)> keep = nullptr;
+    /// The change is made while the two are apart; the reader connects again, and the second
+    /// connection is the one let go of.
+    bool again = false;
+  };
+  auto const fpga = [] {
+    Ptr<UserFpga> f = new UserFpga("fpga0");
+    f->scratchBlockIs("scratch", 0x10);
+    return Ptr<Entity>(f);
+  };
+  auto const ryx = [] {
+    Ptr<PciRyx> r = new PciRyx("ryx0");
+    Ptr<RegisterGpoBlock> const rg = r->registerGpoBlockIs("rg0", 0x200);
+    for (U32 b = 0; b < 4; ++b) rg->bitIs(b);
+    r->chassisPowerGoodGpoIs(rg->bit(2));
+    return Ptr<Entity>(r);
+  };
+  auto const block = [] {
+    Ptr<RegisterGpoBlock> rg = new RegisterGpoBlock("rg", 0x200);
+    for (U32 b = 0; b < 8; ++b) rg->bitIs(b);
+    return Ptr<Entity>(rg);
+  };
+  Case const cases[] = {
+      {"a value", "'fpga0' pollInterval", fpga, [](Entity& e, Mirror&) { as<UserFpga>(e).pollIntervalIs(5.0); }},
+      {"a member's value", "'ryx0/rg0/'#1 activeType", ryx,
+       [](Entity& e, Mirror&) { as<PciRyx>(e).registerGpoBlock("rg0")->bit(1)->activeTypeIs(ActiveType::activeLow); }},
+      {"a reference", "'ryx0' chassisPowerGoodGpo", ryx,
+       [](Entity& e, Mirror&) { as<PciRyx>(e).chassisPowerGoodGpoIs(as<PciRyx>(e).registerGpoBlock("rg0")->bit(1)); }},
+      {"a member made", "'ryx0' registerGpoBlock['rg1']", ryx,
+       [](Entity& e, Mirror&) { as<PciRyx>(e).registerGpoBlockIs("rg1", 0x300); }},
+      {"a removal", "'ryx0' registerGpoBlock['rg0']", ryx,
+       [](Entity& e, Mirror&) { as<PciRyx>(e).registerGpoBlockDel("rg0"); }},
+      {"a release", "'rg0' bit[", ryx, [](Entity& e, Mirror&) { as<PciRyx>(e).registerGpoBlockDel("rg0"); },
+       [](Entity& copy) { return Ptr<Entity>(as<PciRyx>(copy).registerGpoBlock("rg0")); }},
+      {"a sweep's removal", "'rg' bit[0]", block, [](Entity& e, Mirror&) { as<RegisterGpoBlock>(e).bitDel(0); },
+       nullptr, true},
+      {"the arrival of a child that left its owner", "'fpga0' scratchBlock", fpga,
+       [](Entity& e, Mirror& m) {
+         // The removal waits in the owner's record: the child's orphan record takes the copy out.
+         m.writer->out()->windowIs(0);
+         Ptr<Entity> const child = as<UserFpga>(e).scratchBlockDel();
+         m.writer->mount(child);
+         m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+       }},
+      {"an arrival", "arrival", fpga, [](Entity&, Mirror& m) { m.writer->mount(new UserFpga("fpga1")); }},
+  };
+  for (Case const& c : cases) {
+    for (bool const close : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (close ? ", closed and let go of" : ", let go of"));
+      auto m = std::make_unique<Mirror>();
+      LetGo letGo;
+      letGo.close = close;
+      letGo.handle = &m->reader;
+      Recorder heard;
+      std::vector<std::string> lines;
+      heard.onHeardIs([&] {
+        for (Recorder::Heard const& h : heard.takeHeard()) {
+          lines.push_back(h.key);
+          letGo.told(h.key);
+        }
+      });
+      m->replica->onArrivalIs([&](Ptr<Entity> const&) { letGo.told("arrival"); });
+      Ptr<Entity> const top = c.make();
+      m->writer->mount(top);
+      m->pump();
+      Ptr<Entity> const theirs = m->replica->entity(Miv::String8(top->fwkType()->fullTypeName()), Miv::String8(top->name()));
+      ASSERT_TRUE(theirs);
+      heard.watchShown(*Recorder::dumpOf(m->replica->entities()));
+      Ptr<Entity> const kept = c.keep ? c.keep(*theirs) : nullptr;
+      letGo.heard = c.heard;
+      if (c.again) {
+        m->reader->close();
+        m->writer->close();
+      }
+      c.change(*top, *m);
+      if (c.again) {
+        Ptr<Miv::NboAttrLog::Replica> const replica = m->replica;
+        m = std::make_unique<Mirror>(Miv::ConnectionOptions{}, Miv::ConnectionOptions{}, replica);
+        letGo.handle = &m->reader;
+        m->writer->mount(top);
+      }
+      pumpWhileHeld(*m);
+      EXPECT_EQ(letGo.calls, 1) << "heard: " << ::testing::PrintToString(lines);
+      EXPECT_FALSE(m->reader);
+      EXPECT_TRUE(findsThePeerGone(*m->writer)) << "the reader's end stayed open";
+    }
+  }
+}
+
+/// Told when the entity it watches goes; weak, so that the entity goes as it would without it.
+struct OnGone : Entity::NotifieeConst {
+  std::function<void()> told;
+  void onZeroReferences() override { told(); }
+};
+
+Ptr<OnGone> onGone(Entity const& e, std::function<void()> told) {
+  Ptr<OnGone> r = new OnGone;
+  r->told = std::move(told);
+  r->isWeakReferenceIs(true);
+  r->notifierIs(Ptr<Miv::PtrInterface const>(&e));
+  r->isRegisteredNotifieeIs(true);
+  return r;
+}
+
+// A close lets go of the entities that only the connection held; the reactor that hears one go
+// lets go of the connection. The close keeps the connection until it returns, whichever entry
+// closed it: the application, or a mount or a writeStep that finds the peer gone.
+TEST(ClosingCallbackTest, ACallbackOfACloseMayLetGoOfItsConnection) {
+  /// What a case leaves for its close: the entity only the connection holds, the connection to
+  /// let go of, and what the writer's application holds.
+  struct Set {
+    Entity const* held = nullptr;
+    Ptr<Miv::ByteConnection>* connection = nullptr;
+    std::vector<Ptr<Entity>> kept;
+  };
+  struct Case {
+    char const* what;
+    std::function<Set(Mirror&)> setUp;
+    std::function<void(Mirror&)> close;
+  };
+  /// The writer's fpga0, mounted and left to the connection; the reader is gone.
+  auto const leftToTheWriter = [](Mirror& m) {
+    Ptr<UserFpga> fpga = new UserFpga("fpga0");
+    Set s{fpga.ptr(), &m.writer, {}};
+    m.writer->mount(fpga);
+    m.pump();
+    m.reader->close();
+    return s;
+  };
+  Case const cases[] = {
+      {"the reader's application closes",
+       [](Mirror& m) {
+         // The writer removes the child and keeps it: the reader's copy, out of its owner, is held
+         // by its binding alone.
+         Ptr<UserFpga> fpga = new UserFpga("fpga0");
+         fpga->scratchBlockIs("scratch", 0x10);
+         m.writer->mount(fpga);
+         m.pump();
+         Set s{m.received<UserFpga>("Inventory::UserFpga", "fpga0")->scratchBlock().ptr(), &m.reader, {fpga}};
+         s.kept.push_back(fpga->scratchBlockDel());
+         m.pump();
+         return s;
+       },
+       [](Mirror& m) { m.reader->close("closed by the application"); }},
+      {"a mount finds the reader gone", leftToTheWriter,
+       [](Mirror& m) { m.writer->mount(new UserFpga("fpga1")); }},
+      {"a writeStep finds the reader gone",
+       [&](Mirror& m) {
+         Ptr<UserFpga> other = new UserFpga("fpga1");
+         m.writer->mount(other);
+         Set s = leftToTheWriter(m);
+         other->pollIntervalIs(7.0);
+         s.kept.push_back(other);
+         return s;
+       },
+       [](Mirror& m) { m.writer->writeStep(); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mirror m;
+    Set s = c.setUp(m);
+    ASSERT_TRUE(s.held);
+    int calls = 0;
+    Ptr<OnGone> const gone = onGone(*s.held, [&] {
+      ++calls;
+      if (!*s.connection) return;
+      (*s.connection)->close("closed by a callback");
+      *s.connection = nullptr;
+    });
+    c.close(m);
+    EXPECT_EQ(calls, 1) << "the entity the connection held did not go";
+    EXPECT_FALSE(*s.connection);
+    if (s.connection == &m.reader) {
+      EXPECT_TRUE(findsThePeerGone(*m.writer)) << "the reader's end stayed open";
+    }
+  }
+}
+
+// A callback that a loop's round runs destroys the loop, or its listener (after listenerDel), or
+// both: the round ends where the loop went, and serves no dropped listener.
+TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) {
+  struct World {
+    std::unique_ptr<Miv::PollLoop> loop = std::make_unique<Miv::PollLoop>();
+    std::unique_ptr<Miv::Listener> listener = std::make_unique<Miv::Listener>("127.0.0.1:0");
+    int accepted = 0;
+    int arrived = 0;
+  };
+  struct Case {
+    char const* what;
+    std::function<void(World&)> accepted;
+    std::function<void(World&)> arrival;
+    int acceptedThen;  ///< accepted connections once the loop is gone or quiet
+    int arrivedThen;
+    bool loopGone;
+  };
+  Case const cases[] = {
+      {"an accepted destroys the loop", [](World& w) { w.loop.reset(); }, nullptr, 1, 0, true},
+      {"an accepted destroys the loop and the listener",
+       [](World& w) {
+         w.loop.reset();
+         w.listener.reset();
+       },
+       nullptr, 1, 0, true},
+      {"an accepted drops its listener and destroys it",
+       [](World& w) {
+         w.loop->listenerDel(w.listener.get());
+         w.listener.reset();
+       },
+       nullptr, 1, 1, false},
+      {"an arrival destroys the loop", nullptr, [](World& w) { w.loop.reset(); }, 2, 1, true},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    std::string const address = "127.0.0.1:" + std::to_string(w.listener->port());
+    Ptr<Miv::NboAttrLog::Replica> const replica = new Miv::NboAttrLog::Replica;
+    replica->onArrivalIs([&](Ptr<Entity> const&) {
+      ++w.arrived;
+      if (c.arrival) c.arrival(w);
+    });
+    w.loop->listenerIs(w.listener.get(), {}, replica, [&](Ptr<Miv::ByteConnection> const&) {
+      ++w.accepted;
+      if (c.accepted) c.accepted(w);
+    });
+    // Two writers wait, each with its FPGA sent: the listener has both to accept in one round.
+    std::vector<Ptr<Miv::ByteConnection>> writers;
+    for (int k = 0; k < 2; ++k) {
+      writers.push_back(Miv::ByteConnection::connectTo(address));
+      writers.back()->mount(new UserFpga(Miv::Name("fpga" + std::to_string(k))));
+    }
+    for (int round = 0; round < 10 && w.loop; ++round) w.loop->runOnce(20);
+    EXPECT_EQ(w.accepted, c.acceptedThen);
+    EXPECT_EQ(w.arrived, c.arrivedThen);
+    EXPECT_EQ(!w.loop, c.loopGone);
+    if (w.loop) {
+      EXPECT_EQ(w.loop->connections().size(), 1u);
+    }
   }
 }
 
