@@ -239,7 +239,7 @@ void ByteConnection::mount(Ptr<Entity> const& entity) {
 }
 
 bool ByteConnection::wantsWrite() const noexcept {
-  return isOpen() && (out_->queued() > 0 || out_->releasesPending() > 0);
+  return isOpen() && (out_->queued() > 0 || out_->releasesDue() > 0);
 }
 
 U64 ByteConnection::messagesTooLarge() const noexcept { return out_->tooLarge(); }

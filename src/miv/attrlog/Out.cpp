@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include <miv/attrlog/Demuxer.h>
@@ -352,12 +353,31 @@ void Out::writeReleases() {
     // An entity that left its owner follows the removal, which may wait in the owner's record.
     Ptr<StreamAdapter> const owner = d && !r.leftFrom.isNull() ? d->reactor(r.leftFrom) : nullptr;
     if (owner && owner->nboAttrLogOut().ptr() == this && owner->flowOut()) {
-      held_[owner->flowOut().ptr()].ids.push_back(r.id);
-      ++heldCount_;
+      hold(*owner->flowOut(), {r.id, EntityId(), true});
       continue;
     }
     writeReferencedGone(*this, r.id);
   }
+}
+
+void Out::hold(FlowOut const& record, Release const& r) {
+  held_[&record].releases.push_back(r);
+  ++heldCount_;
+}
+
+void Out::changeHeard(FlowOut* deferredIn) {
+  // The releases since the last change heard stand last; the one that let go of them is this one.
+  auto first = released_.end();
+  while (first != released_.begin() && !std::prev(first)->heard) --first;
+  if (first == released_.end()) return;
+  if (!deferredIn || deferredIn->out() != this) {
+    for (auto it = first; it != released_.end(); ++it) it->heard = true;
+    return;
+  }
+  // Each follows the change first; one that left its owner keeping its id follows that owner's
+  // record then as well (writeReleases).
+  for (auto it = first; it != released_.end(); ++it) hold(*deferredIn, {it->id, it->leftFrom, true});
+  released_.erase(first, released_.end());
 }
 
 std::size_t Out::coveredBy(FlowOut const& record) const noexcept {
@@ -368,14 +388,14 @@ std::size_t Out::coveredBy(FlowOut const& record) const noexcept {
 void Out::releaseHeld(FlowOut const& record, std::size_t n) noexcept {
   auto const it = held_.find(&record);
   if (it == held_.end() || n == 0) return;
-  std::vector<EntityId>& ids = it->second.ids;
-  n = std::min(n, ids.size());
-  for (std::size_t i = 0; i < n; ++i) released_.push_back({ids[i], EntityId()});
+  std::vector<Release>& releases = it->second.releases;
+  n = std::min(n, releases.size());
+  released_.insert(released_.end(), releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
   heldCount_ -= n;
-  if (n == ids.size()) {
+  if (n == releases.size()) {
     held_.erase(it);
   } else {
-    ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(n));
+    releases.erase(releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
     it->second.covered = 0;
   }
 }
@@ -387,7 +407,7 @@ AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
     record.walkWhole_ = true;
     record.walkPutOff_ = false;
     if (!held_.empty())
-      if (auto const it = held_.find(&record); it != held_.end()) it->second.covered = it->second.ids.size();
+      if (auto const it = held_.find(&record); it != held_.end()) it->second.covered = it->second.releases.size();
   }
   AttributeId const resume = sa.handleAttrFlowOut(from);
   if (record.blocked()) record.walkPutOff_ = true;

@@ -175,9 +175,18 @@ class Out : public Connection::Out {
   /// its owner (with id `leftFrom` here) while keeping its id, whose removal may still wait in
   /// the owner's record. Its release then waits for that record's next walk that began at its
   /// first attribute to reach the last, or for the record to go; it waits for nothing else.
-  void referencedGoneIs(EntityId id, EntityId leftFrom = {}) { released_.push_back({id, leftFrom}); }
+  void referencedGoneIs(EntityId id, EntityId leftFrom = {}) { released_.push_back({id, leftFrom, false}); }
+  /// A hook chose to send a change at once, or to defer it into `deferredIn`. The releases of
+  /// entities that went since the last such choice went as that change let go of them (a setter
+  /// notifies only after the value it replaced went): deferred, the change is held in `deferredIn`,
+  /// and they follow it, held by that record until its next walk from its first attribute to its
+  /// last (or until it goes).
+  void changeHeard(FlowOut* deferredIn);
   /// Releases not sent yet: those the next drain sends, and those that wait for an owner's record.
   std::size_t releasesPending() const noexcept { return released_.size() + heldCount_; }
+  /// Releases that the next drain writes (those held wait for a walk of their record, which the
+  /// drain makes once the record's adapter is queued).
+  std::size_t releasesDue() const noexcept { return released_.size(); }
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
@@ -265,18 +274,21 @@ class Out : public Connection::Out {
   struct Release {
     EntityId id;
     EntityId leftFrom;
+    bool heard;  ///< the change that let go of the entity was sent or deferred (changeHeard)
   };
   std::vector<Release> released_;
   /// Releases that wait for an owner's record: those its walk now going covers (it began at the
   /// first attribute after they were held) come first, `covered` of them.
   struct Held {
-    std::vector<EntityId> ids;
+    std::vector<Release> releases;
     std::size_t covered = 0;
   };
   std::unordered_map<FlowOut const*, Held> held_;
   std::size_t heldCount_ = 0;
   /// Writes the releases due: each that waits for no record, and those `record` let go.
   void writeReleases();
+  /// Holds release `r` by `record`.
+  void hold(FlowOut const& record, Release const& r);
   /// How many of the releases held by `record` its walk now going covers.
   std::size_t coveredBy(FlowOut const& record) const noexcept;
   /// The releases held by `record`, its first `n` (all: npos), go with the next releases written.

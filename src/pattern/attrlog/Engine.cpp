@@ -186,6 +186,7 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
   level.keys(row).is(key, true);
+  if (putOff) level.keys(row).putOffIs(key);
   deferred(sa, *record, putOff);
 }
 
@@ -219,8 +220,16 @@ bool muted(Adapter const& sa, Row const& row) {
   return !sa.flag(Flag::applyingReceivedChange) && sa.handlingFlowInFor(row.id);
 }
 
+/// A hook of a change chose to send it now or to defer it: the releases of entities that went
+/// before it (as the change let go of them) follow its deferral. The drain's own sends follow no
+/// change.
+void changeHeard(Adapter& sa, bool sent) {
+  if (sa.flag(Flag::handlingScheduledFlowOut)) return;
+  if (Ptr<Out> const& out = sa.nboAttrLogOut()) out->changeHeard(sent ? nullptr : sa.flowOut().ptr());
+}
+
 /// The send-or-defer choice of a value, reference or single child: true to send now.
-bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
+bool chooseNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   if (sa.flag(Flag::runtimeDecides)) {
     if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
     deferBit(sa, log, row, false);
@@ -239,8 +248,14 @@ bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   return now;
 }
 
+bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
+  bool const now = chooseNow(sa, log, row, buffer);
+  changeHeard(sa, now);
+  return now;
+}
+
 /// The same for a member: true to send now. Its pending key stays until its message is written.
-bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
+bool chooseMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
   if (sa.flag(Flag::runtimeDecides)) {
     if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
     deferKey(sa, log, row, key, false);
@@ -249,6 +264,12 @@ bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& k
   if (sa.prepareImmediateTransmission(row.id, false) && buffer) return true;
   deferKey(sa, log, row, key, false);
   return false;
+}
+
+bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
+  bool const now = chooseMemberNow(sa, log, row, key, buffer);
+  changeHeard(sa, now);
+  return now;
 }
 
 /// Writes constructor parameters `args` of a type in declaration order (the name as a string).
@@ -428,7 +449,7 @@ class LoggedRows {
   std::size_t count_ = 0;
 };
 
-/// The pending keys of a synced collection, sent in the set's order while there is room. A key
+/// The pending keys of a synced collection, those put off first, sent while there is room. A key
 /// leaves the set only when its message was written.
 bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record, Level& level) {
   Row const& row = log.rows[ix];
@@ -803,16 +824,20 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     level->endOwedIs(row.bit, true);
   }
   bool const done = drainKeys(sa, log, ix, *record, *level);
-  // The end marker goes out once no member of the pass is pending: the peer sweeps at the end
-  // what the pass did not carry, so a member still pending then would be deleted there, and made
-  // anew when it arrives. That holds for a member that waits for its target's entity id too
-  // (the target's own adapter is usually announced a little later on the same output); the
-  // attributes after the collection go out meanwhile, so only this collection's end waits.
-  if (level->endOwed(row.bit) && level->keys(row).empty()) {
+  // The end marker goes out once no member that the pass put off is pending: the peer sweeps at
+  // the end what the pass did not carry, so such a member would be deleted there, and made anew
+  // when it arrives. It waits for its target's entity id (the target's own adapter is usually
+  // announced a little later on the same output); the attributes after the collection go out
+  // meanwhile, so only this collection's end waits. Every other member was carried by the walk:
+  // a key pending now is a change since, which travels after the end as any later change does, so
+  // that a collection that keeps changing faster than the room opens still ends its pass.
+  if (level->endOwed(row.bit) && !level->keys(row).putOffAny()) {
     level->endOwedIs(row.bit, false);
     sa.sendTransactionMarker(row.id, SA::transactionEnd, 0);
   }
-  return done;
+  // Keys that wait for room once the pass ended wait for the adapter's next walk: the attributes
+  // after the collection go first, however often the collection changes.
+  return done || !level->endOwed(row.bit);
 }
 
 AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionRef<AttributeId(AttributeId)> base) {

@@ -93,8 +93,13 @@ class KeySetBase {
   /// Removes the key; its flag, false when it was absent.
   virtual bool del(Key const& k) = 0;
   virtual bool empty() const noexcept = 0;
-  /// The keys in the set's iteration order.
+  /// The keys: those put off first, then the others, each in the set's iteration order.
   virtual std::vector<Key> keys() const = 0;
+  /// Marks the pending key `k` as put off: a send of it waited for an entity id. A collection's
+  /// end marker waits for such keys alone (serializeColl).
+  virtual void putOffIs(Key const& k) = 0;
+  /// True while a key put off is pending.
+  virtual bool putOffAny() const noexcept = 0;
 };
 
 /// One entry of a pending-key set: the key and the flag last given for it.
@@ -106,6 +111,7 @@ struct DirtyKey : Miv::PtrInterface {
   Miv::ChainLink mivChain_;
   K key;
   bool flag;
+  bool putOff = false;  ///< a send of it waited for an entity id (KeySetBase::putOffIs)
 };
 
 template <class K>
@@ -131,6 +137,7 @@ class KeySet final : public KeySetBase {
     Entry* e = find(key);
     if (!e) return false;
     bool const flag = e->flag;
+    if (e->putOff) --putOff_;
     map_.deleteMember(e);
     return flag;
   }
@@ -138,6 +145,7 @@ class KeySet final : public KeySetBase {
     Entry* e = map_.memberAt(it);
     if (!e) return false;
     bool const flag = e->flag;
+    if (e->putOff) --putOff_;
     map_.deleteMember(e);
     return flag;
   }
@@ -156,12 +164,24 @@ class KeySet final : public KeySetBase {
   bool empty() const noexcept override { return map_.empty(); }
   std::vector<Key> keys() const override {
     std::vector<Key> all;
-    for (auto it = map_.iteratorConst(); it; ++it) all.push_back(Codec<K>::key(it->key));
+    for (bool const putOff : {true, false}) {
+      if (putOff && putOff_ == 0) continue;
+      for (auto it = map_.iteratorConst(); it; ++it)
+        if (it->putOff == putOff) all.push_back(Codec<K>::key(it->key));
+    }
     return all;
   }
+  void putOffIs(Key const& k) override {
+    Entry* e = find(Codec<K>::of(k));
+    if (!e || e->putOff) return;
+    e->putOff = true;
+    ++putOff_;
+  }
+  bool putOffAny() const noexcept override { return putOff_ != 0; }
 
  private:
   Map map_{4};
+  std::size_t putOff_ = 0;  ///< the entries put off
 };
 
 /// One row of a type's attribute-log table.

@@ -12,13 +12,14 @@
   static ::Miv::MivType* _fwkType();                             \
   ::Miv::MivType* fwkType() const override;                      \
   ::Miv::String8 attributeString(::Miv::AttributeId id) const override; \
-  bool mivHasAttrLogInterface() const override;                  \
   /** The attribute table and the descriptor-cache slots. */     \
   static ::Pattern::TypeAttributes mivAttributes() noexcept;     \
   ~X() override
 
-/// In an entity class whose type has an attribute log: the hook that makes its stream adapter.
+/// In an entity class whose type has an attribute log: the hook that makes its stream adapter, and
+/// the answer that it has one (an entity without travels on no connection).
 #define MIV_STREAM_ADAPTED()                                                                   \
+  bool mivHasAttrLogInterface() const override { return true; }                                \
   ::Miv::ValidPtr<::Miv::Entity::MivNboAttrLogSa> mivNboAttrLogSaIs(                           \
       U32 bits, U32 word, ::Miv::Ptr<::Miv::NboAttrLog::Out> const& out, ::Miv::PtrInterface* channel) override
 
@@ -42,7 +43,6 @@
   static_assert(std::is_same_v<Base, X::MivBase> && std::is_base_of_v<Base, X>,           \
                 #X " expands its list under another base than " #Base);                   \
   ::Miv::MivType* X::fwkType() const { return X::_fwkType(); }                             \
-  bool X::mivHasAttrLogInterface() const { return true; }                                  \
   ::Pattern::TypeAttributes X::mivAttributes() noexcept { return {mivAttrTable, mivDescriptorSlots}; } \
   ::Miv::String8 X::attributeString(::Miv::AttributeId id) const {                         \
     return ::Pattern::attributeName<Base>(mivAttrTable, id, *this);                        \
