@@ -1,0 +1,190 @@
+// A writer that never stops changing one collection of its top entity, faster than a slow reader
+// applies: what else the entity holds still reaches the reader, its first sync still ends, and the
+// releases of the entities that leave it still go. A writer and a reader joined by a socket in
+// this process; small socket buffers, a window of one message and a reader that applies a few
+// messages a step make every change wait for room, as a slow reader does.
+#include <invryx/attrlog/MirrorFixture.h>
+
+#include <sys/socket.h>
+
+#include <string>
+#include <vector>
+
+#include <invryx/attrlog/blocks/LedBlock.h>
+#include <invryx/attrlog/fpga/RegisterGpo.h>
+#include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <invryx/attrlog/root/PciRyx.h>
+#include <miv/attrlog/In.h>
+#include <miv/attrlog/StreamAdapter.h>
+
+namespace {
+
+using Miv::Entity;
+using Miv::Ptr;
+using namespace InvRyxTest;
+using namespace Inventory;
+
+constexpr U32 slots = 64;
+
+/// A reader that applies 8 messages a step.
+Miv::ConnectionOptions slowReader() {
+  Miv::ConnectionOptions o;
+  o.messagesPerStep = 8;
+  return o;
+}
+
+/// The smallest socket buffers the system grants, and a window of one message.
+void throttle(Mirror& m) {
+  int const small = 1;
+  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  m.writer->out()->windowIs(1);
+}
+
+/// A controller whose card-present map names `slots` bits of its block rg0, with an LED after
+/// that map in its attribute order.
+Ptr<PciRyx> controller() {
+  Ptr<PciRyx> ryx = new PciRyx("ryx0");
+  Ptr<RegisterGpoBlock> const rg = ryx->registerGpoBlockIs("rg0", 0x200);
+  for (U32 b = 0; b < slots; ++b) rg->bitIs(b);
+  for (U32 s = 0; s < slots; ++s) ryx->cardPresentGpoIs(s, rg->bit(s));
+  ryx->ledBlockIs("led0", 0x90, Units::Meters(1), Units::Meters(2));
+  return ryx;
+}
+
+/// One step of the load: every slot names another bit than the step before.
+void rebindAll(PciRyx& ryx, int step) {
+  Ptr<RegisterGpoBlock> const rg = ryx.registerGpoBlock("rg0");
+  for (U32 s = 0; s < slots; ++s) ryx.cardPresentGpoIs(s, rg->bit((s + static_cast<U32>(step)) % slots));
+}
+
+void step(Mirror& m) {
+  m.reader->readStep();
+  m.reader->writeStep();
+  m.writer->readStep();
+  m.writer->writeStep();
+}
+
+Miv::EntityId idOn(Entity const& e, Miv::ByteConnection const& c) {
+  Ptr<Entity::MivNboAttrLogSa const> const sa = e.mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(c.out()));
+  return sa ? sa->entityId() : Miv::EntityId();
+}
+
+// The writer rebinds every slot of the card-present map each step while the first announcement
+// goes. The map's changes travel as live changes; the rest of the controller (its LED, after the
+// map) must still reach the reader, and the first sync end, while the load goes on.
+TEST(BusyWriterTest, ATopWhoseCollectionKeepsChangingStillEndsItsFirstSync) {
+  Mirror m({}, slowReader());
+  throttle(m);
+  Ptr<PciRyx> const ryx = controller();
+  m.writer->mount(ryx);
+  int steps = 0;
+  for (; steps < 3000 && !m.writer->isSynced(*ryx); ++steps) {
+    rebindAll(*ryx, steps);
+    step(m);
+  }
+  Ptr<PciRyx> const theirs = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(theirs);
+  EXPECT_TRUE(m.writer->isSynced(*ryx)) << "not synced after " << steps << " steps of load";
+  EXPECT_TRUE(theirs->ledBlock("led0")) << "the LED, after the busy map, never reached the reader";
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+
+  // Once the load stops, all of it goes.
+  m.pump(20000);
+  EXPECT_TRUE(m.writer->isSynced(*ryx));
+  EXPECT_TRUE(m.reader->isSynced(*theirs));
+  EXPECT_TRUE(theirs->ledBlock("led0"));
+}
+
+// After the first sync, the writer keeps rebinding the map and removes one block after another
+// from the controller; nothing else holds the blocks, so each goes and its release follows. The
+// reader's bindings must follow the writer's while the load goes on: each released id is let go
+// of there too.
+TEST(BusyWriterTest, ReleasesOfBlocksThatLeftABusyOwnerGoUnderLoad) {
+  Mirror m({}, slowReader());
+  Ptr<PciRyx> const ryx = controller();
+  constexpr int blocks = 8;
+  for (int k = 1; k <= blocks; ++k) ryx->registerGpoBlockIs(("rgx" + std::to_string(k)).c_str(), 0x300 + k);
+  m.writer->mount(ryx);
+  m.pump(20000);
+  ASSERT_TRUE(m.writer->isSynced(*ryx));
+  throttle(m);
+
+  std::vector<Miv::EntityId> ids;
+  int s = 0;
+  for (int k = 1; k <= blocks; ++k) {
+    std::string const name = "rgx" + std::to_string(k);
+    ids.push_back(idOn(*ryx->registerGpoBlock(name.c_str()), *m.writer));
+    ASSERT_FALSE(ids.back().isNull());
+    ryx->registerGpoBlockDel(name.c_str());
+    for (int i = 0; i < 50; ++i, ++s) {
+      rebindAll(*ryx, s);
+      step(m);
+    }
+  }
+  for (int i = 0; i < 500; ++i, ++s) {
+    rebindAll(*ryx, s);
+    step(m);
+  }
+  Ptr<Miv::NboAttrLog::Demuxer> const theirs = Miv::NboAttrLog::demuxFor(m.reader->out()->reverseLog());
+  ASSERT_TRUE(theirs);
+  std::size_t stillBound = 0;
+  for (Miv::EntityId const& id : ids) stillBound += theirs->reactor(id) ? 1 : 0;
+  EXPECT_EQ(m.writer->out()->releasesPending(), 0u) << "releases held on the writer";
+  EXPECT_EQ(stillBound, 0u) << "of " << blocks << " released blocks, the reader still binds that many";
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+}
+
+/// Tells, each time a bit leaves the block it watches, whether the reader's LED still named the
+/// block then; weak, so that the block goes as it would without it.
+struct BitsLeavingWhileNamed : RegisterGpoBlock::NotifieeConst {
+  Ptr<LedBlock> led;
+  Entity const* block = nullptr;
+  int leftWhileNamed = 0;
+  int left = 0;
+  void onBit(U32 bitpos) override {
+    if (notifier()->bit(bitpos)) return;
+    ++left;
+    if (led->object().ptr() == block) ++leftWhileNamed;
+  }
+};
+
+// The LED names a block outside every tree, which its reference alone holds; the writer clears
+// the reference while the change waits for room, and the block goes. The release follows the
+// change that dropped the last reference, so that the reader's LED lets go of its copy of the
+// block before that copy lets go of its bits.
+TEST(BusyWriterTest, AReleaseFollowsTheChangeThatDroppedTheLastReference) {
+  Mirror m;
+  Ptr<LedBlock> const led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
+  m.writer->mount(led);
+  {
+    Ptr<RegisterGpoBlock> rg = new RegisterGpoBlock("rg", 0x200);
+    for (U32 b = 0; b < 16; ++b) rg->bitIs(b);
+    led->objectIs(rg);
+  }
+  m.pump();
+  Ptr<LedBlock> const theirLed = m.received<LedBlock>("Inventory::LedBlock", "led");
+  ASSERT_TRUE(theirLed);
+  Ptr<RegisterGpoBlock> const theirBlock = Miv::ptr_cast<RegisterGpoBlock>(theirLed->object());
+  ASSERT_TRUE(theirBlock);
+  ASSERT_EQ(theirBlock->bits().members(), 16u);
+  Ptr<BitsLeavingWhileNamed> const r = new BitsLeavingWhileNamed;
+  r->led = theirLed;
+  r->block = theirBlock.ptr();
+  r->isWeakReferenceIs(true);
+  r->notifierIs(Ptr<Miv::PtrInterface const>(theirBlock.ptr()));
+  r->isRegisteredNotifieeIs(true);
+
+  m.writer->out()->windowIs(0);
+  led->objectIs(nullptr);
+  for (int i = 0; i < 5; ++i) step(m);
+  m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+  m.pump();
+
+  EXPECT_FALSE(theirLed->object());
+  EXPECT_EQ(r->left, 16);
+  EXPECT_EQ(r->leftWhileNamed, 0) << "bits left the reader's copy while its LED still named it";
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// When a top entity's first sync ends on a busy connection: once its own tree went out, whatever
+// else the output holds, and whatever changes come after the announcement. A writer and a reader
+// joined by a socket in this process; small socket buffers and a window of one message stop the
+// drain part-way, as a slow reader does.
+#include <invryx/attrlog/MirrorFixture.h>
+
+#include <sys/socket.h>
+
+#include <exception>
+#include <functional>
+#include <set>
+
+#include <invryx/attrlog/blocks/LedBlock.h>
+#include <invryx/attrlog/fpga/RegisterGpo.h>
+#include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <invryx/attrlog/root/PciRyx.h>
+#include <miv/attrlog/StreamAdapter.h>
+#include <siblings/Fru/Gpo.h>
+
+namespace {
+
+using Miv::Entity;
+using Miv::Ptr;
+using namespace InvRyxTest;
+using namespace Inventory;
+
+Ptr<Entity::MivNboAttrLogSa> adapterOn(Entity const& e, Miv::ByteConnection const& c) {
+  return const_cast<Entity&>(e).mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(c.out()));
+}
+
+/// The smallest socket buffers the system grants, and a window of one message.
+void throttle(Mirror& m) {
+  int const small = 1;
+  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  m.writer->out()->windowIs(1);
+}
+
+/// Moves bytes one step at a time until `done` holds; false when it never did.
+bool stepUntil(Mirror& m, std::function<bool()> const& done, int rounds = 5000) {
+  for (int i = 0; i < rounds; ++i) {
+    if (done()) return true;
+    m.reader->readStep();
+    m.writer->writeStep();
+  }
+  return done();
+}
+
+std::set<U32> bitsOf(RegisterGpoBlock const& b) {
+  std::set<U32> bits;
+  for (auto it = b.bits().iteratorConst(); it; ++it) bits.insert(it->bitpos());
+  return bits;
+}
+
+// The writer changes twelve values of one controller each step, more than a reader that applies
+// four messages a step takes, and mounts a block that nothing changes: the block turns synced while
+// the load goes on, and so does the loaded controller, whose changes after its pass travel live.
+TEST(FirstSyncTest, AQuietTopTurnsSyncedWhileAnotherTopIsLoaded) {
+  Miv::ConnectionOptions slow;
+  slow.messagesPerStep = 4;
+  Mirror m({}, slow);
+  throttle(m);
+  Ptr<PciRyx> const ryx = new PciRyx("ryx0");
+  for (U32 b = 0; b < 32; ++b) ryx->registerGpoBlockIs("rg0", 0x200)->bitIs(b);
+  m.writer->mount(ryx);
+  Ptr<RegisterGpoBlock> const quiet = new RegisterGpoBlock("quiet", 0x400);
+  for (U32 b = 0; b < 32; ++b) quiet->bitIs(b);
+  m.writer->mount(quiet);
+  U32 n = 0;
+  auto const load = [&] {
+    ++n;
+    PciRyx& r = *ryx;
+    r.romOffsetIs(n);
+    r.revisionRegisterIs(n);
+    r.stateRegisterIs(n);
+    r.moduleTypeRegisterIs(n);
+    r.dmaApertureRegisterIs(n);
+    r.chipIdIs(n);
+    r.interruptIrqIs(n);
+    r.crcErrorInterruptIrqIs(n);
+    r.ptpHighOffsetIs(n);
+    r.ptpLowOffsetIs(n);
+    r.nmiGpioBitIs(n);
+    r.msiRearmOffsetIs(n);
+  };
+  EXPECT_TRUE(stepUntil(m, [&] {
+    load();
+    return m.writer->isSynced(*quiet) && m.writer->isSynced(*ryx);
+  })) << "after " << n << " steps of load: quiet synced " << m.writer->isSynced(*quiet) << ", loaded synced "
+      << m.writer->isSynced(*ryx);
+  EXPECT_FALSE(m.writer->out()->drained()) << "the load left nothing waiting for room";
+  m.pump(20000);
+  Ptr<RegisterGpoBlock> const theirs = m.received<RegisterGpoBlock>("Inventory::RegisterGpoBlock", "quiet");
+  ASSERT_TRUE(theirs);
+  EXPECT_TRUE(m.reader->isSynced(*theirs));
+  EXPECT_EQ(bitsOf(*theirs), bitsOf(*quiet));
+  Ptr<PciRyx> const loaded = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->chipId(), n);
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+}
+
+// An LED names an entity of another library, which has no stream adapter: such an entity never
+// travels and the reference waits as one whose target is being
+// announced. Neither the mount nor a later change of the reference may raise out of the
+// connection's steps, and the rest of the tree still reaches the reader.
+TEST(FirstSyncTest, AReferenceToAnEntityWithoutAStreamAdapterDoesNotRaiseFromTheDrain) {
+  for (bool atMount : {true, false}) {
+    SCOPED_TRACE(atMount ? "named when mounted" : "named by a later change");
+    Mirror m;
+    Ptr<PciRyx> const ryx = new PciRyx("ryx0");
+    Ptr<LedBlock> const led = ryx->ledBlockIs("led0", 0x90, Units::Meters(1), Units::Meters(2));
+    ryx->registerGpoBlockIs("rg0", 0x200)->bitIs(3);
+    Ptr<Fru::Gpo> const fru = new Fru::Gpo("fru");
+    if (atMount) led->objectIs(fru);
+    try {
+      m.writer->mount(ryx);
+      m.pump();
+      if (!atMount) {
+        led->objectIs(fru);
+        m.pump();
+      }
+    } catch (std::exception const& e) {
+      ADD_FAILURE() << "raised: " << e.what();
+    }
+    Ptr<PciRyx> const theirs = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+    if (!theirs) {
+      ADD_FAILURE() << "the controller never reached the reader";
+      continue;
+    }
+    EXPECT_TRUE(theirs->ledBlock("led0"));
+    EXPECT_TRUE(theirs->registerGpoBlock("rg0"));
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  }
+}
+
+}  // namespace
