@@ -226,6 +226,9 @@ struct Trees {
 class Writer {
  public:
   explicit Writer(std::string const& socketPath) : listener_(socketPath) {
+    // Below every number a quiet point waits for: a reader that holds the sentinel as it arrived
+    // has not reached a quiet point yet.
+    quiet_->pollIntervalIs(0);
     recorder.topsIs([this](Miv::Entity const* e) {
       if (e == quiet_.ptr() || (mountTrees && (e == trees.bogon.ptr() || e == trees.fpga.ptr()))) return true;
       return std::any_of(mounts.begin(), mounts.end(), [e](auto const& m) { return m.ptr() == e; });
