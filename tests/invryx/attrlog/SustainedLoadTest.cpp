@@ -14,11 +14,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <ControllerDump.h>
+#include <LoadedController.h>
+#include <invryx/attrlog/Dump.h>
 #include <invryx/attrlog/MirrorFixture.h>
 #include <miv/attrlog/StreamAdapter.h>
 
@@ -29,8 +30,6 @@ using namespace Inventory;
 using Miv::Entity;
 using Miv::Ptr;
 
-constexpr U32 kBlocks = 20;
-constexpr U32 kBitsPerBlock = 32;
 constexpr U32 kPerStep = 64;
 constexpr U32 kWindow = 8 * 1024;
 
@@ -42,20 +41,7 @@ int roundsFor(std::size_t messages) { return static_cast<int>((messages + kPerSt
 /// that is about 500 change messages of 32 bytes, 8 rounds. Twice that.
 constexpr int kInFlightRounds = 16;
 
-/// Empty when the two texts are equal, else their first line that differs, of each.
-std::string firstDifference(std::string const& theirs, std::string const& ours) {
-  std::istringstream a(theirs), b(ours);
-  std::string x, y;
-  for (int line = 1;; ++line) {
-    bool const moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
-    if (!moreA && !moreB) return {};
-    if (!moreA || !moreB || x != y)
-      return "line " + std::to_string(line) + ": the reader's '" + (moreA ? x : "(end)") + "', the writer's '" +
-             (moreB ? y : "(end)") + "'";
-  }
-}
-
-struct Loaded {
+struct Loaded : InvRyxSample::LoadedController {
   static Miv::ConnectionOptions options() {
     Miv::ConnectionOptions o;
     o.messagesPerStep = kPerStep;
@@ -64,40 +50,17 @@ struct Loaded {
   }
 
   Mirror m{options(), options()};
-  Ptr<PciRyx> root = new PciRyx("ryx0");
-  std::vector<Ptr<UserFpga>> users;
-  std::vector<Ptr<RegisterGpo>> bits;
-  U64 changes = 0;
 
   Loaded() {
-    for (U32 b = 0; b < kBlocks; ++b) {
-      auto block = root->registerGpoBlockIs(Miv::Name("rg" + std::to_string(b)), 0x100 * (b + 1));
-      for (U32 i = 0; i < kBitsPerBlock; ++i) bits.push_back(block->bitIs(i));
-    }
-    for (int i = 0; i < 3; ++i) users.push_back(new UserFpga(Miv::Name("user" + std::to_string(i))));
     // The kernel raises a buffer of 1 byte to its minimum.
     for (int fd : {m.writer->fd(), m.reader->fd()}) {
       int const one = 1;
       ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &one, sizeof one);
       ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &one, sizeof one);
     }
-    m.writer->mount(root);
-    for (auto const& u : users) m.writer->mount(u);
+    for (auto const& top : tops()) m.writer->mount(top);
   }
 
-  std::vector<Ptr<Entity>> tops() const {
-    std::vector<Ptr<Entity>> t = {root};
-    t.insert(t.end(), users.begin(), users.end());
-    return t;
-  }
-
-  /// `n` changes, each of the next bit in turn, to the polarity it does not have.
-  void change(U32 n) {
-    for (U32 i = 0; i < n; ++i, ++changes) {
-      bool const low = (changes / bits.size()) % 2 == 0;
-      bits[changes % bits.size()]->activeTypeIs(low ? ActiveType::activeLow : ActiveType::activeHigh);
-    }
-  }
   void round(U32 rate) {
     change(rate);
     m.writer->writeStep();
@@ -156,7 +119,7 @@ int syncBound() { return 2 * roundsFor(firstAnnouncement()) + kInFlightRounds; }
 /// The adapters of the scene, one for each entity the connection binds: the controller, its
 /// blocks and their bits, and the user FPGAs (one more, mounted later, in the first test). The
 /// drain takes at most one turn of each ahead of an adapter it queues: roundsFor(kAdapters), 11.
-constexpr std::size_t kAdapters = 1 + kBlocks * (1 + kBitsPerBlock) + 4;
+constexpr std::size_t kAdapters = InvRyxSample::LoadedController::treeEntities + 4;
 
 /// Rounds in which the pass of a top that nothing changes and that has no children must be out
 /// on the writer, from its mount: the messages its mount found queued (the window's worth, of
