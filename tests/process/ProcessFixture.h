@@ -237,8 +237,8 @@ class Writer {
     recorder.watch(trees.fpga.ptr());
   }
 
-  /// Accepts the reader's connection and mounts the trees (unless `mountTrees` is false), the
-  /// further mounts and the sentinel on it.
+  /// Accepts the reader's connection, tells `accepted`, and mounts the trees (unless
+  /// `mountTrees` is false), the further mounts and the sentinel on it.
   ::testing::AssertionResult accept(Miv::ConnectionOptions const& options) {
     auto const deadline = std::chrono::steady_clock::now() + processTimeout;
     while (!(conn = listener_.accept(options))) {
@@ -246,6 +246,7 @@ class Writer {
       pollfd p{listener_.fd(), POLLIN, 0};
       ::poll(&p, 1, 100);
     }
+    if (accepted) accepted(*conn);
     if (mountTrees) {
       conn->mount(trees.bogon);
       conn->mount(trees.fpga);
@@ -322,6 +323,8 @@ class Writer {
 
   Trees trees;
   bool mountTrees = true;
+  /// Told of each accepted connection before anything is mounted on it.
+  std::function<void(Miv::ByteConnection&)> accepted;
   /// Further top entities, mounted after the trees and before the sentinel.
   std::vector<Miv::Ptr<Miv::Entity>> mounts;
   Recorder recorder;
