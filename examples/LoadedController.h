@@ -40,7 +40,8 @@ struct LoadedController {
   void change(U32 n) {
     for (U32 i = 0; i < n; ++i, ++changes) {
       bool const low = (changes / bits.size()) % 2 == 0;
-      bits[changes % bits.size()]->activeTypeIs(low ? Inventory::ActiveType::activeLow : Inventory::ActiveType::activeHigh);
+      bits[changes % bits.size()]->activeTypeIs(low ? Inventory::ActiveType::activeLow
+                                                    : Inventory::ActiveType::activeHigh);
     }
   }
 };

@@ -105,13 +105,13 @@ TEST(ProcessSustainedLoadTest, EachConnectionTurnsSyncedWhileTheWriterKeepsChang
       if (allSynced(reply, applied, us) || field(reply, "applied") > allowed || Clock::now() > deadline) break;
     }
     bool const synced = allSynced(reply, applied, us);
-    EXPECT_TRUE(synced) << "after " << rounds << " rounds of the writer, "
-                        << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - (deadline - kSyncTime)).count()
-                        << " ms, the reader has " << field(reply, "synced") << " of " << tops << " tops synced, "
-                        << field(reply, "applied") << " messages applied (allowed " << allowed
-                        << "); the writer has " << writer.conn->out()->firstPasses() << " first passes going, "
-                        << writer.conn->out()->queued() << " bytes queued, " << writer.conn->out()->waiting()
-                        << " waiting";
+    EXPECT_TRUE(synced)
+        << "after " << rounds << " rounds of the writer, "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - (deadline - kSyncTime)).count()
+        << " ms, the reader has " << field(reply, "synced") << " of " << tops << " tops synced, "
+        << field(reply, "applied") << " messages applied (allowed " << allowed << "); the writer has "
+        << writer.conn->out()->firstPasses() << " first passes going, " << writer.conn->out()->queued()
+        << " bytes queued, " << writer.conn->out()->waiting() << " waiting";
     if (!synced) break;
     EXPECT_LE(applied, allowed) << "messages applied before every top was synced, in " << us << " us";
   }

@@ -156,10 +156,10 @@ void expectQuietTop(Loaded const& s, Entity const& top, int mountedAt, Rounds co
   auto const y = synced.find(&top);
   bool const passInTime = o != out.end() && o->second - mountedAt <= quietPassBound();
   bool const syncInTime = passInTime && y != synced.end() && y->second - o->second <= kInFlightRounds;
-  EXPECT_TRUE(passInTime && syncInTime) << top.name().str() << ", mounted at round " << mountedAt << ": its pass out at "
-                                        << roundText(out, top) << " (allowed " << quietPassBound()
-                                        << " rounds), synced at " << roundText(synced, top) << " (allowed "
-                                        << kInFlightRounds << " rounds after its pass); " << s.state();
+  EXPECT_TRUE(passInTime && syncInTime) << top.name().str() << ", mounted at round " << mountedAt
+                                        << ": its pass out at " << roundText(out, top) << " (allowed "
+                                        << quietPassBound() << " rounds), synced at " << roundText(synced, top)
+                                        << " (allowed " << kInFlightRounds << " rounds after its pass); " << s.state();
 }
 
 class SustainedLoadTest : public ::testing::TestWithParam<U32> {};
@@ -238,10 +238,11 @@ TEST_P(SustainedReleasesTest, ReleasesFollowTheLoadAndTheReaderBindsWhatTheWrite
   EXPECT_EQ(pendingOverAt, 0) << "pending releases over " << pendingBound << " from round " << pendingOverAt
                               << ", at most " << maxPending << "; after " << kRounds << " rounds "
                               << s.m.writer->out()->releasesPending();
-  EXPECT_EQ(distanceOverAt, 0) << "the reader's bindings more than " << distanceBound << " from the writer's from round "
-                               << distanceOverAt << ", at most " << maxDistance << "; after " << kRounds
-                               << " rounds the reader binds " << s.m.reader->demuxer()->reactors()
-                               << ", the writer " << s.m.writer->demuxer()->reactors();
+  EXPECT_EQ(distanceOverAt, 0) << "the reader's bindings more than " << distanceBound
+                               << " from the writer's from round " << distanceOverAt << ", at most " << maxDistance
+                               << "; after " << kRounds << " rounds the reader binds "
+                               << s.m.reader->demuxer()->reactors() << ", the writer "
+                               << s.m.writer->demuxer()->reactors();
 
   s.expectSameReplica();
   EXPECT_EQ(s.m.writer->out()->releasesPending(), 0u);

@@ -157,7 +157,8 @@ class Peer {
     if (syncWanted_ == 0 || allSynced_ || !conn_ || syncedTops() < syncWanted_) return;
     allSynced_ = true;
     syncApplied_ = conn_->messagesApplied();
-    syncUs_ = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - connected_).count();
+    auto const took = std::chrono::steady_clock::now() - connected_;
+    syncUs_ = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
   }
 
   /// Told within each callback the reactors hear: the one that `closeAt` names closes the
