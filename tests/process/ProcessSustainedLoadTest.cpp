@@ -22,9 +22,9 @@ constexpr U32 kChangesARound = 100;
 constexpr U32 kWindow = 8 * 1024;
 constexpr U32 kPerStep = 1;
 constexpr int kConnections = 4;
-/// The time allowed to each connection's first announcement besides: its messages take
-/// milliseconds.
-constexpr auto kSyncTime = std::chrono::seconds(1);
+/// The time after which a connection's first announcement is given up besides: its messages
+/// take a few milliseconds, under the sanitizers less than a second.
+constexpr auto kSyncTime = std::chrono::seconds(5);
 /// The frame of a bit's change of polarity.
 constexpr std::size_t kChangeBytes = 32;
 
