@@ -14,14 +14,14 @@ inline void require(bool ok, char const* failure) {
   if (!ok) throw std::runtime_error(failure);
 }
 
-/// A writer and a reader joined by a socketpair, moved forward by hand.
+/// A writer and a reader joined by a socketpair, moved forward by hand, each with `options`.
 struct Pair {
-  Pair() {
+  explicit Pair(Miv::ConnectionOptions const& options = {}) {
     int fds[2];
     require(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0, "socketpair");
-    writer = new Miv::ByteConnection(fds[0], {});
+    writer = new Miv::ByteConnection(fds[0], options);
     writer->out()->sideIs(Miv::NboAttrLog::Out::Side::connecting);
-    reader = new Miv::ByteConnection(fds[1], {}, replica);
+    reader = new Miv::ByteConnection(fds[1], options, replica);
     reader->out()->sideIs(Miv::NboAttrLog::Out::Side::accepting);
   }
   /// Until the writer has nothing left to send or drain, and the reader applied it all.

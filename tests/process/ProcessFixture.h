@@ -226,6 +226,9 @@ struct Trees {
 class Writer {
  public:
   explicit Writer(std::string const& socketPath) : listener_(socketPath) {
+    // Below every number a quiet point waits for: a reader that holds the sentinel as it arrived
+    // has not reached a quiet point yet.
+    quiet_->pollIntervalIs(0);
     recorder.topsIs([this](Miv::Entity const* e) {
       if (e == quiet_.ptr() || (mountTrees && (e == trees.bogon.ptr() || e == trees.fpga.ptr()))) return true;
       return std::any_of(mounts.begin(), mounts.end(), [e](auto const& m) { return m.ptr() == e; });
@@ -234,8 +237,8 @@ class Writer {
     recorder.watch(trees.fpga.ptr());
   }
 
-  /// Accepts the reader's connection and mounts the trees (unless `mountTrees` is false), the
-  /// further mounts and the sentinel on it.
+  /// Accepts the reader's connection, tells `accepted`, and mounts the trees (unless
+  /// `mountTrees` is false), the further mounts and the sentinel on it.
   ::testing::AssertionResult accept(Miv::ConnectionOptions const& options) {
     auto const deadline = std::chrono::steady_clock::now() + processTimeout;
     while (!(conn = listener_.accept(options))) {
@@ -243,6 +246,7 @@ class Writer {
       pollfd p{listener_.fd(), POLLIN, 0};
       ::poll(&p, 1, 100);
     }
+    if (accepted) accepted(*conn);
     if (mountTrees) {
       conn->mount(trees.bogon);
       conn->mount(trees.fpga);
@@ -319,6 +323,8 @@ class Writer {
 
   Trees trees;
   bool mountTrees = true;
+  /// Told of each accepted connection before anything is mounted on it.
+  std::function<void(Miv::ByteConnection&)> accepted;
   /// Further top entities, mounted after the trees and before the sentinel.
   std::vector<Miv::Ptr<Miv::Entity>> mounts;
   Recorder recorder;

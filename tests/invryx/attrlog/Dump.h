@@ -36,6 +36,20 @@ inline std::string dump(Inventory::RegisterGpoBlock const& b) { return InvRyxDum
 inline std::string dump(Inventory::InvFpgaBogon const& b) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(b)); }
 inline std::string dump(Inventory::UserFpga const& f) { return InvRyxDump::dump(static_cast<Miv::Entity const&>(f)); }
 
+/// Empty when a reader's text equals the writer's, else the first line where they differ, of each:
+/// a short failure for texts of thousands of lines.
+inline std::string firstDifference(std::string const& theirs, std::string const& ours) {
+  std::istringstream a(theirs), b(ours);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    bool const moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
+    if (!moreA && !moreB) return {};
+    if (!moreA || !moreB || x != y)
+      return "line " + std::to_string(line) + ": the reader's '" + (moreA ? x : "(end)") + "', the writer's '" +
+             (moreB ? y : "(end)") + "'";
+  }
+}
+
 /// The children and members of a controller whose parent is not the controller, found through
 /// its attribute-log table: every single child and every member of an owned collection.
 inline std::size_t strayParts(Inventory::PciRyx const& r) {

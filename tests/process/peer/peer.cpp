@@ -5,8 +5,9 @@
 //   invryx-test-peer CONTROL-FD SOCKET-PATH
 //
 // Requests, one line each; every reply ends with a line "end":
-//   connect WINDOW WRITABLE PEER-NAME [MAX-MESSAGE]
+//   connect WINDOW WRITABLE PEER-NAME [MAX-MESSAGE [MESSAGES-PER-STEP]]
 //                                      connects (again) with the same replica: "ok" or "error ..."
+//                                      (0 for either of the last two: the default)
 //   drop                               closes the connection: "ok"
 //   reset                              closes it and starts again with an empty replica: "ok"
 //   stall                              stops reading and writing the connection: "ok"
@@ -16,6 +17,10 @@
 //   mount                              mounts a user FPGA "peerFpga" of its own on the connection
 //                                      and sends it: "sent N" or "error ..."
 //   counters                           "sent N", "applied N", "dropped N", "refused N", "lastError ..."
+//   synced N                           "synced K" (the tops of the replica synced on the connection
+//                                      now), "tops M", "applied N"; once N of them were synced after
+//                                      a read of this connection, also "all APPLIED MICROSECONDS":
+//                                      the messages applied then, and the time from the connect
 //   flood                              from now on changes the replica as fast as the output takes
 //                                      it (the poll interval, the controller's description, a
 //                                      scratch block and a register block made and removed): "ok"
@@ -102,7 +107,10 @@ class Peer {
       // Frames already read wait in the connection: poll would not report them.
       bool const busy = serving && (flooding_ || conn_->wantsRead());
       if (::poll(fds, serving ? 2 : 1, busy ? 0 : 1000) < 0 && errno != EINTR) return 2;
-      if (serving && (conn_->wantsRead() || (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))) conn_->readStep();
+      if (serving && (conn_->wantsRead() || (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))) {
+        conn_->readStep();
+        noteSynced();
+      }
       if (serving && flooding_ && conn_->isOpen()) floodStep();
       if (serving && conn_->isOpen() && (fds[1].revents & POLLOUT)) conn_->writeStep();
       if (fds[0].revents) {
@@ -135,6 +143,22 @@ class Peer {
       }
     }
     conn_->writeStep();
+  }
+
+  /// The tops of the replica synced on the connection.
+  std::size_t syncedTops() const {
+    std::size_t n = 0;
+    for (auto const& e : replica_->entities())
+      if (conn_ && conn_->isSynced(*e)) ++n;
+    return n;
+  }
+  /// After a read: the first time that syncWanted_ tops are synced, with what it took.
+  void noteSynced() {
+    if (syncWanted_ == 0 || allSynced_ || !conn_ || syncedTops() < syncWanted_) return;
+    allSynced_ = true;
+    syncApplied_ = conn_->messagesApplied();
+    auto const took = std::chrono::steady_clock::now() - connected_;
+    syncUs_ = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
   }
 
   /// Told within each callback the reactors hear: the one that `closeAt` names closes the
@@ -194,8 +218,10 @@ class Peer {
       in >> o.window >> writable >> o.peerName;
       o.writable = writable != 0;
       if (U32 maxMessage = 0; in >> maxMessage) o.maxMessageSize = maxMessage;
+      if (U32 perStep = 0; in >> perStep) o.messagesPerStep = perStep;
       try {
         connected_ = std::chrono::steady_clock::now();
+        allSynced_ = false;
         conn_ = Miv::ByteConnection::connectTo(path_, o, replica_);
         control_.sendReply({"ok"});
       } catch (std::exception const& e) {
@@ -231,6 +257,14 @@ class Peer {
       control_.sendReply({flush() ? "sent " + std::to_string(conn_->out()->messages()) : "error the output did not empty"});
     } else if (verb == "counters") {
       control_.sendReply(counters());
+    } else if (verb == "synced") {
+      in >> syncWanted_;
+      noteSynced();
+      std::vector<std::string> reply = {"synced " + std::to_string(syncedTops()),
+                                        "tops " + std::to_string(replica_->entities().size()),
+                                        "applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0)};
+      if (allSynced_) reply.push_back("all " + std::to_string(syncApplied_) + " " + std::to_string(syncUs_));
+      control_.sendReply(reply);
     } else if (verb == "flood") {
       flooding_ = true;
       control_.sendReply({"ok"});
@@ -474,6 +508,10 @@ class Peer {
   std::chrono::steady_clock::time_point connected_;
   std::vector<InvRyxTest::Recorder::Heard> carried_;  ///< heard before a local change, not reported yet
   std::vector<Miv::Ptr<Miv::Entity>> held_;            ///< the copies "hold" holds
+  std::size_t syncWanted_ = 0;  ///< the tops "synced" waits for; 0: none asked
+  bool allSynced_ = false;      ///< that many were synced once since the connect
+  U64 syncApplied_ = 0;         ///< the messages applied then
+  long long syncUs_ = 0;        ///< microseconds from the connect to then
   U64 closeAfter_ = 0;                                 ///< callbacks left before one closes; 0: none does
   bool closedByReactor_ = false;
 };
