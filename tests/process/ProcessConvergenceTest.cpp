@@ -209,14 +209,15 @@ class World {
     if (rng.chance(15)) return nullptr;
     return rng.pick(v);
   }
-  /// A target for an LED's object: any entity but the controller and the LEDs, whose counted
-  /// references would make a cycle that nothing frees.
+  /// A target for an LED's object: any entity but the controller and the LEDs (those of the
+  /// controller and those mounted after they left it), whose counted references would make a
+  /// cycle that nothing frees.
   Ptr<Miv::Entity> anyEntity() {
     std::vector<Ptr<Miv::Entity>> v;
     for (auto const& e : all<Miv::Entity>())
       if (!dynamic_cast<LedBlock*>(e.ptr())) v.push_back(e);
-    auto t = tops();
-    v.insert(v.end(), t.begin(), t.end());
+    for (auto const& t : tops())
+      if (!dynamic_cast<LedBlock*>(t.ptr())) v.push_back(t);
     if (rng.chance(15)) return nullptr;
     return rng.pick(v);
   }
