@@ -25,7 +25,9 @@
 // After each quiet point (see ProcessFixture.h) the reader's canonical dump of the controller
 // (with each entity outside every tree that it names, whole) equals the writer's, and so do the
 // other top entities; the reader refused nothing and sent nothing but what its own local changes
-// sent. What the reader's reactors heard is held against what the writer's heard over the same
+// sent; and each top entity that arrived since was out of every tree when its arrival was told
+// (no owner, and no other top's tree holding it: a copy mounted while its removal waits leaves its
+// owner's copy first). What the reader's reactors heard is held against what the writer's heard over the same
 // interval, each reference's target named on both sides as the canonical dump of the top
 // entities names it at the quiet point (Recorder.h), so that one entity is named alike wherever
 // it was when each side heard it:

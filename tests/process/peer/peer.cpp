@@ -26,8 +26,10 @@
 //                                      other top entity), "heard ..." lines since the last report
 //                                      (the targets of references named as Recorder.h says),
 //                                      "sent N", "applied N", "dropped N", "refused N",
-//                                      "lastError ...", "waited N" (microseconds from the connect
-//                                      to the sentinel's number)
+//                                      "misplaced ..." lines (each top entity that arrived with an
+//                                      owner, or while another top's tree still held it), "lastError
+//                                      ...", "waited N" (microseconds from the connect to the
+//                                      sentinel's number)
 //   hold N                             holds a counted reference to the copy that the canonical
 //                                      dump of the controller shows N-th (N modulo their number):
 //                                      "held PLACE", or "error ..." when there is no controller
@@ -86,8 +88,10 @@ class Peer {
     closedByReactor_ = false;
     replica_ = new Miv::NboAttrLog::Replica;
     replica_->onArrivalIs([this](Miv::Ptr<Miv::Entity> const& e) {
+      placeAtArrival(*e);
       if (e->name() != Miv::Name("quiet")) recorder_.watch(e.ptr());
     });
+    misplaced_.clear();
     quietWanted_ = -1;
     stalled_ = false;
     flooding_ = false;
@@ -135,6 +139,22 @@ class Peer {
       }
     }
     conn_->writeStep();
+  }
+
+  /// A top entity arrives out of every tree: it has no owner, and no other top's tree (its former
+  /// owner's copy, when it was a child that left it) still returns it. What is not so is kept for
+  /// the next report.
+  void placeAtArrival(Miv::Entity const& e) {
+    std::string const what = InvRyxDump::place(&e);
+    if (auto const owner = e.parent()) misplaced_.push_back(what + " arrived as a child of " + InvRyxDump::place(owner.ptr()));
+    for (auto const& t : replica_->entities()) {
+      if (t.ptr() == &e) continue;
+      InvRyxDump::Dump d({}, t.ptr());
+      InvRyxDump::Writer w(d, 0);
+      w.entity("top", t.ptr());
+      for (Miv::Entity const* x : w.shown())
+        if (x == &e) misplaced_.push_back(what + " arrived while the tree of " + InvRyxDump::place(t.ptr()) + " holds it");
+    }
   }
 
   /// Told within each callback the reactors hear: the one that `closeAt` names closes the
@@ -305,6 +325,7 @@ class Peer {
     for (auto const& h : std::exchange(carried_, {})) reply.push_back("heard " + h.line(names));
     for (auto const& h : recorder_.take(names)) reply.push_back("heard " + h);
     recorder_.watchShown(*shown);
+    for (auto const& m : std::exchange(misplaced_, {})) reply.push_back("misplaced " + m);
     for (auto& l : counters()) reply.push_back(std::move(l));
     reply.push_back("waited " + std::to_string(waited));
     control_.sendReply(reply);
@@ -473,6 +494,7 @@ class Peer {
   std::unique_ptr<Miv::Listener> listener_;
   std::chrono::steady_clock::time_point connected_;
   std::vector<InvRyxTest::Recorder::Heard> carried_;  ///< heard before a local change, not reported yet
+  std::vector<std::string> misplaced_;                ///< top entities that arrived inside a tree
   std::vector<Miv::Ptr<Miv::Entity>> held_;            ///< the copies "hold" holds
   U64 closeAfter_ = 0;                                 ///< callbacks left before one closes; 0: none does
   bool closedByReactor_ = false;
