@@ -5,12 +5,17 @@
 //   invryx-test-peer CONTROL-FD SOCKET-PATH
 //
 // Requests, one line each; every reply ends with a line "end":
-//   connect WINDOW WRITABLE PEER-NAME [MAX-MESSAGE]
+//   connect WINDOW WRITABLE PEER-NAME [MAX-MESSAGE [MESSAGES-PER-STEP]]
 //                                      connects (again) with the same replica: "ok" or "error ..."
 //   drop                               closes the connection: "ok"
 //   reset                              closes it and starts again with an empty replica: "ok"
 //   stall                              stops reading and writing the connection: "ok"
 //   resume                             serves it again: "ok"
+//   step                               one readStep of the connection (which writes after it), stalled
+//                                      or not, then "synced TYPE PLACE 0|1" for each top entity but
+//                                      the sentinel (whether the connection has synced it), and
+//                                      "frames N" (the frames the connection took: applied,
+//                                      dropped or refused)
 //   listen PATH                        listens on a Unix-domain socket at PATH (and accepts no one):
 //                                      "ok" or "error ..."
 //   mount                              mounts a user FPGA "peerFpga" of its own on the connection
@@ -214,6 +219,7 @@ class Peer {
       in >> o.window >> writable >> o.peerName;
       o.writable = writable != 0;
       if (U32 maxMessage = 0; in >> maxMessage) o.maxMessageSize = maxMessage;
+      if (U32 perStep = 0; in >> perStep) o.messagesPerStep = perStep;
       try {
         connected_ = std::chrono::steady_clock::now();
         conn_ = Miv::ByteConnection::connectTo(path_, o, replica_);
@@ -231,6 +237,19 @@ class Peer {
     } else if (verb == "stall" || verb == "resume") {
       stalled_ = verb == "stall";
       control_.sendReply({"ok"});
+    } else if (verb == "step") {
+      if (conn_ && conn_->isOpen()) conn_->readStep();
+      std::vector<std::string> reply;
+      for (auto const& e : replica_->entities()) {
+        if (e->name() == Miv::Name("quiet")) continue;
+        bool const synced = conn_ && conn_->isSynced(*e);
+        reply.push_back("synced " + e->fwkType()->fullTypeName().str() + " " + InvRyxDump::place(e.ptr()) +
+                        (synced ? " 1" : " 0"));
+      }
+      reply.push_back("frames " + std::to_string(conn_ ? conn_->messagesApplied() + conn_->messagesDropped() +
+                                                             conn_->messagesRefused()
+                                                       : 0));
+      control_.sendReply(reply);
     } else if (verb == "listen") {
       std::string at;
       in >> at;
