@@ -25,7 +25,9 @@
 // After each quiet point (see ProcessFixture.h) the reader's canonical dump of the controller
 // (with each entity outside every tree that it names, whole) equals the writer's, and so do the
 // other top entities; the reader refused nothing and sent nothing but what its own local changes
-// sent. What the reader's reactors heard is held against what the writer's heard over the same
+// sent; and each top entity that arrived since was out of every tree when its arrival was told
+// (no owner, and no other top's tree holding it: a copy mounted while its removal waits leaves its
+// owner's copy first). What the reader's reactors heard is held against what the writer's heard over the same
 // interval, each reference's target named on both sides as the canonical dump of the top
 // entities names it at the quiet point (Recorder.h), so that one entity is named alike wherever
 // it was when each side heard it:
@@ -52,6 +54,17 @@
 // first announcement announces it again; after it the dumps are equal again and the reader heard
 // the attribute come back. Divergences never overlap other changes: what a writer's later change
 // of a diverged attribute does is that resolution, and everything else converges as usual.
+//
+// A first sync under load. Quiet points pause the writer; now and then a step instead keeps it
+// changing while the reader waits for its tops to be synced. The reader stalls and takes one
+// readStep a round (its messages per step, which each seed draws, few or the default); the writer
+// changes more distinct values and texts a round than that step applies, with a few random
+// changes, until its changes wait in the drain (a small window fills at once, a large one may not
+// within the rounds allowed), then mounts every top again, which announces each afresh as a first
+// sync behind the queued load, and goes on changing. Every top, and one that leaves the
+// controller and is mounted meanwhile, must be synced on both sides (ByteConnection::isSynced)
+// within a counted number of rounds of its announcement (see loadedStep); the failure names the
+// seed, the step, and what is not synced on which side.
 //
 // 300 seeds run by default, in ten tests of 30 so that ctest runs them side by side;
 // INVRYX_CONVERGENCE_SEEDS runs others: a count ("5000": seeds 1 to 5000) or a range
@@ -209,14 +222,15 @@ class World {
     if (rng.chance(15)) return nullptr;
     return rng.pick(v);
   }
-  /// A target for an LED's object: any entity but the controller and the LEDs, whose counted
-  /// references would make a cycle that nothing frees.
+  /// A target for an LED's object: any entity but the controller and the LEDs (those of the
+  /// controller and those mounted after they left it), whose counted references would make a
+  /// cycle that nothing frees.
   Ptr<Miv::Entity> anyEntity() {
     std::vector<Ptr<Miv::Entity>> v;
     for (auto const& e : all<Miv::Entity>())
       if (!dynamic_cast<LedBlock*>(e.ptr())) v.push_back(e);
-    auto t = tops();
-    v.insert(v.end(), t.begin(), t.end());
+    for (auto const& t : tops())
+      if (!dynamic_cast<LedBlock*>(t.ptr())) v.push_back(t);
     if (rng.chance(15)) return nullptr;
     return rng.pick(v);
   }
@@ -248,6 +262,11 @@ class World {
 
   /// One random change of the controller or of one of its blocks.
   void change();
+  /// Changes `n` (at most `pressed`) distinct values and texts of the controller to values they
+  /// never had, a round's pressure under load: each is a message or more (a long text in pieces
+  /// under a small largest message), and under a small window each waits in the drain.
+  void press(U32 n, U64 round);
+  static constexpr U32 pressed = 21;
   /// A member in every collection and every single child, then a few changes.
   void build() {
     for (U32 c = 0; c < collections; ++c) member(c, true);
@@ -478,6 +497,37 @@ void World::rootValue() {
       return log("pciId");
     }
     default: r.romOffsetIs(v + 0x100); return log("romOffset");
+  }
+}
+
+void World::press(U32 n, U64 round) {
+  PciRyx& r = *root;
+  U32 const v = 0x10000 + U32(round);
+  for (U32 i = 0; i < n && i < pressed; ++i) {
+    Miv::String8 const t("press " + std::to_string(round) + std::string(rng.below(longestText_ + 1), 'p'));
+    switch ((U32(round) * 5 + i) % pressed) {
+      case 0: r.romOffsetIs(v); break;
+      case 1: r.revisionRegisterIs(v); break;
+      case 2: r.stateRegisterIs(v); break;
+      case 3: r.moduleTypeRegisterIs(v); break;
+      case 4: r.dmaApertureRegisterIs(v); break;
+      case 5: r.chipIdIs(v); break;
+      case 6: r.interruptIrqIs(v); break;
+      case 7: r.crcErrorInterruptIrqIs(v); break;
+      case 8: r.ptpHighOffsetIs(v); break;
+      case 9: r.ptpLowOffsetIs(v); break;
+      case 10: r.nmiGpioBitIs(v); break;
+      case 11: r.msiRearmOffsetIs(v); break;
+      case 12: r.descriptionIs(t); break;
+      case 13: r.modelNameIs(t); break;
+      case 14: r.vendorTypeIs(t); break;
+      case 15: r.hardwareRevIs(t); break;
+      case 16: r.firmwareRevIs(t); break;
+      case 17: r.serialNumIs(t); break;
+      case 18: r.mfgNameIs(t); break;
+      case 19: r.mfgDateIs(t); break;
+      default: r.apiIs(t); break;
+    }
   }
 }
 
@@ -1072,18 +1122,24 @@ struct Dumps {
 
 /// The options a seed draws for its connection.
 struct Draw {
-  explicit Draw(U32 seed) : rng(seed) {
+  explicit Draw(U32 seed) : rng(seed), loads(seed ^ 0x4c6f6164u) {
     static U32 const smallest[] = {200, 300, 512, 1024};
     maxMessage = rng.chance(65) ? smallest[rng.below(4)] : 0;
     hostile = rng.chance(30);
     smallSocket = rng.chance(50);
     steps = 20 + rng.below(16);
+    static U32 const perStep[] = {0, 0, 1, 3, 16};
+    messagesPerStep = perStep[loads.below(5)];
   }
   Rng rng;
+  /// The reader's messages per step and which steps load the first sync, drawn apart from `rng`
+  /// and the world's, so that the rest of a seed's schedule stays as it was up to a loaded step.
+  Rng loads;
   U32 maxMessage = 0;  ///< 0: the default; small ones cut long texts into many pieces
   bool hostile = false;
   bool smallSocket = false;
   U32 steps = 0;
+  U32 messagesPerStep = 0;  ///< what one readStep of the reader applies; 0: the connection's default
 };
 
 /// One reader process serves the seeds of a test one after the other, each with a new replica.
@@ -1123,13 +1179,14 @@ struct SeedRun {
   std::string describe() const {
     std::ostringstream o;
     o << "seed " << seed << " (max message " << draw.maxMessage << ", reader writable " << draw.hostile
-      << ", small socket " << draw.smallSocket << ", " << draw.steps << " steps)";
+      << ", small socket " << draw.smallSocket << ", reader's messages per step " << draw.messagesPerStep << ", "
+      << draw.steps << " steps)";
     return o.str();
   }
 
   ::testing::AssertionResult connect() {
     std::ostringstream request;
-    request << "connect 0 " << (draw.hostile ? 1 : 0) << " writer " << draw.maxMessage;
+    request << "connect 0 " << (draw.hostile ? 1 : 0) << " writer " << draw.maxMessage << " " << draw.messagesPerStep;
     world.log("connect");
     reader.expectOk(request.str());
     auto const accepted = writer.accept(options);
@@ -1296,6 +1353,156 @@ struct SeedRun {
     if (stalled && g.chance(50)) resume();
   }
 
+  /// What one readStep of the reader applies at most.
+  U32 perStep() const { return draw.messagesPerStep ? draw.messagesPerStep : Miv::ByteConnection::defaultMessagesPerStep; }
+
+  /// A first sync under load. The reader stalls and serves the connection only by one readStep a
+  /// round, telling which of its tops the connection has synced; the writer's side tells its own.
+  /// The writer changes in every round: first until its changes wait in the drain (the socket,
+  /// the reader's inbox and the window full), then it mounts every top again, which announces
+  /// each afresh behind what the load queued, as a first sync (and now and then an entity that
+  /// leaves the controller, mounted meanwhile), and goes on changing. Every top is synced on both
+  /// sides within `bound` rounds of the round that announced it. A round's load is heavier than
+  /// the reader's step where the reader's messages per step allow: more distinct values and
+  /// texts of the controller changed than the step applies messages (World::press), and a few
+  /// random changes; under a small window the changes wait in the drain, which then never runs
+  /// dry while the load goes on.
+  void loadedStep() {
+    Rng& g = world.rng;
+    quietBefore = false;
+    world.log("a first sync under load");
+    if (disarm()) {
+      EXPECT_TRUE(writer.waitClosed());
+      connected = false;
+    }
+    if (stalled) resume();
+    if (!connected)
+      if (auto const c = connect(); !c) return void(ADD_FAILURE() << c.message());
+    // The size of an announcement of every top: a mount again of each, without load.
+    auto const sentAll = [&] { return writer.sentAll(); };
+    if (!writer.pumpUntil(sentAll, "the output emptied")) return void(ADD_FAILURE() << "the output did not empty");
+    U64 const sentBefore = writer.conn->out()->messages();
+    for (auto const& t : writer.tops()) writer.conn->mount(t);
+    if (!writer.pumpUntil(sentAll, "the announcement without load went"))
+      return void(ADD_FAILURE() << "the announcement without load did not go");
+    U64 const announcement = writer.conn->out()->messages() - sentBefore;
+    reader.expectOk("stall");
+    stalled = true;
+    exact = false;
+    world.apart = true;
+    int sndbuf = 0;
+    socklen_t length = sizeof sndbuf;
+    ::getsockopt(writer.conn->fd(), SOL_SOCKET, SO_SNDBUF, &sndbuf, &length);
+    // What the bound counts: the reader's steps (one a round, perStep() messages each) that can
+    // stand between a top's announcement and the message that ends its first sync. Before that
+    // message come at most: the announcement of every top (measured above) and, while it goes, a
+    // change of each attribute and member of the tops made again by the load (a change waiting in
+    // the drain coalesces), taken four times for the members that the load adds; and whatever the
+    // output holds (its window and the message that crossed it), the socket and the reader's inbox,
+    // each message at least the smallest one. 50 rounds more. The rounds go in lockstep (a round's
+    // writes are in the socket when the reader's step reads it), so that the count depends on the
+    // schedule alone, not on the machine's speed.
+    U64 const backlog = U64(window) + U64(sndbuf) + Miv::ByteConnection::readBytesPerStep;
+    U64 const ahead = 4 * announcement + backlog / Miv::Wire::minimumMessage + 1;
+    U64 const bound = (ahead + perStep() - 1) / perStep() + 50;
+    U32 const pressure = perStep() < World::pressed ? perStep() + 1 : 0;
+    U32 const changes = pressure + 1 + g.below(4);
+    world.log("the reader stalled, an announcement of " + std::to_string(announcement) + " messages, " +
+              std::to_string(changes) + " changes a round, the bound " + std::to_string(bound) + " rounds");
+    // The rounds' changes are told in sum: thousands of them would drown the step's account.
+    std::string const account = std::exchange(world.did, {});
+    std::string mountedAt;
+    U64 frames = 0;  ///< the frames the reader took on this connection
+    std::set<std::string> readerSynced;
+    // One round: `press` values and texts pressed, random changes up to `n` (one of which may mount
+    // an entity that leaves the controller), the writer's write and read, and one step of the
+    // reader, which tells the tops its connection has synced. False once the connection closed.
+    auto const turnRound = [&](U64 round, U32 press, U32 n, bool mountable) {
+      world.press(press, round);
+      for (U32 i = press; i < n; ++i) {
+        if (mountable && mountedAt.empty() && g.chance(2) && writer.conn->isOpen()) {
+          std::string const changed = std::exchange(world.did, {});
+          mountLeaver();
+          mountedAt = "round " + std::to_string(round) + ": " + world.did;
+          world.did = changed;
+        } else {
+          world.change();
+        }
+      }
+      writer.conn->writeStep();
+      if (writer.conn->isOpen()) writer.conn->readStep();
+      if (!writer.conn->isOpen()) {
+        ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ", round " << round
+                      << ": the connection closed under load (" << writer.conn->closeReason() << ")";
+        return false;
+      }
+      readerSynced.clear();
+      for (auto const& l : reader.request("step")) {
+        if (l.rfind("synced ", 0) == 0 && l.size() > 9 && l.substr(l.size() - 2) == " 1")
+          readerSynced.insert(l.substr(7, l.size() - 9));
+        if (l.rfind("frames ", 0) == 0) frames = std::stoull(l.substr(7));
+      }
+      return true;
+    };
+    auto const finish = [&](std::string const& what) {
+      world.did = account;
+      world.log(what);
+      resume();
+    };
+    // The load fills the output first: a large window, or a reader whose step takes more than the
+    // load gives, is not filled within `fillRounds`, and the announcement then goes in room.
+    U64 round = 0;
+    for (; round < fillRounds; ++round) {
+      if (!turnRound(round, World::pressed, World::pressed, false)) return finish("the connection closed");
+      if (!writer.conn->out()->drained()) break;
+    }
+    std::string const filled = writer.conn->out()->drained() ? "not filled in " + std::to_string(round) + " rounds"
+                                                              : "filled in " + std::to_string(round + 1) + " rounds";
+    ++round;
+    auto const key = [](Miv::Entity const* e) { return e->fwkType()->fullTypeName().str() + " " + InvRyxDump::place(e); };
+    std::map<std::string, U64> announced;  ///< the round that announced each top
+    for (auto const& t : writer.tops()) {
+      writer.conn->mount(t);
+      announced[key(t.ptr())] = round;
+    }
+    // The reader's copies were synced by the earlier announcement: what it tells counts once it
+    // took the frames up to the announcement again (each sync mode 2 among them).
+    U64 const announcedAt = writer.conn->out()->messages();
+    for (;; ++round) {
+      if (!turnRound(round, pressure, changes, true)) return finish("the connection closed");
+      std::string writerLacks, readerLacks;
+      bool all = true, late = false;
+      for (auto const& t : writer.tops()) {
+        std::string const k = key(t.ptr());
+        U64 const at = announced.try_emplace(k, round).first->second;
+        bool const w = writer.conn->isSynced(*t), r = frames >= announcedAt && readerSynced.count(k) != 0;
+        if (w && r) continue;
+        all = false;
+        if (round - at >= bound) late = true;
+        if (!w) writerLacks += " " + k;
+        if (!r) readerLacks += " " + k;
+      }
+      if (all) break;
+      if (late) {
+        ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ": a top not synced " << bound
+                      << " rounds after its announcement (round " << round << ", the output " << filled
+                      << "; an announcement of " << announcement << " messages, " << perStep()
+                      << " messages a step, window " << window << ", socket " << sndbuf << " bytes, " << changes
+                      << " changes a round): not synced on the writer:" << (writerLacks.empty() ? " -" : writerLacks)
+                      << "; on the reader:" << (readerLacks.empty() ? " -" : readerLacks) << "; the writer wrote "
+                      << writer.conn->out()->messages() << " messages, the reader took " << frames
+                      << "; the writer's output: queued " << writer.conn->out()->queued() << " bytes, drained "
+                      << writer.conn->out()->drained() << ", waiting " << writer.conn->out()->waiting();
+        break;
+      }
+    }
+    finish(std::to_string(round) + " rounds of load, the output " + filled +
+           (mountedAt.empty() ? "" : " (" + mountedAt + ")") +
+           (::testing::Test::HasFailure() ? "" : ", every top synced"));
+  }
+  /// The rounds the load may take to fill the output before the tops are announced again.
+  static constexpr U64 fillRounds = 300;
+
   /// An entity leaves the controller and is mounted while its removal still waits in its owner's
   /// record: a change queued first fills a window of one byte, so that the removal waits for
   /// room and the mount's orphan record goes before it. From then on the writer mounts it on each
@@ -1358,6 +1565,7 @@ struct SeedRun {
   }
 
   U32 seed;
+  U32 stepNo = 0;  ///< the step that runs
   Draw draw;
   std::string path;
   World world;
@@ -1608,7 +1816,9 @@ bool run(U32 seed, Shard& shard) {
   if (!s.connect() || !s.quiet()) return false;
   for (U32 i = 0; i < s.draw.steps; ++i) {
     s.world.did.clear();
-    s.step();
+    s.stepNo = i;
+    if (s.draw.loads.chance(8)) s.loadedStep();
+    else s.step();
     std::string const what = "step " + std::to_string(i) + ": " + s.world.did;
     if (std::getenv("INVRYX_CONVERGENCE_VERBOSE")) std::fprintf(stderr, "%s\n", what.c_str());
     SCOPED_TRACE(what);

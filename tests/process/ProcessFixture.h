@@ -65,6 +65,8 @@ struct Report {
   std::string blocks;              ///< every top entity but the trees, the controllers and the sentinel
   std::vector<std::string> heard;  ///< sorted
   std::vector<std::string> heardInOrder;
+  /// Top entities that arrived inside a tree since the last report (see the peer's "quiet").
+  std::vector<std::string> misplaced;
   U64 sent = 0;
   U64 applied = 0;
   U64 dropped = 0;
@@ -135,6 +137,7 @@ class ReaderProcess {
       if (key == "ctl") r.controller += value + "\n";
       if (key == "block") r.blocks += value + "\n";
       if (key == "heard") r.heard.push_back(value);
+      if (key == "misplaced") r.misplaced.push_back(value);
       if (key == "sent") r.sent = std::stoull(value);
       if (key == "applied") r.applied = std::stoull(value);
       if (key == "dropped") r.dropped = std::stoull(value);
@@ -287,6 +290,7 @@ class Writer {
     EXPECT_TRUE(pumpUntil([this] { return sentAll(); }, "the sentinel was sent"));
     Report r = reader.quiet(quietCount_);
     EXPECT_TRUE(r.answered) << "the reader's report is incomplete";
+    for (auto const& m : r.misplaced) ADD_FAILURE() << "a top entity arrived inside a tree: " << m;
     // What the reader wrote before it answered is on the socket now.
     while (conn->isOpen() && (conn->readStep(), conn->wantsRead())) {
     }

@@ -169,18 +169,25 @@ std::vector<Owner> const owners = {
 // goes first; with the window full it waits in the owner's record, and the mount's orphan record
 // reaches the reader while its copy is still the owner's child. Either way the copy leaves its
 // owner's copy once (the later removal finds nothing to remove), becomes a top entity served by
-// this connection, and its arrival is told once.
+// this connection, and its arrival is told once, with the copy already out of its owner's copy:
+// the callback finds it without an owner, and the owner's copy no longer returns it.
 TEST(LeftOwnerTest, AMountOfAChildThatLeftItsOwnerMovesTheCopyOutOfItsOwnersCopy) {
   for (Owner const& o : owners) {
     for (bool full : {false, true}) {
       SCOPED_TRACE(std::string(o.what) + (full ? ", the removal waiting for room" : ", the removal first"));
       Mirror m;
       std::vector<Entity const*> arrived;
-      m.replica->onArrivalIs([&](Ptr<Entity> const& e) { arrived.push_back(e.ptr()); });
+      Ptr<Entity> theirOwner;
+      m.replica->onArrivalIs([&](Ptr<Entity> const& e) {
+        arrived.push_back(e.ptr());
+        if (!theirOwner || e == theirOwner) return;
+        EXPECT_FALSE(e->parent()) << "the copy arrived as a child of " << InvRyxDump::place(e->parent().ptr());
+        EXPECT_NE(o.child(*theirOwner).ptr(), e.ptr()) << "the copy arrived while its owner's copy still returns it";
+      });
       Ptr<Entity> const owner = o.make();
       m.writer->mount(owner);
       m.pump();
-      Ptr<Entity> const theirOwner = m.replica->entity(Miv::String8(o.type), Miv::String8(owner->name()));
+      theirOwner = m.replica->entity(Miv::String8(o.type), Miv::String8(owner->name()));
       ASSERT_TRUE(theirOwner);
       Ptr<Entity> const copy = o.child(*theirOwner);
       ASSERT_TRUE(copy);

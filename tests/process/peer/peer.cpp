@@ -12,6 +12,11 @@
 //   reset                              closes it and starts again with an empty replica: "ok"
 //   stall                              stops reading and writing the connection: "ok"
 //   resume                             serves it again: "ok"
+//   step                               one readStep of the connection (which writes after it), stalled
+//                                      or not, then "synced TYPE PLACE 0|1" for each top entity but
+//                                      the sentinel (whether the connection has synced it), and
+//                                      "frames N" (the frames the connection took: applied,
+//                                      dropped or refused)
 //   listen PATH                        listens on a Unix-domain socket at PATH (and accepts no one):
 //                                      "ok" or "error ..."
 //   mount                              mounts a user FPGA "peerFpga" of its own on the connection
@@ -31,8 +36,10 @@
 //                                      other top entity), "heard ..." lines since the last report
 //                                      (the targets of references named as Recorder.h says),
 //                                      "sent N", "applied N", "dropped N", "refused N",
-//                                      "lastError ...", "waited N" (microseconds from the connect
-//                                      to the sentinel's number)
+//                                      "misplaced ..." lines (each top entity that arrived with an
+//                                      owner, or while another top's tree still held it), "lastError
+//                                      ...", "waited N" (microseconds from the connect to the
+//                                      sentinel's number)
 //   hold N                             holds a counted reference to the copy that the canonical
 //                                      dump of the controller shows N-th (N modulo their number):
 //                                      "held PLACE", or "error ..." when there is no controller
@@ -91,8 +98,10 @@ class Peer {
     closedByReactor_ = false;
     replica_ = new Miv::NboAttrLog::Replica;
     replica_->onArrivalIs([this](Miv::Ptr<Miv::Entity> const& e) {
+      placeAtArrival(*e);
       if (e->name() != Miv::Name("quiet")) recorder_.watch(e.ptr());
     });
+    misplaced_.clear();
     quietWanted_ = -1;
     stalled_ = false;
     flooding_ = false;
@@ -159,6 +168,22 @@ class Peer {
     syncApplied_ = conn_->messagesApplied();
     auto const took = std::chrono::steady_clock::now() - connected_;
     syncUs_ = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+  }
+
+  /// A top entity arrives out of every tree: it has no owner, and no other top's tree (its former
+  /// owner's copy, when it was a child that left it) still returns it. What is not so is kept for
+  /// the next report.
+  void placeAtArrival(Miv::Entity const& e) {
+    std::string const what = InvRyxDump::place(&e);
+    if (auto const owner = e.parent()) misplaced_.push_back(what + " arrived as a child of " + InvRyxDump::place(owner.ptr()));
+    for (auto const& t : replica_->entities()) {
+      if (t.ptr() == &e) continue;
+      InvRyxDump::Dump d({}, t.ptr());
+      InvRyxDump::Writer w(d, 0);
+      w.entity("top", t.ptr());
+      for (Miv::Entity const* x : w.shown())
+        if (x == &e) misplaced_.push_back(what + " arrived while the tree of " + InvRyxDump::place(t.ptr()) + " holds it");
+    }
   }
 
   /// Told within each callback the reactors hear: the one that `closeAt` names closes the
@@ -237,6 +262,19 @@ class Peer {
     } else if (verb == "stall" || verb == "resume") {
       stalled_ = verb == "stall";
       control_.sendReply({"ok"});
+    } else if (verb == "step") {
+      if (conn_ && conn_->isOpen()) conn_->readStep();
+      std::vector<std::string> reply;
+      for (auto const& e : replica_->entities()) {
+        if (e->name() == Miv::Name("quiet")) continue;
+        bool const synced = conn_ && conn_->isSynced(*e);
+        reply.push_back("synced " + e->fwkType()->fullTypeName().str() + " " + InvRyxDump::place(e.ptr()) +
+                        (synced ? " 1" : " 0"));
+      }
+      reply.push_back("frames " + std::to_string(conn_ ? conn_->messagesApplied() + conn_->messagesDropped() +
+                                                             conn_->messagesRefused()
+                                                       : 0));
+      control_.sendReply(reply);
     } else if (verb == "listen") {
       std::string at;
       in >> at;
@@ -339,6 +377,7 @@ class Peer {
     for (auto const& h : std::exchange(carried_, {})) reply.push_back("heard " + h.line(names));
     for (auto const& h : recorder_.take(names)) reply.push_back("heard " + h);
     recorder_.watchShown(*shown);
+    for (auto const& m : std::exchange(misplaced_, {})) reply.push_back("misplaced " + m);
     for (auto& l : counters()) reply.push_back(std::move(l));
     reply.push_back("waited " + std::to_string(waited));
     control_.sendReply(reply);
@@ -507,6 +546,7 @@ class Peer {
   std::unique_ptr<Miv::Listener> listener_;
   std::chrono::steady_clock::time_point connected_;
   std::vector<InvRyxTest::Recorder::Heard> carried_;  ///< heard before a local change, not reported yet
+  std::vector<std::string> misplaced_;                ///< top entities that arrived inside a tree
   std::vector<Miv::Ptr<Miv::Entity>> held_;            ///< the copies "hold" holds
   std::size_t syncWanted_ = 0;  ///< the tops "synced" waits for; 0: none asked
   bool allSynced_ = false;      ///< that many were synced once since the connect
