@@ -235,6 +235,9 @@ class Writer {
     });
     recorder.watch(trees.bogon.ptr());
     recorder.watch(trees.fpga.ptr());
+    // The sentinel starts below every number a quiet point waits for: with a user FPGA's default
+    // poll interval (30) a reader would take its first announcement for the first 30 quiet points.
+    quiet_->pollIntervalIs(quietCount_);
   }
 
   /// Accepts the reader's connection and mounts the trees (unless `mountTrees` is false), the
