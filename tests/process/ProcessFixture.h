@@ -238,6 +238,9 @@ class Writer {
     });
     recorder.watch(trees.bogon.ptr());
     recorder.watch(trees.fpga.ptr());
+    // The sentinel starts below every number a quiet point waits for: with a user FPGA's default
+    // poll interval (30) a reader would take its first announcement for the first 30 quiet points.
+    quiet_->pollIntervalIs(quietCount_);
   }
 
   /// Accepts the reader's connection, tells `accepted`, and mounts the trees (unless
