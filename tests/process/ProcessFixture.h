@@ -230,7 +230,8 @@ class Writer {
  public:
   explicit Writer(std::string const& socketPath) : listener_(socketPath) {
     // Below every number a quiet point waits for: a reader that holds the sentinel as it arrived
-    // has not reached a quiet point yet.
+    // has not reached a quiet point yet (a user FPGA's default poll interval, 30, would let it
+    // answer the first 30 at the sentinel's first announcement).
     quiet_->pollIntervalIs(0);
     recorder.topsIs([this](Miv::Entity const* e) {
       if (e == quiet_.ptr() || (mountTrees && (e == trees.bogon.ptr() || e == trees.fpga.ptr()))) return true;
@@ -238,9 +239,6 @@ class Writer {
     });
     recorder.watch(trees.bogon.ptr());
     recorder.watch(trees.fpga.ptr());
-    // The sentinel starts below every number a quiet point waits for: with a user FPGA's default
-    // poll interval (30) a reader would take its first announcement for the first 30 quiet points.
-    quiet_->pollIntervalIs(quietCount_);
   }
 
   /// Accepts the reader's connection, tells `accepted`, and mounts the trees (unless
