@@ -33,14 +33,6 @@ Miv::ConnectionOptions slowReader() {
   return o;
 }
 
-/// The smallest socket buffers the system grants, and a window of one message.
-void throttle(Mirror& m) {
-  int const small = 1;
-  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
-  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-  m.writer->out()->windowIs(1);
-}
-
 /// A controller whose card-present map names `slots` bits of its block rg0, with an LED after
 /// that map in its attribute order.
 Ptr<PciRyx> controller() {

@@ -24,34 +24,6 @@ using Miv::Ptr;
 using namespace InvRyxTest;
 using namespace Inventory;
 
-Ptr<Entity::MivNboAttrLogSa> adapterOn(Entity const& e, Miv::ByteConnection const& c) {
-  return const_cast<Entity&>(e).mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(c.out()));
-}
-
-/// The smallest socket buffers the system grants, and a window of one message.
-void throttle(Mirror& m) {
-  int const small = 1;
-  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
-  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-  m.writer->out()->windowIs(1);
-}
-
-/// Moves bytes one step at a time until `done` holds; false when it never did.
-bool stepUntil(Mirror& m, std::function<bool()> const& done, int rounds = 5000) {
-  for (int i = 0; i < rounds; ++i) {
-    if (done()) return true;
-    m.reader->readStep();
-    m.writer->writeStep();
-  }
-  return done();
-}
-
-std::set<U32> bitsOf(RegisterGpoBlock const& b) {
-  std::set<U32> bits;
-  for (auto it = b.bits().iteratorConst(); it; ++it) bits.insert(it->bitpos());
-  return bits;
-}
-
 // The writer changes twelve values of one controller each step, more than a reader that applies
 // four messages a step takes, and mounts a block that nothing changes: the block turns synced while
 // the load goes on, and so does the loaded controller, whose changes after its pass travel live.
@@ -86,7 +58,7 @@ TEST(FirstSyncTest, AQuietTopTurnsSyncedWhileAnotherTopIsLoaded) {
   EXPECT_TRUE(stepUntil(m, [&] {
     load();
     return m.writer->isSynced(*quiet) && m.writer->isSynced(*ryx);
-  })) << "after " << n << " steps of load: quiet synced " << m.writer->isSynced(*quiet) << ", loaded synced "
+  }, 5000)) << "after " << n << " steps of load: quiet synced " << m.writer->isSynced(*quiet) << ", loaded synced "
       << m.writer->isSynced(*ryx);
   EXPECT_FALSE(m.writer->out()->drained()) << "the load left nothing waiting for room";
   m.pump(20000);

@@ -3,12 +3,16 @@
 // way to watch one change travel. The two-process tests join real processes the same way.
 #include <sys/socket.h>
 
+#include <functional>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <invryx/InvRyx.h>
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/Out.h>
+#include <miv/attrlog/StreamAdapter.h>
 
 namespace InvRyxTest {
 
@@ -49,6 +53,37 @@ struct Mirror {
   Miv::Ptr<Miv::ByteConnection> writer;
   Miv::Ptr<Miv::ByteConnection> reader;
 };
+
+/// The smallest socket buffers the system grants, and a window of one message: a step of the
+/// writer sends a few messages only, as to a slow reader.
+inline void throttle(Mirror& m) {
+  int const small = 1;
+  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  m.writer->out()->windowIs(1);
+}
+
+/// Moves bytes one step at a time until `done` holds; false when it never did.
+inline bool stepUntil(Mirror& m, std::function<bool()> const& done, int rounds = 2000) {
+  for (int i = 0; i < rounds; ++i) {
+    if (done()) return true;
+    m.reader->readStep();
+    m.writer->writeStep();
+  }
+  return done();
+}
+
+/// The stream adapter of `e` on the output of `c`, or null.
+inline Miv::Ptr<Miv::Entity::MivNboAttrLogSa> adapterOn(Miv::Entity const& e, Miv::ByteConnection const& c) {
+  return const_cast<Miv::Entity&>(e).mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(c.out()));
+}
+
+/// The positions of a register GPO block's bits.
+inline std::set<U32> bitsOf(Inventory::RegisterGpoBlock const& b) {
+  std::set<U32> bits;
+  for (auto it = b.bits().iteratorConst(); it; ++it) bits.insert(it->bitpos());
+  return bits;
+}
 
 /// A weak reactor: it tells whether its entity still lives, and holds no reference on it.
 inline Miv::Ptr<Miv::Entity::NotifieeConst> watch(Miv::Entity const& e) {

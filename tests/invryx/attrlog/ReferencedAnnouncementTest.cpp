@@ -27,22 +27,9 @@ using Miv::Ptr;
 using namespace InvRyxTest;
 using namespace Inventory;
 
-Ptr<Entity::MivNboAttrLogSa> adapterOn(Entity const& e, Miv::ByteConnection const& c) {
-  return const_cast<Entity&>(e).mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(c.out()));
-}
-
 bool hasId(Entity const& e, Miv::ByteConnection const& c) {
   Ptr<Entity::MivNboAttrLogSa> sa = adapterOn(e, c);
   return sa && sa->entityIdInitialized();
-}
-
-/// The smallest socket buffers the system grants, and a window of one message: each write step
-/// sends a few messages only.
-void throttle(Mirror& m) {
-  int const small = 1;
-  setsockopt(m.writer->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
-  setsockopt(m.reader->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-  m.writer->out()->windowIs(1);
 }
 
 /// Messages of at most 200 bytes from the writer: a long name or key does not travel.
@@ -50,22 +37,6 @@ Miv::ConnectionOptions smallMessages() {
   Miv::ConnectionOptions o;
   o.maxMessageSize = 200;
   return o;
-}
-
-/// Moves bytes one step at a time until `done` holds; false when it never did.
-bool stepUntil(Mirror& m, std::function<bool()> const& done, int rounds = 2000) {
-  for (int i = 0; i < rounds; ++i) {
-    if (done()) return true;
-    m.reader->readStep();
-    m.writer->writeStep();
-  }
-  return done();
-}
-
-std::set<U32> bitsOf(RegisterGpoBlock const& b) {
-  std::set<U32> bits;
-  for (auto it = b.bits().iteratorConst(); it; ++it) bits.insert(it->bitpos());
-  return bits;
 }
 
 // A block outside every tree, named by an LED's reference, is announced for it; the writer then
