@@ -30,7 +30,7 @@
 //                                      it (the poll interval, the controller's description, a
 //                                      scratch block and a register block made and removed): "ok"
 //   unflood                            stops: "flooded N" (the changes made), then the counters
-//   quiet N                            waits until the sentinel "quiet" says N, then reports:
+//   quiet N                            waits until the sentinel "quiet", synced, says N, then reports:
 //                                      "dump ..." lines (the FPGA-side trees), "ctl ..." lines (the
 //                                      canonical dump of each controller), "block ..." lines (every
 //                                      other top entity), "heard ..." lines since the last report
@@ -349,9 +349,12 @@ class Peer {
     return true;
   }
 
+  /// The sentinel's number, once its first announcement on this connection was applied whole: the
+  /// copy is made with the type's default poll interval (30), and holds the writer's number only
+  /// from its value message on; a copy kept from an earlier connection holds an older one.
   double sentinel() const {
     auto q = top<Inventory::UserFpga>("Inventory::UserFpga", "quiet");
-    return q ? q->pollInterval() : -1;
+    return q && conn_ && conn_->isSynced(*q) ? q->pollInterval() : -1;
   }
 
   void answerQuiet() {
