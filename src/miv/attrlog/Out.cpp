@@ -330,7 +330,7 @@ void Out::drain() {
       // With nothing put off it sent every attribute of a whole pass too: what is pending now
       // came later, and travels as a live change.
       if (!record->walkPutOff_) wholePassEnded(*record);
-      if (!held_.empty()) releaseHeld(*record, coveredBy(*record));
+      if (!held_.empty()) releaseHeld(*record, false);
     }
     if (resume == 0 && record->blocked() && from == 0) {
       // A whole pass sent what it could; the rest waits for an entity id.
@@ -380,16 +380,12 @@ void Out::changeHeard(FlowOut* deferredIn) {
   released_.erase(first, released_.end());
 }
 
-std::size_t Out::coveredBy(FlowOut const& record) const noexcept {
+void Out::releaseHeld(FlowOut const& record, bool all) noexcept {
   auto const it = held_.find(&record);
-  return it == held_.end() ? 0 : it->second.covered;
-}
-
-void Out::releaseHeld(FlowOut const& record, std::size_t n) noexcept {
-  auto const it = held_.find(&record);
-  if (it == held_.end() || n == 0) return;
+  if (it == held_.end()) return;
   std::vector<Release>& releases = it->second.releases;
-  n = std::min(n, releases.size());
+  std::size_t const n = all ? releases.size() : std::min(it->second.covered, releases.size());
+  if (n == 0) return;
   released_.insert(released_.end(), releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
   heldCount_ -= n;
   if (n == releases.size()) {
@@ -474,7 +470,7 @@ void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {
 
 void Out::flowOutGone(FlowOut& record) noexcept {
   wholePassEnded(record);
-  if (!held_.empty()) releaseHeld(record, npos);
+  if (!held_.empty()) releaseHeld(record, true);
 }
 
 void Out::wholePassEnded(FlowOut& record) noexcept {

@@ -171,10 +171,11 @@ class Out : public Connection::Out {
   /// The referenced entity with id `id` is gone: its release (-136) follows at the end of the
   /// drain, after the messages written before it, without waiting for the queue or for room:
   /// nothing that waits in a record needs the id, as a record sends what is current and nothing
-  /// current names an entity that went. One exception is kept in order: an entity that left
-  /// its owner (with id `leftFrom` here) while keeping its id, whose removal may still wait in
-  /// the owner's record. Its release then waits for that record's next walk that began at its
-  /// first attribute to reach the last, or for the record to go; it waits for nothing else.
+  /// current names an entity that went. Only what let go of the entity is kept ahead of it: the
+  /// change that dropped its last reference, when its hook deferred it (changeHeard), and for an
+  /// entity that left its owner (with id `leftFrom` here) keeping its id, the removal that may
+  /// still wait in the owner's record. The release then waits for that record's next walk that
+  /// began at its first attribute to reach the last, or for the record to go.
   void referencedGoneIs(EntityId id, EntityId leftFrom = {}) { released_.push_back({id, leftFrom, false}); }
   /// A hook chose to send a change at once, or to defer it into `deferredIn`. The releases of
   /// entities that went since the last such choice went as that change let go of them (a setter
@@ -289,10 +290,9 @@ class Out : public Connection::Out {
   void writeReleases();
   /// Holds release `r` by `record`.
   void hold(FlowOut const& record, Release const& r);
-  /// How many of the releases held by `record` its walk now going covers.
-  std::size_t coveredBy(FlowOut const& record) const noexcept;
-  /// The releases held by `record`, its first `n` (all: npos), go with the next releases written.
-  void releaseHeld(FlowOut const& record, std::size_t n) noexcept;
+  /// The releases held by `record` go with the next releases written: those its walk now going
+  /// covers, or `all` of them.
+  void releaseHeld(FlowOut const& record, bool all) noexcept;
   U32 passes_ = 0;  ///< the last pass number given to a top's announcement (topIs)
   bool draining_ = false;
 };
