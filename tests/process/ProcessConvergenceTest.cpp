@@ -40,7 +40,8 @@
 //     more often than the writer heard it, but for a reader that connected again: on each
 //     connect, a reference to an entity outside every tree moves once to the new copy (and a
 //     copy outside every tree that went at the close was heard going), one line beyond the
-//     writer's for each such attribute and connect.
+//     writer's for each such attribute of each of the reader's entity objects and connect (two
+//     copies of one place that went are two; the reader names which object heard each line).
 //
 // Local changes of a read-only reader. Right after a quiet point the reader changes its replica
 // (a value, a reference, a map entry, a member, a single child, a block's value). Nothing of it
@@ -960,7 +961,9 @@ struct Allowance {
   /// Lines not held against the writer's at all (on an entity that left the tree, say).
   std::function<bool(std::string const&)> exempt = [](std::string const&) { return false; };
   /// Lines of a reconnect's move (a reference moved to the new copy of an entity outside every
-  /// tree), of which each attribute may be heard `moves` times beyond the writer's changes.
+  /// tree, or an attribute of a copy outside every tree that went at the close), of which each
+  /// attribute of each entity object of the reader may be heard `moves` times beyond the writer's
+  /// changes: two copies of one place are two attributes.
   std::function<bool(std::string const&)> move = [](std::string const&) { return false; };
   U32 moves = 0;
   /// Changes of the writer that the reader need not hear as a change: on a top that the reader's
@@ -979,9 +982,12 @@ struct HeardCheck {
   };
   std::map<std::string, Last> state;
 
-  /// `writer`'s lines are named by `names`, as the reader named its own.
+  /// `writer`'s lines are named by `names`, as the reader named its own; `readerBy` holds the
+  /// reader's entity object that heard each of its lines.
   void expect(std::vector<Recorder::Heard> const& writer, Recorder::Namer const& names,
-              std::vector<std::string> const& reader, bool exact, Allowance const& allowance) {
+              std::vector<std::string> const& reader, std::vector<U64> const& readerBy, bool exact,
+              Allowance const& allowance) {
+    EXPECT_EQ(readerBy.size(), reader.size()) << "the reader did not say who heard each line";
     std::vector<std::string> w;
     bool const failedBefore = ::testing::Test::HasFailure();
     struct Lines {
@@ -1014,15 +1020,16 @@ struct HeardCheck {
       return;
     }
     std::map<std::string, int> countW, countR;
-    std::map<std::string, U32> moved;
+    std::map<std::pair<std::string, U64>, U32> moved;
     std::map<std::string, std::string> lastR;
     for (auto const& l : w) ++countW[Recorder::key(l)];
-    for (auto const& l : reader) {
+    for (std::size_t i = 0; i < reader.size(); ++i) {
+      std::string const& l = reader[i];
       std::string const k = Recorder::key(l);
       lastR[k] = l;
       if (allowance.exempt(l)) continue;
-      if (allowance.move(l) && moved[k] < allowance.moves) {
-        ++moved[k];
+      if (U32& m = moved[{k, i < readerBy.size() ? readerBy[i] : 0}]; allowance.move(l) && m < allowance.moves) {
+        ++m;
         continue;
       }
       ++countR[k];
@@ -1297,7 +1304,7 @@ struct SeedRun {
     if (allowance.moves != 0)
       allowance.arrived = [&](std::string const& line) { return onLateTop(line, world.mounted); };
     auto const shown = Recorder::dumpOf(writer.tops());
-    heard.expect(writer.recorder.takeHeard(), Recorder::namer(shown), r.heardInOrder, exact, allowance);
+    heard.expect(writer.recorder.takeHeard(), Recorder::namer(shown), r.heardInOrder, r.heardBy, exact, allowance);
     writer.recorder.watchShown(*shown);  // as the reader's recorder watches its copies
     lastHeard = r.heardInOrder;
     reportedController = r.controller;

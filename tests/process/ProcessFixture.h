@@ -65,6 +65,7 @@ struct Report {
   std::string blocks;              ///< every top entity but the trees, the controllers and the sentinel
   std::vector<std::string> heard;  ///< sorted
   std::vector<std::string> heardInOrder;
+  std::vector<U64> heardBy;  ///< the reader's entity object that heard each line of heardInOrder
   /// Top entities that arrived inside a tree since the last report (see the peer's "quiet").
   std::vector<std::string> misplaced;
   U64 sent = 0;
@@ -137,6 +138,7 @@ class ReaderProcess {
       if (key == "ctl") r.controller += value + "\n";
       if (key == "block") r.blocks += value + "\n";
       if (key == "heard") r.heard.push_back(value);
+      if (key == "heardBy") r.heardBy.push_back(std::stoull(value));
       if (key == "misplaced") r.misplaced.push_back(value);
       if (key == "sent") r.sent = std::stoull(value);
       if (key == "applied") r.applied = std::stoull(value);

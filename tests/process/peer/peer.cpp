@@ -34,7 +34,9 @@
 //                                      "dump ..." lines (the FPGA-side trees), "ctl ..." lines (the
 //                                      canonical dump of each controller), "block ..." lines (every
 //                                      other top entity), "heard ..." lines since the last report
-//                                      (the targets of references named as Recorder.h says),
+//                                      (the targets of references named as Recorder.h says), each
+//                                      followed by "heardBy N": the entity object that heard it,
+//                                      a number of the reader's (Recorder::Heard::entity),
 //                                      "sent N", "applied N", "dropped N", "refused N",
 //                                      "misplaced ..." lines (each top entity that arrived with an
 //                                      owner, or while another top's tree still held it), "lastError
@@ -377,8 +379,11 @@ class Peer {
       if (e->name() != Miv::Name("quiet")) tops.push_back(e);
     auto const shown = InvRyxTest::Recorder::dumpOf(tops);
     auto const names = InvRyxTest::Recorder::namer(shown);
-    for (auto const& h : std::exchange(carried_, {})) reply.push_back("heard " + h.line(names));
-    for (auto const& h : recorder_.take(names)) reply.push_back("heard " + h);
+    for (auto& h : recorder_.takeHeard()) carried_.push_back(std::move(h));
+    for (auto const& h : std::exchange(carried_, {})) {
+      reply.push_back("heard " + h.line(names));
+      reply.push_back("heardBy " + std::to_string(h.entity));
+    }
     recorder_.watchShown(*shown);
     for (auto const& m : std::exchange(misplaced_, {})) reply.push_back("misplaced " + m);
     for (auto& l : counters()) reply.push_back(std::move(l));
