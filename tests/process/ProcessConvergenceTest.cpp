@@ -1028,10 +1028,11 @@ struct HeardCheck {
       std::string const k = Recorder::key(l);
       lastR[k] = l;
       if (allowance.exempt(l)) continue;
-      if (U32& m = moved[{k, i < readerBy.size() ? readerBy[i] : 0}]; allowance.move(l) && m < allowance.moves) {
-        ++m;
-        continue;
-      }
+      if (allowance.move(l))
+        if (U32& m = moved[{k, i < readerBy.size() ? readerBy[i] : 0}]; m < allowance.moves) {
+          ++m;
+          continue;
+        }
       ++countR[k];
     }
     for (auto const& [k, n] : countR) {

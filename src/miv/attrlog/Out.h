@@ -174,8 +174,8 @@ class Out : public Connection::Out {
   /// current names an entity that went. Only what let go of the entity is kept ahead of it: the
   /// change that dropped its last reference, when its hook deferred it (changeHeard), and for an
   /// entity that left its owner (with id `leftFrom` here) keeping its id, the removal that may
-  /// still wait in the owner's record. The release then waits for that record's next walk that
-  /// began at its first attribute to reach the last, or for the record to go.
+  /// still wait in the owner's record. It waits, in each such record in turn, for that record's
+  /// next walk that began at its first attribute to reach the last, or for the record to go.
   void referencedGoneIs(EntityId id, EntityId leftFrom = {}) { released_.push_back({id, leftFrom, false}); }
   /// A hook chose to send a change at once, or to defer it into `deferredIn`. The releases of
   /// entities that went since the last such choice went as that change let go of them (a setter
@@ -183,7 +183,8 @@ class Out : public Connection::Out {
   /// and they follow it, held by that record until its next walk from its first attribute to its
   /// last (or until it goes).
   void changeHeard(FlowOut* deferredIn);
-  /// Releases not sent yet: those the next drain sends, and those that wait for an owner's record.
+  /// Releases not sent yet: those the next drain sends, and those that wait for a record (an
+  /// owner's, or the one that holds the change that let go of them).
   std::size_t releasesPending() const noexcept { return released_.size() + heldCount_; }
   /// Releases that the next drain writes (those held wait for a walk of their record, which the
   /// drain makes once the record's adapter is queued).
@@ -278,8 +279,9 @@ class Out : public Connection::Out {
     bool heard;  ///< the change that let go of the entity was sent or deferred (changeHeard)
   };
   std::vector<Release> released_;
-  /// Releases that wait for an owner's record: those its walk now going covers (it began at the
-  /// first attribute after they were held) come first, `covered` of them.
+  /// Releases that wait for a record (an owner's, or the one that holds the change that let go of
+  /// them): those its walk now going covers (it began at the first attribute after they were
+  /// held) come first, `covered` of them.
   struct Held {
     std::vector<Release> releases;
     std::size_t covered = 0;
