@@ -144,15 +144,19 @@ void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer co
   Demuxer const* const before = it == tops_.end() ? nullptr : it->second.server;
   // Only the insertions may throw, and the one into the new server's list comes first: one that
   // fails leaves the top as it was, at most with its key in the list of a connection that does not
-  // serve it, which mivServerGone passes over. The bookkeeping is whole before the arrival
-  // callback, which may close a connection.
+  // serve it, which mivServerGone passes over. The bookkeeping is whole before anything runs a
+  // callback, which may close a connection: the entity this one replaces goes only then (a
+  // reactor may hear it go), and the arrival callback comes last.
   if (server && server != before) served_[server].insert(key);
+  Ptr<Entity> replaced;
   if (it == tops_.end()) {
     tops_.emplace(std::move(key), Top{e, server});
   } else {
     if (before && before != server) served_[before].erase(key);
-    it->second = Top{e, server};
+    replaced = std::exchange(it->second.entity, e);
+    it->second.server = server;
   }
+  replaced = nullptr;
   // Called through a copy: the callback may set another, or none, while it runs.
   if (Arrival const told = arrival_) told(e);
 }

@@ -466,6 +466,46 @@ TEST(ClosingCallbackTest, ACallbackOfACloseMayLetGoOfItsConnection) {
   }
 }
 
+// Over a reconnect the writer's top entity was made again with other parameters: the replica's new
+// entity replaces its old copy, which nothing else holds, and the reactor that hears the copy go
+// closes the connection. The closed connection serves nothing: a third one takes the top.
+TEST(ClosingCallbackTest, ATopReplacedByAConnectionThatItsGoingClosesIsServedByNone) {
+  Mirror first;
+  first.writer->mount(new RegisterGpoBlock("rg", 0x200));
+  first.pump();
+  first.reader->close();
+  first.writer->close();
+  int calls = 0;
+  Mirror* closing = nullptr;
+  Ptr<OnGone> gone;
+  {
+    Ptr<RegisterGpoBlock> const copy = first.received<RegisterGpoBlock>("Inventory::RegisterGpoBlock", "rg");
+    ASSERT_TRUE(copy);
+    gone = onGone(*copy, [&] {
+      ++calls;
+      if (Mirror* m = closing) m->reader->close("closed by a callback");
+    });
+  }
+  Ptr<RegisterGpoBlock> const rg = new RegisterGpoBlock("rg", 0x300);
+  {
+    Mirror second({}, {}, first.replica);
+    closing = &second;
+    second.writer->mount(rg);
+    second.pump();
+    closing = nullptr;
+    EXPECT_EQ(calls, 1) << "the old copy did not go";
+    EXPECT_EQ(second.reader->closeReason(), "closed by a callback");
+  }
+  Mirror third({}, {}, first.replica);
+  third.writer->mount(rg);
+  third.pump();
+  EXPECT_EQ(third.reader->messagesRefused(), 0u) << third.reader->lastError();
+  Ptr<RegisterGpoBlock> const now = third.received<RegisterGpoBlock>("Inventory::RegisterGpoBlock", "rg");
+  ASSERT_TRUE(now);
+  EXPECT_EQ(now->offset(), 0x300u);
+  EXPECT_TRUE(third.reader->isSynced(*now));
+}
+
 // A callback that a loop's round runs destroys the loop, or its listener (after listenerDel), or
 // both: the round ends where the loop went, and serves no dropped listener.
 TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) {
