@@ -197,9 +197,11 @@ TEST(ProcessConnectionTest, AFloodingWritablePeerDelaysAnotherReaderByBoundedSte
   ASSERT_TRUE(r.answered);
   EXPECT_EQ(r.refused, 0u) << r.lastError;
   EXPECT_NE(r.dump.find("fpga0"), std::string::npos);
-  // The flood goes on after the reader has its first announcement.
+  // The flood goes on after the reader has its first announcement: the writer applies more of it
+  // (a round of a loaded writer may take longer than a fixed pause).
   U64 const atArrival = writer.floodReceived;
-  ::usleep(100 * 1000);
+  auto const deadline = Clock::now() + processTimeout;
+  while (writer.floodReceived.load() <= atArrival && Clock::now() < deadline) ::usleep(10 * 1000);
   EXPECT_GT(writer.floodReceived.load(), atArrival) << "the flood stopped";
   auto const unflood = flooder.request("unflood");
   writer.stop();
