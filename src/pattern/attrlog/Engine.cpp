@@ -370,27 +370,30 @@ bool sendNaming(Out& out, Write const& write, Defer const& defer) {
 /// adapter there announces it in turn. Else no mounted tree holds it (it was removed from its
 /// owner, was never given one, or its tree is not mounted): the top of its tree, the target
 /// itself when it has no owner, is announced on its own, as a mounted top entity is, but held
-/// by the references alone. An entity without an attribute log never travels: the reference
-/// waits as one whose target is being announced.
-void announceTreeOf(Adapter const& sa, Entity const& target, Out& out) {
+/// by the references alone. Returns false when the top of its tree has no attribute log (an
+/// entity of another library): such a tree never travels, and nothing announces the target.
+bool announceTreeOf(Adapter const& sa, Entity const& target, Out& out) {
   Ptr<Out const> const on(&out);
   Ptr<Entity const> top(&target);
   for (Ptr<Entity const> owner = target.parent(); owner; owner = owner->parent()) {
-    if (owner->mivNboAttrLogSa(on)) return;
+    if (owner->mivNboAttrLogSa(on)) return true;
     top = owner;
   }
-  if (top->mivHasAttrLogInterface()) out.topIs(const_cast<Entity&>(*top), childFlags(sa) | Flag::weak, true);
+  if (!top->mivHasAttrLogInterface()) return false;
+  out.topIs(const_cast<Entity&>(*top), childFlags(sa) | Flag::weak, true);
+  return true;
 }
 
 /// The id on `out` of the entity that `sa` names. A target without one is noted for the drain,
 /// which parks the adapter on it; a target the peer does not bind keeps the first announcement
-/// that names it from going live.
+/// that names it from going live. A target that can never travel goes as no target, as a null
+/// reference does, so that nothing waits for it.
 EntityId idOn(Adapter& sa, Entity const* target, Out& out) {
   if (!target) return EntityId();
   Ptr<Out const> const on(&out);
   Ptr<Adapter const> const own = target->mivNboAttrLogSa(on);
   if (!own || !own->entityIdInitialized()) {
-    announceTreeOf(sa, *target, out);
+    if (!announceTreeOf(sa, *target, out)) return EntityId();
     Ptr<Adapter const> const now = target->mivNboAttrLogSa(on);
     if (!now || !now->entityIdInitialized()) sa.mivNamedWithoutId(*target);
   }

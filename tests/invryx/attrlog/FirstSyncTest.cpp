@@ -73,18 +73,19 @@ TEST(FirstSyncTest, AQuietTopTurnsSyncedWhileAnotherTopIsLoaded) {
 }
 
 // An LED names an entity of another library, which has no stream adapter: such an entity never
-// travels and the reference waits as one whose target is being
-// announced. Neither the mount nor a later change of the reference may raise out of the
-// connection's steps, and the rest of the tree still reaches the reader.
-TEST(FirstSyncTest, AReferenceToAnEntityWithoutAStreamAdapterDoesNotRaiseFromTheDrain) {
+// travels, and the reference travels as no target. Neither the mount nor a later change of the
+// reference may raise out of the connection's steps or wait: the rest of the tree reaches the
+// reader, the top turns synced on both sides, and the reader's LED names nothing, not the bit it
+// named before.
+TEST(FirstSyncTest, AReferenceToAnEntityWithoutAStreamAdapterTravelsAsNoTarget) {
   for (bool atMount : {true, false}) {
     SCOPED_TRACE(atMount ? "named when mounted" : "named by a later change");
     Mirror m;
     Ptr<PciRyx> const ryx = new PciRyx("ryx0");
     Ptr<LedBlock> const led = ryx->ledBlockIs("led0", 0x90, Units::Meters(1), Units::Meters(2));
-    ryx->registerGpoBlockIs("rg0", 0x200)->bitIs(3);
+    Ptr<Entity> const bit = ryx->registerGpoBlockIs("rg0", 0x200)->bitIs(3);
     Ptr<Fru::Gpo> const fru = new Fru::Gpo("fru");
-    if (atMount) led->objectIs(fru);
+    led->objectIs(atMount ? Ptr<Entity>(fru) : bit);
     try {
       m.writer->mount(ryx);
       m.pump();
@@ -100,8 +101,13 @@ TEST(FirstSyncTest, AReferenceToAnEntityWithoutAStreamAdapterDoesNotRaiseFromThe
       ADD_FAILURE() << "the controller never reached the reader";
       continue;
     }
-    EXPECT_TRUE(theirs->ledBlock("led0"));
     EXPECT_TRUE(theirs->registerGpoBlock("rg0"));
+    if (Ptr<LedBlock> const copy = theirs->ledBlock("led0"))
+      EXPECT_FALSE(copy->object()) << "the reader's LED still names something";
+    else
+      ADD_FAILURE() << "the LED never reached the reader";
+    EXPECT_TRUE(m.writer->isSynced(*ryx));
+    EXPECT_TRUE(m.reader->isSynced(*theirs));
     EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   }
 }
