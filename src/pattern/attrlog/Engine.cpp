@@ -370,16 +370,18 @@ bool sendNaming(Out& out, Write const& write, Defer const& defer) {
 /// adapter there announces it in turn. Else no mounted tree holds it (it was removed from its
 /// owner, was never given one, or its tree is not mounted): the top of its tree, the target
 /// itself when it has no owner, is announced on its own, as a mounted top entity is, but held
-/// by the references alone. Returns false when the top of its tree has no attribute log (an
-/// entity of another library): such a tree never travels, and nothing announces the target.
+/// by the references alone. Returns false when the target, or an owner between it and the one
+/// that would announce it, has no attribute log (an entity of another library): nothing can
+/// announce such a target.
 bool announceTreeOf(Adapter const& sa, Entity const& target, Out& out) {
+  if (!target.mivHasAttrLogInterface()) return false;
   Ptr<Out const> const on(&out);
   Ptr<Entity const> top(&target);
   for (Ptr<Entity const> owner = target.parent(); owner; owner = owner->parent()) {
     if (owner->mivNboAttrLogSa(on)) return true;
+    if (!owner->mivHasAttrLogInterface()) return false;
     top = owner;
   }
-  if (!top->mivHasAttrLogInterface()) return false;
   out.topIs(const_cast<Entity&>(*top), childFlags(sa) | Flag::weak, true);
   return true;
 }
@@ -747,10 +749,12 @@ bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key
       out,
       [&] {
         EntityId const id = member ? idOn(sa, member.ptr(), out) : EntityId();
-        // The target's id (after the key, unless the target carries it); a deletion is the key.
-        message(out, header(sa, member ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
-          if (!member || !row.keyInMember) row.key->write(o, key);
-          if (member) Miv::NboAttrLog::write(o, id);
+        // The target's id (after the key, unless the target carries it); a deletion is the key, as
+        // for a target that can never travel.
+        bool const named = !id.isNull();
+        message(out, header(sa, named ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
+          if (!named || !row.keyInMember) row.key->write(o, key);
+          if (named) Miv::NboAttrLog::write(o, id);
         });
       },
       [&] { deferKey(sa, log, row, key, true); });

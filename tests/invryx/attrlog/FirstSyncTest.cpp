@@ -11,11 +11,14 @@
 #include <set>
 
 #include <invryx/attrlog/blocks/LedBlock.h>
+#include <invryx/attrlog/blocks/TxEnableBlock.h>
 #include <invryx/attrlog/fpga/RegisterGpo.h>
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
 #include <invryx/attrlog/root/PciRyx.h>
 #include <miv/attrlog/StreamAdapter.h>
 #include <siblings/Fru/Gpo.h>
+#include <siblings/Fru/Ham.h>
+#include <siblings/Inventory/Port.h>
 
 namespace {
 
@@ -72,27 +75,54 @@ TEST(FirstSyncTest, AQuietTopTurnsSyncedWhileAnotherTopIsLoaded) {
   EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
 }
 
-// An LED names an entity of another library, which has no stream adapter: such an entity never
-// travels, and the reference travels as no target. Neither the mount nor a later change of the
-// reference may raise out of the connection's steps or wait: the rest of the tree reaches the
-// reader, the top turns synced on both sides, and the reader's LED names nothing, not the bit it
-// named before.
-TEST(FirstSyncTest, AReferenceToAnEntityWithoutAStreamAdapterTravelsAsNoTarget) {
-  for (bool atMount : {true, false}) {
-    SCOPED_TRACE(atMount ? "named when mounted" : "named by a later change");
+// A reference whose target no attribute log can carry: an entity of another library, or one of
+// this model whose owner, between it and a mounted tree, is such an entity. Nothing can announce
+// it, so it travels as no target: a reference as null, a member of a reference set as its key's
+// deletion. Neither the mount nor a later change may raise out of the connection's steps or
+// wait: the top turns synced on both sides, the reader refuses nothing, and its copy names
+// nothing there, not what it named before.
+TEST(FirstSyncTest, AReferenceThatNoAttributeLogCarriesTravelsAsNoTarget) {
+  struct Scene {
+    Ptr<PciRyx> ryx = new PciRyx("ryx0");
+    Ptr<LedBlock> led = ryx->ledBlockIs("led0", 0x90, Units::Meters(1), Units::Meters(2));
+    Ptr<TxEnableBlock> tx = ryx->phyTxEnableBlockIs("tx0", 0x70, 2);
+    Ptr<Entity> bit = ryx->registerGpoBlockIs("rg0", 0x200)->bitIs(3);
+    Ptr<Fru::Gpo> fru = new Fru::Gpo("fru");
+    Ptr<Fru::Ham> ham = new Fru::Ham("ham");
+    Ptr<Port> port = new Port("p7", PortId(7));
+  };
+  struct Case {
+    char const* name;
+    std::function<void(Scene&)> atMount, later;
+  };
+  auto const none = [](Scene&) {};
+  Case const cases[] = {
+      {"an LED names a FRU output when mounted", [](Scene& s) { s.led->objectIs(s.fru); }, none},
+      {"an LED named a bit, then a FRU output", [](Scene& s) { s.led->objectIs(s.bit); },
+       [](Scene& s) { s.led->objectIs(s.fru); }},
+      {"an LED names a FRU output that the mounted controller owns",
+       [](Scene& s) {
+         s.fru->parentIs(s.ryx);
+         s.led->objectIs(s.fru);
+       },
+       none},
+      {"a set holds a port that a FRU entity owns",
+       [](Scene& s) {
+         s.port->parentIs(s.ham);
+         s.tx->portIs(s.port);
+       },
+       none},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
     Mirror m;
-    Ptr<PciRyx> const ryx = new PciRyx("ryx0");
-    Ptr<LedBlock> const led = ryx->ledBlockIs("led0", 0x90, Units::Meters(1), Units::Meters(2));
-    Ptr<Entity> const bit = ryx->registerGpoBlockIs("rg0", 0x200)->bitIs(3);
-    Ptr<Fru::Gpo> const fru = new Fru::Gpo("fru");
-    led->objectIs(atMount ? Ptr<Entity>(fru) : bit);
+    Scene s;
     try {
-      m.writer->mount(ryx);
+      c.atMount(s);
+      m.writer->mount(s.ryx);
       m.pump();
-      if (!atMount) {
-        led->objectIs(fru);
-        m.pump();
-      }
+      c.later(s);
+      m.pump();
     } catch (std::exception const& e) {
       ADD_FAILURE() << "raised: " << e.what();
     }
@@ -102,11 +132,15 @@ TEST(FirstSyncTest, AReferenceToAnEntityWithoutAStreamAdapterTravelsAsNoTarget) 
       continue;
     }
     EXPECT_TRUE(theirs->registerGpoBlock("rg0"));
-    if (Ptr<LedBlock> const copy = theirs->ledBlock("led0"))
-      EXPECT_FALSE(copy->object()) << "the reader's LED still names something";
+    if (Ptr<LedBlock> const led = theirs->ledBlock("led0"))
+      EXPECT_FALSE(led->object()) << "the reader's LED still names something";
     else
       ADD_FAILURE() << "the LED never reached the reader";
-    EXPECT_TRUE(m.writer->isSynced(*ryx));
+    if (Ptr<TxEnableBlock> const tx = theirs->phyTxEnableBlock("tx0"))
+      EXPECT_FALSE(tx->port(PortId(7))) << "the reader's set still holds the port";
+    else
+      ADD_FAILURE() << "the transmit-enable block never reached the reader";
+    EXPECT_TRUE(m.writer->isSynced(*s.ryx));
     EXPECT_TRUE(m.reader->isSynced(*theirs));
     EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   }
