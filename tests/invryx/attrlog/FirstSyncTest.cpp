@@ -90,6 +90,7 @@ TEST(FirstSyncTest, AReferenceThatNoAttributeLogCarriesTravelsAsNoTarget) {
     Ptr<Fru::Gpo> fru = new Fru::Gpo("fru");
     Ptr<Fru::Ham> ham = new Fru::Ham("ham");
     Ptr<Port> port = new Port("p7", PortId(7));
+    Ptr<Port> free = new Port("q7", PortId(7));  ///< of no owner: it travels on its own
   };
   struct Case {
     char const* name;
@@ -112,6 +113,19 @@ TEST(FirstSyncTest, AReferenceThatNoAttributeLogCarriesTravelsAsNoTarget) {
          s.tx->portIs(s.port);
        },
        none},
+      {"a set holds a port under a FRU entity that the mounted controller owns",
+       [](Scene& s) {
+         s.port->parentIs(s.ham);
+         s.ham->parentIs(s.ryx);
+         s.tx->portIs(s.port);
+       },
+       none},
+      {"a set's port that travels is replaced by one of its id that a FRU entity owns",
+       [](Scene& s) { s.tx->portIs(s.free); },
+       [](Scene& s) {
+         s.port->parentIs(s.ham);
+         s.tx->portIs(s.port);
+       }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
