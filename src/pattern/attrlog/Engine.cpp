@@ -718,6 +718,16 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
 
 namespace {
 
+/// A member of a keyed collection: present, its key (unless the member carries it) and what
+/// `body` writes; a deletion, the key alone.
+template <class Body>
+void keyedChange(Adapter& sa, Out& out, Row const& row, Key const& key, bool present, Body const& body) {
+  message(out, header(sa, present ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
+    if (!present || !row.keyInMember) row.key->write(o, key);
+    if (present) body(o);
+  });
+}
+
 bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key, Ptr<Entity> const& member,
                  MemberValue const* value, Gate const& g) {
   Row const& row = log.rows[ix];
@@ -728,15 +738,12 @@ bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key
       afterAnnounce(sa, ca);
       return ca != nullptr;
     }
-    message(out, header(sa, -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) { row.key->write(o, key); });
+    keyedChange(sa, out, row, key, false, [](Out&) {});
     return true;
   }
   if (row.kind == LogKind::valueCollection) {
-    // The value (after its key, unless it carries it); a deletion is the key alone.
     bool const present = value ? !value->deleted : row.entry(*g.entity, key) != nullptr;
-    message(out, header(sa, present ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
-      if (!present || !row.keyInMember) row.key->write(o, key);
-      if (!present) return;
+    keyedChange(sa, out, row, key, present, [&](Out& o) {
       if (value) {
         row.writeValue(value->value, o);
       } else {
@@ -749,13 +756,8 @@ bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key
       out,
       [&] {
         EntityId const id = member ? idOn(sa, member.ptr(), out) : EntityId();
-        // The target's id (after the key, unless the target carries it); a deletion is the key, as
-        // for a target that can never travel.
-        bool const named = !id.isNull();
-        message(out, header(sa, named ? row.id : -row.id, 1, 0, Miv::Wire::Word::change), [&](Out& o) {
-          if (!named || !row.keyInMember) row.key->write(o, key);
-          if (named) Miv::NboAttrLog::write(o, id);
-        });
+        // A target that can never travel goes as its key's deletion.
+        keyedChange(sa, out, row, key, !id.isNull(), [&](Out& o) { Miv::NboAttrLog::write(o, id); });
       },
       [&] { deferKey(sa, log, row, key, true); });
 }
