@@ -4,6 +4,7 @@
 // its listener: what ran the callback keeps what it still uses. A writer and a reader joined by a
 // socket in this process.
 #include <invryx/attrlog/MirrorFixture.h>
+#include <invryx/attrlog/OnGone.h>
 
 #include <functional>
 #include <memory>
@@ -375,21 +376,6 @@ TEST(ClosingCallbackTest, ACallbackOfAReadStepMayLetGoOfItsConnection) {
       EXPECT_TRUE(findsThePeerGone(*m->writer)) << "the reader's end stayed open";
     }
   }
-}
-
-/// Told when the entity it watches goes; weak, so that the entity goes as it would without it.
-struct OnGone : Entity::NotifieeConst {
-  std::function<void()> told;
-  void onZeroReferences() override { told(); }
-};
-
-Ptr<OnGone> onGone(Entity const& e, std::function<void()> told) {
-  Ptr<OnGone> r = new OnGone;
-  r->told = std::move(told);
-  r->isWeakReferenceIs(true);
-  r->notifierIs(Ptr<Miv::PtrInterface const>(&e));
-  r->isRegisteredNotifieeIs(true);
-  return r;
 }
 
 // A close lets go of the entities that only the connection held; the reactor that hears one go
