@@ -138,7 +138,7 @@ Replica::Top const* Replica::mivTop(String8 const& typeName, String8 const& name
   return it == tops_.end() ? nullptr : &it->second;
 }
 
-void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server) {
+std::string Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server) {
   std::string key = replicaKey(typeName, String8(e->name()));
   auto const it = tops_.find(key);
   Demuxer const* const before = it == tops_.end() ? nullptr : it->second.server;
@@ -157,8 +157,19 @@ void Replica::mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer co
     it->second.server = server;
   }
   replaced = nullptr;
-  // Called through a copy: the callback may set another, or none, while it runs.
-  if (Arrival const told = arrival_) told(e);
+  // The callable itself is called, held by this call: the callback may set another, or none,
+  // while it runs. The top is the connection's whatever the callback does; one that throws is
+  // told to the caller, which takes the top as if the callback had returned.
+  std::shared_ptr<Arrival> const told = arrival_;
+  if (!told) return {};
+  try {
+    (*told)(e);
+  } catch (std::exception const& error) {
+    return "the arrival callback of " + typeName.str() + " \"" + e->name().str() + "\" threw: " + error.what();
+  } catch (...) {
+    return "the arrival callback of " + typeName.str() + " \"" + e->name().str() + "\" threw";
+  }
+  return {};
 }
 
 void Replica::mivServerGone(Demuxer const* server) noexcept {
@@ -174,6 +185,33 @@ void Replica::mivServerGone(Demuxer const* server) noexcept {
 }  // namespace NboAttrLog
 
 // The connection.
+
+namespace {
+
+/// A handle on `c` for an entry that runs callbacks, which may let go of the connection's last
+/// handle: none for a connection that no handle counts (held by value or by std::unique_ptr, or in
+/// its destructor), which a handle taken and dropped here would free.
+Ptr<ByteConnection> holdWhileCounted(ByteConnection* c) noexcept {
+  return c->references() > 0 ? Ptr<ByteConnection>(c) : nullptr;
+}
+
+}  // namespace
+
+class ByteConnection::Stepping {
+ public:
+  Stepping(ByteConnection& c, char const* entry) : c_(c) {
+    if (c_.stepping_)
+      throwRangeException(std::string("ByteConnection::") + entry +
+                          ": called from a callback of a step of this connection");
+    c_.stepping_ = true;
+  }
+  ~Stepping() { c_.stepping_ = false; }
+  Stepping(Stepping const&) = delete;
+  Stepping& operator=(Stepping const&) = delete;
+
+ private:
+  ByteConnection& c_;
+};
 
 ByteConnection::ByteConnection(int fd, ConnectionOptions const& options, Ptr<NboAttrLog::Replica> replica)
     : fd_(fd), options_(options), replica_(replica ? replica : Ptr<NboAttrLog::Replica>(new NboAttrLog::Replica)) {
@@ -230,7 +268,8 @@ Ptr<ByteConnection> ByteConnection::connectTo(std::string const& address, Connec
 
 void ByteConnection::mount(Ptr<Entity> const& entity) {
   // The write at the end may close the connection, whose close may run callbacks (see close).
-  Ptr<ByteConnection> const self(this);
+  Ptr<ByteConnection> const self = holdWhileCounted(this);
+  if (stepping_) throwRangeException("ByteConnection::mount: called from a callback of a step of this connection");
   if (!entity) throwNullValidPtr();
   if (!isOpen()) throwRangeException("mount on a closed connection");
   // An entity inside a tree travels with its tree: a mount of its own would have the peer take
@@ -248,11 +287,21 @@ bool ByteConnection::wantsWrite() const noexcept {
 
 U64 ByteConnection::messagesTooLarge() const noexcept { return out_->tooLarge(); }
 
+U64 ByteConnection::callbackErrors() const noexcept { return demuxer_->callbackErrors(); }
+
 bool ByteConnection::readStep() {
   // A callback that a received message runs may close the connection and let go of its last
   // handle: the step holds one of its own, so that what it reads after the callback is still the
   // connection's, until it returns.
-  Ptr<ByteConnection> const self(this);
+  Ptr<ByteConnection> const self = holdWhileCounted(this);
+  {
+    Stepping const step(*this, "readStep");
+    if (!readSome()) return false;
+  }
+  return writeStep();
+}
+
+bool ByteConnection::readSome() {
   if (!isOpen()) return false;
   // The frames an earlier step left in the inbox go first; the socket is read only while the
   // step's budget lasts, so the inbox holds at most one step's bytes beyond an incomplete frame.
@@ -284,7 +333,7 @@ bool ByteConnection::readStep() {
     return false;
   }
   moreToRead_ = !dry;
-  return writeStep();
+  return true;
 }
 
 bool ByteConnection::readGreeting() {
@@ -323,9 +372,11 @@ bool ByteConnection::applyFrames(U32& budget) {
     --budget;
     // The demultiplexer drops a message for an entity id it does not hold and counts it.
     U64 const unknownBefore = demuxer_->unknownEntityMessages();
+    U64 const callbackErrorsBefore = demuxer_->callbackErrors();
     try {
       NboAttrLog::receiveMessage(*in_, message, length);
       ++(demuxer_->unknownEntityMessages() == unknownBefore ? applied_ : dropped_);
+      if (demuxer_->callbackErrors() != callbackErrorsBefore) lastError_ = demuxer_->lastCallbackError();
     } catch (std::exception const& e) {
       ++refused_;
       lastError_ = e.what();
@@ -341,7 +392,8 @@ bool ByteConnection::applyFrames(U32& budget) {
 
 bool ByteConnection::writeStep() {
   // A failed write closes the connection, whose close may run callbacks (see close).
-  Ptr<ByteConnection> const self(this);
+  Ptr<ByteConnection> const self = holdWhileCounted(this);
+  Stepping const step(*this, "writeStep");
   if (!isOpen()) return false;
   for (;;) {
     out_->drain();
@@ -374,9 +426,9 @@ void ByteConnection::close(std::string const& reason) {
   // The adapters go, and with them an entity that only the connection held (one received for a
   // reference, or that left its tree; a mounted top the application let go of): an application's
   // reactor told of it may let go of the connection's last handle. The close holds one until it
-  // returns. Run from the destructor, the count has its dying bit: the handle taken and dropped
-  // here leaves it above zero and frees nothing a second time.
-  Ptr<ByteConnection> const self(this);
+  // returns, unless no handle counts the connection: run from the destructor, or for a connection
+  // held by value, it takes none.
+  Ptr<ByteConnection> const self = holdWhileCounted(this);
   ::close(fd_);
   fd_ = -1;
   moreToRead_ = false;
@@ -495,12 +547,36 @@ void PollLoop::listenerIs(Listener* l, ConnectionOptions options, Ptr<NboAttrLog
 }
 
 void PollLoop::listenerDel(Listener const* l) {
+  // What a dropped listener's entry holds (its replica, its callback) goes once the loop's list is
+  // whole: its going may run callbacks, which may use the loop or destroy it.
+  std::vector<std::shared_ptr<Served>> dropped;
   for (auto const& s : listeners_)
-    if (s->listener == l) s->dropped = true;
+    if (s->listener == l) dropped.push_back(s);
+  for (auto const& s : dropped) s->dropped = true;
   std::erase_if(listeners_, [](std::shared_ptr<Served> const& s) { return s->dropped; });
 }
 
 PollLoop::Liveness::Liveness() : token(std::make_shared<char>()) {}
+
+/// Marks the loop's round while it runs, and refuses a round begun from inside one. It leaves the
+/// mark, when the round ends or throws, only on a loop that still lives.
+class PollLoop::Round {
+ public:
+  explicit Round(PollLoop& loop) : loop_(loop), alive_(loop.alive_.token) {
+    if (loop_.running_) throwRangeException("PollLoop::runOnce: called from a callback of its own round");
+    loop_.running_ = true;
+  }
+  ~Round() {
+    if (!alive_.expired()) loop_.running_ = false;
+  }
+  Round(Round const&) = delete;
+  Round& operator=(Round const&) = delete;
+  bool loopGone() const noexcept { return alive_.expired(); }
+
+ private:
+  PollLoop& loop_;
+  std::weak_ptr<char> const alive_;
+};
 
 int PollLoop::runOnce(int timeoutMs) {
   // The round serves what the loop held when it began, each by a counted handle of its own: a
@@ -508,7 +584,7 @@ int PollLoop::runOnce(int timeoutMs) {
   // the round leaves it from then on, destroyed or not). A callback may destroy the loop itself:
   // the round asks after each callback whether the loop still lives, and ends at once when it does
   // not, touching nothing of it.
-  std::weak_ptr<char> const alive = alive_.token;
+  Round const round(*this);
   std::vector<std::shared_ptr<Served>> const listeners = listeners_;
   std::vector<Ptr<ByteConnection>> const connections = connections_;
   std::vector<pollfd> fds;
@@ -532,19 +608,28 @@ int PollLoop::runOnce(int timeoutMs) {
       Ptr<ByteConnection> c = s->listener->accept(s->options, s->replica);
       if (!c) break;
       if (s->accepted) s->accepted(c);
-      if (alive.expired()) return ready;
+      if (round.loopGone()) return ready;
       connectionIs(c);
     }
   }
   for (std::size_t k = 0; k < connections.size(); ++k) {
     Ptr<ByteConnection> const& c = connections[k];
     short const ev = fds[i++].revents;
+    if (c->stepping_) continue;  // its own step runs this round: the next one serves it
     if (buffered[k] && !(ev & (POLLIN | POLLHUP | POLLERR))) ++ready;
     if (buffered[k] || (ev & (POLLIN | POLLHUP | POLLERR))) c->readStep();
-    if (alive.expired()) return ready;
+    if (round.loopGone()) return ready;
     if (ev & POLLOUT) c->writeStep();
-    if (alive.expired()) return ready;
+    if (round.loopGone()) return ready;
   }
+  // The closed connections leave the list first and go only after it, as the round's own copies
+  // go: a connection's going may run callbacks (its replica's copies go with it), which may use
+  // the loop or destroy it, and nothing of the loop is touched after them but the round's mark, on
+  // a loop that lives. One that a callback added meanwhile is in no copy of the round: `closed`
+  // holds it until then.
+  std::vector<Ptr<ByteConnection>> closed;
+  for (Ptr<ByteConnection> const& c : connections_)
+    if (!c->isOpen()) closed.push_back(c);
   std::erase_if(connections_, [](Ptr<ByteConnection> const& c) { return !c->isOpen(); });
   return ready;
 }

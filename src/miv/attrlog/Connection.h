@@ -78,9 +78,13 @@ class Replica : public PtrInterface {
   /// Every top entity, in the order of their types' and names' bytes.
   std::vector<Ptr<Entity>> entities() const;
   /// Told of each top entity when it arrives, first time or again, before its state is applied.
-  /// The callback may set another one, or none; it may close the connection that brought the
-  /// entity and let go of its last handle.
-  void onArrivalIs(Arrival a) { arrival_ = std::move(a); }
+  /// The replica holds the one callable it was given, so that what the callable keeps (a mutable
+  /// lambda's captures, a functor's members) lasts from one arrival to the next. The callback may
+  /// call what any callback may (ByteConnection::close); it may set another one, or none, and the
+  /// one that runs lives on until it returns. One that throws leaves the top taken as if it had
+  /// returned: the connection that brought it serves it and applies its state, and counts the
+  /// error (ByteConnection::callbackErrors) and names it in its lastError().
+  void onArrivalIs(Arrival a) { arrival_ = a ? std::make_shared<Arrival>(std::move(a)) : nullptr; }
 
   /// A top entity, with the connection (its demultiplexer) that serves it, null when none does.
   struct Top {
@@ -90,7 +94,9 @@ class Replica : public PtrInterface {
   /// The top entity of that type and name, or null.
   Top const* mivTop(String8 const& typeName, String8 const& name) const;
   /// `e` is the top entity of its type and name, served by `server`; told to the arrival callback.
-  void mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server);
+  /// Returns the error of an arrival callback that threw, empty when none did: the top is taken
+  /// all the same. Raises only when the bookkeeping cannot grow, and then changes nothing.
+  std::string mivTopIs(String8 const& typeName, Ptr<Entity> const& e, Demuxer const* server);
   /// The connection of `server` closed: it serves nothing any more.
   void mivServerGone(Demuxer const* server) noexcept;
 
@@ -100,7 +106,8 @@ class Replica : public PtrInterface {
   /// Top::server names it and leaves when the top changes server. A connection's list goes with
   /// mivServerGone, which its demultiplexer's clear calls before its address can be taken again.
   std::unordered_map<Demuxer const*, std::unordered_set<std::string>> served_;
-  Arrival arrival_;
+  /// Shared with the call that runs it: a callback that sets another leaves its own alive.
+  std::shared_ptr<Arrival> arrival_;
 };
 
 }  // namespace NboAttrLog
@@ -136,6 +143,30 @@ struct ConnectionOptions {
   U32 keepaliveProbes = 3;
 };
 
+/// One connection's byte stream (see the opening comment).
+///
+/// What a callback may call. The entries run the application's callbacks: a reactor told of a
+/// received change or removal, or that an entity only the connection held went (at a release, a
+/// close, a mount's or a step's failed write), and a replica's arrival. From inside any of them:
+/// - close() works, on any connection: nothing more of the message being applied is applied.
+/// - The last handle of any connection may go, closed or not: the entry that ran the callback
+///   holds the connection until it returns, and the connection goes (closing, if open) then.
+/// - Another connection's entries work, one that shares the replica included.
+/// - This connection's own readStep, writeStep and mount, called from a callback that one of its
+///   steps runs (readStep, writeStep, or the write that ends a mount), are refused with
+///   RangeException ("ByteConnection::readStep: called from a callback of a step of this
+///   connection"): nothing changes, and the step that ran the callback goes on where it was, so
+///   that no frame is applied twice or lost. What the step leaves, its next call does.
+/// - A callback that throws leaves the connection whole: a reactor's error is told to the reactor
+///   (onNotificationException) and delivery goes on; an arrival callback's is counted
+///   (callbackErrors) and named in lastError(), and the top is taken as if it had returned.
+///
+/// How it is held. connectTo and Listener::accept give a counted handle (Ptr): the connection goes
+/// with its last one. The constructor is public, and a connection may as well be held by value or
+/// by std::unique_ptr: an entry holds a handle of its own only while a handle counts the
+/// connection, so one that none counts never frees itself. Such a connection is the application's
+/// to destroy, never from a callback that one of its entries runs, and never given a handle (nor
+/// to a PollLoop, which holds one).
 class ByteConnection : public Connection, public PtrInterface {
  public:
   class In;
@@ -158,7 +189,8 @@ class ByteConnection : public Connection, public PtrInterface {
 
   /// Mounts a top entity: its stream adapter is made, its orphan record and its whole state are
   /// sent (framed as a first announcement, see docs/wire.md), and its changes follow. An entity
-  /// that has an owner is refused (RangeException): it travels with its owner's tree.
+  /// that has an owner is refused (RangeException): it travels with its owner's tree. Refused, as
+  /// the write that ends it is, from a callback that a step of this connection runs.
   void mount(Ptr<Entity> const& entity);
 
   int fd() const noexcept { return fd_; }
@@ -170,19 +202,17 @@ class ByteConnection : public Connection, public PtrInterface {
   /// where poll(2) does not see them, and readStep should run again without waiting.
   bool wantsRead() const noexcept { return isOpen() && moreToRead_; }
   /// Reads what the socket has, up to the step's bound, and applies the complete messages, up to
-  /// messagesPerStep; false once closed.
+  /// messagesPerStep, then writes as writeStep does; false once closed. Refused from a callback
+  /// that a step of this connection runs (see the class comment).
   bool readStep();
   /// Writes what the socket takes, then lets the adapters drain their deferred changes into the
-  /// room that opened; false once closed.
+  /// room that opened; false once closed. Refused from a callback that a step of this connection
+  /// runs (see the class comment).
   bool writeStep();
   /// Closes the socket and drops every stream adapter; the entities stay. A callback that a
   /// received message runs may close the connection: nothing more of that message is applied.
-  ///
-  /// A callback of the application that an entry of the connection runs (readStep, writeStep,
-  /// mount, close: a reactor told of a received message, a replica's arrival, a reactor told that
-  /// an entity only the connection held went) may also let go of the connection's last handle,
-  /// closed or not: the entry holds the connection until it returns, and the connection goes
-  /// (closing, if it is still open) then.
+  /// A callback that the close runs (a reactor told that an entity only the connection held went)
+  /// finds it closed. Any callback may let go of its last handle (see the class comment).
   void close(std::string const& reason = "closed");
 
   /// True once the first announcement of top entity `e` is complete on this connection: on the
@@ -202,7 +232,10 @@ class ByteConnection : public Connection, public PtrInterface {
   U64 messagesRefused() const noexcept { return refused_; }
   /// Messages of this side that a frame of maxMessageSize bytes cannot hold: dropped unsent.
   U64 messagesTooLarge() const noexcept;
-  /// The last refusal of a received message, or the last message of this side dropped as too large.
+  /// Arrival callbacks that threw while this connection's messages ran them (see the class comment).
+  U64 callbackErrors() const noexcept;
+  /// The last refusal of a received message, the last message of this side dropped as too large,
+  /// or the last error of an arrival callback.
   std::string const& lastError() const noexcept { return lastError_; }
 
   Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
@@ -212,6 +245,11 @@ class ByteConnection : public Connection, public PtrInterface {
   ConnectionOptions const& options() const noexcept { return options_; }
 
  private:
+  /// Marks a step of the connection while it runs; refuses a step begun from inside one.
+  class Stepping;
+  friend class PollLoop;  // a round passes over a connection whose own step runs the round
+  /// What readStep does before it writes.
+  bool readSome();
   bool readGreeting();
   /// Applies complete frames of the inbox while `budget` lasts, taking one for each.
   bool applyFrames(U32& budget);
@@ -226,6 +264,7 @@ class ByteConnection : public Connection, public PtrInterface {
   std::size_t inboxUsed_ = 0;
   bool greeted_ = false;
   bool moreToRead_ = false;
+  bool stepping_ = false;
   U64 applied_ = 0;
   U64 dropped_ = 0;
   U64 refused_ = 0;
@@ -272,13 +311,22 @@ class Listener {
 
 /// A small poll(2) loop over connections and listeners; nothing runs but what it calls.
 ///
-/// The callbacks that a round runs (a listener's `accepted`, what a connection's readStep calls,
-/// such as a replica's arrival) may add connections and listeners, and drop listeners
-/// (listenerDel) and connections (by closing them): what they add is served from the next round;
-/// what they drop is served no more, in this round already, so that a listener may be destroyed
-/// right after listenerDel. They may let go of the last handle of a connection, and may destroy
-/// the loop itself (with its listeners, if they go too): the round then ends at once, and
-/// runOnce returns the descriptors ready so far.
+/// The callbacks that a round runs (a listener's `accepted`, and what a connection's steps run:
+/// reactors, a replica's arrival) may call the connections' entries as ByteConnection says, may
+/// add connections and listeners, and drop listeners (listenerDel) and connections (by closing
+/// them): what they add is served from the next round; what they drop is served no more, in this
+/// round already, so that a listener may be destroyed right after listenerDel. They may let go of
+/// the last handle of a connection, and may destroy the loop itself (with its listeners, if they
+/// go too): the round then ends at once, and runOnce returns the descriptors ready so far. The
+/// loop lets go of what it drops (closed connections, dropped listeners) only once its own
+/// bookkeeping is done, so that what their going runs may do all this as well.
+///
+/// runOnce called from a callback of the loop's own round is refused with RangeException
+/// ("PollLoop::runOnce: called from a callback of its own round"), and nothing changes. A round
+/// run from a callback of a connection's own step (one stepped by hand) passes over that
+/// connection, which the next round serves. An `accepted` that throws refuses its connection: it
+/// is not served (unless the callback gave it to the loop), and the error leaves runOnce; the loop
+/// is whole, and what the round had still to serve waits for the next one.
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
@@ -298,6 +346,7 @@ class PollLoop {
   std::vector<Ptr<ByteConnection>> const& connections() const noexcept { return connections_; }
 
  private:
+  class Round;
   struct Served {
     Listener* listener;
     ConnectionOptions options;
@@ -316,6 +365,7 @@ class PollLoop {
   std::vector<Ptr<ByteConnection>> connections_;
   /// Shared with the round that serves them: a callback that drops one leaves the round its entry.
   std::vector<std::shared_ptr<Served>> listeners_;
+  bool running_ = false;  ///< a round runs
   Liveness alive_;
 };
 

@@ -57,6 +57,10 @@ class Demuxer : public PtrInterface {
   U64 unknownEnums() const noexcept { return unknownEnums_; }
   /// Messages for an entity id that this side does not hold.
   U64 unknownEntityMessages() const noexcept { return unknownEntity_; }
+  /// Arrival callbacks that threw while a top's orphan record ran them, and the last one's error:
+  /// each top was taken all the same.
+  U64 callbackErrors() const noexcept { return callbackErrors_; }
+  std::string const& lastCallbackError() const noexcept { return lastCallbackError_; }
 
   /// Whether an existing child `e` must make way for the one received with `id`: when `e` is
   /// bound on this connection under another id, the peer made a new entity in its place. For a
@@ -98,6 +102,8 @@ class Demuxer : public PtrInterface {
   std::unordered_map<U64, Ptr<FlowIn>> flowIns_;
   U64 unknownEnums_ = 0;
   U64 unknownEntity_ = 0;
+  U64 callbackErrors_ = 0;
+  std::string lastCallbackError_;
   bool cleared_ = false;
 };
 
