@@ -563,11 +563,11 @@ PollLoop::Liveness::Liveness() : token(std::make_shared<char>()) {}
 class PollLoop::Round {
  public:
   explicit Round(PollLoop& loop) : loop_(loop), alive_(loop.alive_.token) {
-    if (loop_.running_) throwRangeException("PollLoop::runOnce: called from a callback of its own round");
-    loop_.running_ = true;
+    if (loop_.alive_.running) throwRangeException("PollLoop::runOnce: called from a callback of its own round");
+    loop_.alive_.running = true;
   }
   ~Round() {
-    if (!alive_.expired()) loop_.running_ = false;
+    if (!alive_.expired()) loop_.alive_.running = false;
   }
   Round(Round const&) = delete;
   Round& operator=(Round const&) = delete;

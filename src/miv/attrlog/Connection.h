@@ -355,17 +355,18 @@ class PollLoop {
     bool dropped = false;
   };
   /// A token that lives as long as its loop: a round watches it to learn whether a callback
-  /// destroyed the loop. A copy of a loop gets a token of its own.
+  /// destroyed the loop; and the mark of the round that runs. A copy of a loop gets a token of its
+  /// own and no mark, and a loop assigned to keeps its own.
   struct Liveness {
     Liveness();
     Liveness(Liveness const&) : Liveness() {}
     Liveness& operator=(Liveness const&) noexcept { return *this; }
     std::shared_ptr<char> token;
+    bool running = false;
   };
   std::vector<Ptr<ByteConnection>> connections_;
   /// Shared with the round that serves them: a callback that drops one leaves the round its entry.
   std::vector<std::shared_ptr<Served>> listeners_;
-  bool running_ = false;  ///< a round runs
   Liveness alive_;
 };
 
