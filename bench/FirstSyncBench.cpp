@@ -6,6 +6,11 @@
 // reader applies) and 100 and 400 (more). A sync that does not end within 20,000 rounds is cut
 // there and counted as not synced.
 //
+// FirstSyncChanging turns 100 bits a round and changes the tree besides, by its argument: 1, one
+// block replaced every 80 rounds, the first at round 10; 2, a block added every 5 rounds; 3, a
+// 40 KB text (a voltage-rail block's description) changed every round, with messages of at most
+// 1,024 bytes.
+//
 // Counters: reader_steps, the rounds (the reader's steps) until every top was synced on both
 // sides, or the cap; synced, the share of passes that synced; applied, the messages the reader
 // applied until then. The reported time is the wall time of one pass, its connections and
@@ -23,6 +28,7 @@
 #include "MirrorPair.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -31,11 +37,38 @@ using InvRyxBench::require;
 
 constexpr int kCap = 20'000;
 
-Miv::ConnectionOptions options() {
+Miv::ConnectionOptions options(U32 maxMessageSize = 0) {
   Miv::ConnectionOptions o;
   o.messagesPerStep = 64;
   o.window = 8 * 1024;
+  o.maxMessageSize = maxMessageSize;
   return o;
+}
+
+/// What a round changes besides the bits.
+enum Load : int { valuesOnly = 0, blockReplaced = 1, blockAdded = 2, textChanged = 3 };
+
+Miv::String8 text(U32 n) {
+  std::string t(40 * 1024, 'a');
+  for (std::size_t i = 0; i < t.size(); i += 97) t[i] = static_cast<char>('a' + (n + i) % 26);
+  return Miv::String8(t);
+}
+
+void change(InvRyxSample::LoadedController& scene, Load load, U32 round) {
+  using Scene = InvRyxSample::LoadedController;
+  if (load == blockReplaced && round % 80 == 10) {
+    U32 const b = (round / 80) % Scene::blocks;
+    Miv::Name const name("rg" + std::to_string(b));
+    scene.root->registerGpoBlockDel(name);
+    auto const block = scene.root->registerGpoBlockIs(name, 0x100 * (b + 1));
+    for (U32 i = 0; i < Scene::bitsPerBlock; ++i) scene.bits[b * Scene::bitsPerBlock + i] = block->bitIs(i);
+  } else if (load == blockAdded && round % 5 == 0) {
+    auto const block =
+        scene.root->registerGpoBlockIs(Miv::Name("grown" + std::to_string(round / 5)), 0x10000 + 0x100 * (round / 5));
+    for (U32 i = 0; i < Scene::bitsPerBlock; ++i) block->bitIs(i);
+  } else if (load == textChanged) {
+    scene.root->voltageRailBlock("rail")->descriptionIs(text(round));
+  }
 }
 
 /// Every top of `scene` is synced on the writer, and its copy on the reader.
@@ -49,13 +82,13 @@ bool allSynced(Pair const& pair, InvRyxSample::LoadedController const& scene) {
   return true;
 }
 
-void first_sync(benchmark::State& state) {
-  auto const rate = static_cast<U32>(state.range(0));
+void run(benchmark::State& state, U32 rate, Load load) {
   double steps = 0, synced = 0, applied = 0, passes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = std::make_unique<InvRyxSample::LoadedController>();
-    auto pair = std::make_unique<Pair>(options());
+    if (load == textChanged) scene->root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0));
+    auto pair = std::make_unique<Pair>(options(load == textChanged ? 1024 : 0));
     for (int fd : {pair->writer->fd(), pair->reader->fd()}) {
       int const one = 1;
       ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &one, sizeof one);
@@ -67,11 +100,12 @@ void first_sync(benchmark::State& state) {
     bool done = false;
     while (!done && round < kCap) {
       scene->change(rate);
+      ++round;
+      change(*scene, load, static_cast<U32>(round));
       pair->writer->writeStep();
       pair->reader->readStep();
       pair->reader->writeStep();
       pair->writer->readStep();
-      ++round;
       done = allSynced(*pair, *scene);
     }
     state.PauseTiming();
@@ -90,6 +124,10 @@ void first_sync(benchmark::State& state) {
   state.counters["applied"] = applied / passes;
 }
 
+void first_sync(benchmark::State& state) { run(state, static_cast<U32>(state.range(0)), valuesOnly); }
+
+void first_sync_changing(benchmark::State& state) { run(state, 100, static_cast<Load>(state.range(0))); }
+
 BENCHMARK(first_sync)
     ->Name("FirstSync")
     ->ArgName("rate")
@@ -97,6 +135,14 @@ BENCHMARK(first_sync)
     ->Arg(40)
     ->Arg(100)
     ->Arg(400)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(first_sync_changing)
+    ->Name("FirstSyncChanging")
+    ->ArgName("load")
+    ->Arg(blockReplaced)
+    ->Arg(blockAdded)
+    ->Arg(textChanged)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

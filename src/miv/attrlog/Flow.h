@@ -110,6 +110,12 @@ class FlowOut : public PtrInterface {
 
   /// True while a top's first announcement waits for this record's whole pass (Out::wholePassBegun).
   bool mivPassPending() const noexcept { return passTop_ != nullptr; }
+  /// True while the drain's walk of this record sends what its whole pass carries: a member that
+  /// a collection's pass takes, a single child the pass reaches. A child adapter made meanwhile
+  /// belongs to the announcement that waits for the pass; one made by a hook, or for a key that
+  /// waited as a change, is a member made after the pass began, whose creation is a live change.
+  bool mivPassCarrying() const noexcept { return passCarrying_; }
+  void mivPassCarryingIs(bool carrying) noexcept { passCarrying_ = carrying; }
 
  private:
   /// The output keeps the pass: which announcement waits for it, whether the drain's walk going
@@ -119,6 +125,7 @@ class FlowOut : public PtrInterface {
   U32 passNumber_ = 0;
   bool walkWhole_ = false;
   bool walkPutOff_ = false;
+  bool passCarrying_ = false;
   Out* out_;
   StreamAdapter* sa_;
   ConnectDesc desc_;

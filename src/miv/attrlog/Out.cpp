@@ -461,8 +461,11 @@ void Out::finishFirstPasses() {
 
 void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {
   wholePassEnded(record);
+  // Only a record of the announcement's own pass counts: the top's, and each of a child that
+  // the pass carried. A child made after the pass began has another number while its record is
+  // made (childAdapterIs); its creation, and so its whole state, travels as a live change.
   FirstPass* const p = firstPassOver(sa.mivNotifierEntity());
-  if (!p) return;
+  if (!p || sa.mivPass() != p->pass) return;
   ++p->open;
   record.passTop_ = p->top.ptr();
   record.passNumber_ = p->pass;

@@ -149,8 +149,9 @@ class Out : public Connection::Out {
   /// whose own pass then starts afresh too (StreamAdapter::mivPass).
   U32 newPass() noexcept { return ++passes_; }
   /// Live mode for each top entity whose first announcement has gone out: every whole-pass
-  /// record of its tree (the top's own, and each one a child adapter got when the announcement
-  /// reached it) walked every attribute once with nothing put off, whatever else the output holds
+  /// record of its tree (the top's own, and each one a child adapter got when the announcement's
+  /// pass carried it; a child made after the pass began travels as a live change and counts for
+  /// nothing) walked every attribute once with nothing put off, whatever else the output holds
   /// or waits for. One that lost a message as too large (the orphan record, or a message of an
   /// entity of its tree meanwhile), or that named an entity the peer does not bind
   /// (firstPassLostAt), never reached the peer whole: its announcement ends there, without live

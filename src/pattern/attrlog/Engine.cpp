@@ -180,6 +180,22 @@ void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   deferred(sa, *record, putOff);
 }
 
+/// While it lives, the drain's walk of `record` sends what its whole pass carries, when an
+/// announcement waits for that pass (FlowOut::mivPassCarrying).
+class PassCarries {
+ public:
+  explicit PassCarries(FlowOut& record) noexcept : record_(record), before_(record.mivPassCarrying()) {
+    record.mivPassCarryingIs(record.mivPassPending());
+  }
+  ~PassCarries() { record_.mivPassCarryingIs(before_); }
+  PassCarries(PassCarries const&) = delete;
+  PassCarries& operator=(PassCarries const&) = delete;
+
+ private:
+  FlowOut& record_;
+  bool before_;
+};
+
 /// Records a member's key as pending.
 void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
@@ -409,13 +425,23 @@ EntityId idOn(Adapter& sa, Entity const* target, Out& out) {
 /// pass took (the next one at `next`) with the map's modification count then, so that a pass
 /// resumed over an unchanged map goes on there without taking them again.
 struct KeyBookmark final : Miv::NboAttrLog::Bookmark {
-  KeyBookmark(AttributeId c, std::vector<Key> taken, std::size_t at, U32 mods, std::optional<Key> before)
-      : Bookmark(c), key(taken[at]), after(std::move(before)), keys(std::move(taken)), next(at), modifications(mods) {}
+  KeyBookmark(AttributeId c, std::vector<Key> taken, std::size_t at, U32 mods, std::optional<Key> before,
+              bool leftOwn = false)
+      : Bookmark(c),
+        key(taken[at]),
+        after(std::move(before)),
+        keys(std::move(taken)),
+        next(at),
+        modifications(mods),
+        ownLeft(leftOwn) {}
   Key key;
   std::optional<Key> after;
   std::vector<Key> keys;
   std::size_t next;
   U32 modifications;
+  /// The pass left the member at `key`, one of its own, pending for room: its key is pending now,
+  /// but not as a change since the pass began.
+  bool ownLeft;
 };
 
 /// Where a paused pass resumes in `keys` (the collection's keys in its iteration order, which is
@@ -514,7 +540,8 @@ void parkRest(Adapter& sa, Row const& row, Miv::String8 const& text, U32 sent) {
 /// A text's hook after the gate. One text at a time is part-way, parked in the record, and it
 /// goes on before any other text starts, so the pieces of two texts never mix. In the drain the
 /// parked text goes on first; then the row's text, from its start, when the attribute changed
-/// since it was last taken, so a text replaced while an older one was part-way follows it.
+/// since it was last taken, unless the parked text was the row's own: a text replaced while an
+/// older one was part-way follows it at the record's next walk.
 /// Outside the drain a text goes out at once when nothing is parked and the adapter may send
 /// now, in pieces while there is room, its rest parked; else the attribute is left pending. A
 /// text that cannot travel (writeTextPiece) is refused before anything of it is written.
@@ -523,7 +550,11 @@ void sendText(Adapter& sa, TypeLog const& log, Row const& row, Gate const& g) {
   Ptr<FlowOut> record = sa.flowOut();
   Level* level = record ? log.level(*record) : nullptr;
   if (sa.flag(Flag::handlingScheduledFlowOut) && record && level) {
-    if (!continueParked(sa, out, *record) || !level->bit(row.bit)) return;
+    // A change of the row's text since the pieces of the parked one began waits for the next
+    // walk (drain), as a collection's pending keys do, so that a text that keeps changing lets
+    // the walk go on past it.
+    AttributeId const parked = record->parkedTextId();
+    if (!continueParked(sa, out, *record) || !level->bit(row.bit) || parked == row.id) return;
     level->bitIs(row.bit, false);
     Miv::String8 text = row.text(*g.entity);
     Miv::NboAttrLog::checkTextPieces(out, text.size());
@@ -793,6 +824,8 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     std::unique_ptr<Miv::NboAttrLog::Bookmark> mark = record->bookmarkDeq();
     auto* own = dynamic_cast<KeyBookmark*>(mark.get());
     std::optional<Key> handled;  // the key of the member the walk handled last
+    std::optional<Key> left;     // the pass's own member that the walk left pending for room
+    if (own && own->collection == row.id && own->ownLeft) left = own->key;
     if (own && own->collection == row.id && own->modifications == taken) {
       keys = std::move(own->keys);  // the map is as the pass found it: the same keys
       i = own->next;
@@ -809,7 +842,15 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     for (; i < keys.size(); ++i) {
       // A key removed since the keys were taken is passed over: its removal travels by itself.
       if (!holds(row, *e, keys[i])) continue;
-      bool const wrote = serializeMember(sa, log, ix, keys[i], row.at(*e, keys[i]));
+      // An owned member whose key is pending was made, or replaced, since the pass began: it
+      // travels as that change, after the walk (drainKeys), and holds up neither the walk nor the
+      // announcement. The one the walk itself left pending for room is its own.
+      if (row.kind == LogKind::ownedCollection && level->keys(row).has(keys[i]) && !(keys[i] == left)) continue;
+      bool wrote = false;
+      {
+        PassCarries const carries(*record);
+        wrote = serializeMember(sa, log, ix, keys[i], row.at(*e, keys[i]));
+      }
       if (record->mivDataBits() & FlowOut::DataBit::putOff) {
         // The member waits for an entity id with its key pending; the pass goes on.
         record->mivDataBitsIs(record->mivDataBits() & ~FlowOut::DataBit::putOff);
@@ -818,7 +859,7 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         level->keys(row).del(keys[i]);
       } else {
         // Deferred for room, its key pending: the pass resumes at this member.
-        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, std::move(keys), i, taken, std::move(handled)));
+        record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, std::move(keys), i, taken, std::move(handled), true));
         return false;
       }
       handled = keys[i];
@@ -884,10 +925,13 @@ AttributeId drain(Adapter& sa, TypeLog const& log, AttributeId resume, FunctionR
     if (isKeyed(row)) {
       finished = serializeColl(sa, log, ix);
     } else if (row.kind == LogKind::text) {
-      // A parked text goes on whichever text row the drain is at.
+      // A parked text goes on whichever text row the drain is at; once the row's own is done, a
+      // change since its pieces began waits for the next walk (sendText).
+      bool const own = fo->parkedTextId() == row.id;
       if (level->bit(row.bit) || fo->parkedTextId() != 0) onChange(sa, log, ix);
-      finished = !level->bit(row.bit) && fo->parkedTextId() == 0;
+      finished = fo->parkedTextId() == 0 && (own || !level->bit(row.bit));
     } else if (level->bit(row.bit)) {
+      PassCarries const carries(*fo);
       onChange(sa, log, ix);
     }
     if (fo->mivDataBits() & FlowOut::DataBit::putOff) {
@@ -942,8 +986,15 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
     ca->notificationFlagsIs(bits);
     if (ca->flag(Flag::noCreationRecord)) return ca;
   } else {
+    // A child that its parent's whole pass carries belongs to the announcement that waits for
+    // that pass, and so does its own whole pass (Out::wholePassBegun compares the numbers). One
+    // made after the pass began, by a hook or for a key that waited as a change, travels as a
+    // live change: it takes the pass's number only after its record, which then holds nothing up.
+    Ptr<FlowOut> const& carrier = parent.flowOut();
+    bool const ofPass = carrier && carrier->mivPassCarrying();
     ca = cl.newAdapter(bits, child, word, out, channel);
     ca->hasNotificationActiveIs(true);
+    if (ofPass) ca->mivPassIs(parent.mivPass());
     ca->mivOnInit();
     ca->mivPassIs(parent.mivPass());
     fresh = true;

@@ -93,6 +93,8 @@ class KeySetBase {
   /// Removes the key; its flag, false when it was absent.
   virtual bool del(Key const& k) = 0;
   virtual bool empty() const noexcept = 0;
+  /// True while `k` is pending.
+  virtual bool has(Key const& k) const = 0;
   /// The keys: those put off first, then the others, each in the set's iteration order.
   virtual std::vector<Key> keys() const = 0;
   /// Marks the pending key `k` as put off: a send of it waited for an entity id. A collection's
@@ -162,6 +164,7 @@ class KeySet final : public KeySetBase {
   void is(Key const& k, bool flag) override { isTyped(Codec<K>::of(k), flag); }
   bool del(Key const& k) override { return delTyped(Codec<K>::of(k)); }
   bool empty() const noexcept override { return map_.empty(); }
+  bool has(Key const& k) const override { return find(Codec<K>::of(k)) != nullptr; }
   std::vector<Key> keys() const override {
     std::vector<Key> all;
     for (bool const putOff : {true, false}) {

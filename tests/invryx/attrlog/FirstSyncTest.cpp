@@ -9,9 +9,13 @@
 #include <exception>
 #include <functional>
 #include <set>
+#include <string>
+
+#include <LoadedController.h>
 
 #include <invryx/attrlog/blocks/LedBlock.h>
 #include <invryx/attrlog/blocks/TxEnableBlock.h>
+#include <invryx/attrlog/blocks/VoltageRailBlock.h>
 #include <invryx/attrlog/fpga/RegisterGpo.h>
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
 #include <invryx/attrlog/root/PciRyx.h>
@@ -58,10 +62,14 @@ TEST(FirstSyncTest, AQuietTopTurnsSyncedWhileAnotherTopIsLoaded) {
     r.nmiGpioBitIs(n);
     r.msiRearmOffsetIs(n);
   };
-  EXPECT_TRUE(stepUntil(m, [&] {
-    load();
-    return m.writer->isSynced(*quiet) && m.writer->isSynced(*ryx);
-  }, 5000)) << "after " << n << " steps of load: quiet synced " << m.writer->isSynced(*quiet) << ", loaded synced "
+  EXPECT_TRUE(stepUntil(
+      m,
+      [&] {
+        load();
+        return m.writer->isSynced(*quiet) && m.writer->isSynced(*ryx);
+      },
+      5000))
+      << "after " << n << " steps of load: quiet synced " << m.writer->isSynced(*quiet) << ", loaded synced "
       << m.writer->isSynced(*ryx);
   EXPECT_FALSE(m.writer->out()->drained()) << "the load left nothing waiting for room";
   m.pump(20000);
@@ -156,6 +164,103 @@ TEST(FirstSyncTest, AReferenceThatNoAttributeLogCarriesTravelsAsNoTarget) {
       ADD_FAILURE() << "the transmit-enable block never reached the reader";
     EXPECT_TRUE(m.writer->isSynced(*s.ryx));
     EXPECT_TRUE(m.reader->isSynced(*theirs));
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  }
+}
+
+// Whatever the load changes, each top turns synced within a bounded number of rounds: the
+// controller of 20 blocks of 32 bits and three user FPGAs (examples/LoadedController.h), a reader
+// that applies 8 messages a step, the smallest socket buffers, 100 bits turned a round, and beside
+// them what the case changes. A member made while the announcement goes travels as a live change,
+// and a text changed while its pieces go waits for the next walk: neither holds the announcement.
+// Once the load stops the reader holds what the writer holds.
+TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
+  using Scene = InvRyxSample::LoadedController;
+  constexpr U32 bound = 8000;
+  auto const text = [](U32 n, std::size_t size) {
+    std::string t(size, 'a');
+    for (std::size_t i = 0; i < size; i += 97) t[i] = static_cast<char>('a' + (n + i) % 26);
+    return Miv::String8(t);
+  };
+  struct Case {
+    char const* name;
+    U32 maxMessageSize;
+    std::function<void(Scene&, U32 round)> load;
+  };
+  auto const replace = [](Scene& s, U32 b) {
+    Miv::Name const name("rg" + std::to_string(b));
+    s.root->registerGpoBlockDel(name);
+    auto const block = s.root->registerGpoBlockIs(name, 0x100 * (b + 1));
+    for (U32 i = 0; i < Scene::bitsPerBlock; ++i) s.bits[b * Scene::bitsPerBlock + i] = block->bitIs(i);
+  };
+  auto const grow = [](Scene& s, U32 n) {
+    auto const block = s.root->registerGpoBlockIs(Miv::Name("grown" + std::to_string(n)), 0x10000 + 0x100 * n);
+    for (U32 i = 0; i < Scene::bitsPerBlock; ++i) block->bitIs(i);
+  };
+  Case const cases[] = {
+      {"values alone", 0, [](Scene&, U32) {}},
+      {"a block replaced every 80 rounds", 0,
+       [&](Scene& s, U32 r) {
+         if (r % 80 == 0) replace(s, (r / 80) % Scene::blocks);
+       }},
+      {"a block added every 5 rounds", 0,
+       [&](Scene& s, U32 r) {
+         if (r % 5 == 0) grow(s, r / 5);
+       }},
+      {"a block added every 12 rounds", 0,
+       [&](Scene& s, U32 r) {
+         if (r % 12 == 0) grow(s, r / 12);
+       }},
+      {"a 40 KB text changed every round, 1,024-byte messages", 1024,
+       [&](Scene& s, U32 r) { s.root->voltageRailBlock("rail")->descriptionIs(text(r, 40 * 1024)); }},
+      {"a 5 KB text changed every round, 1,024-byte messages", 1024,
+       [&](Scene& s, U32 r) { s.root->voltageRailBlock("rail")->descriptionIs(text(r, 5 * 1024)); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Miv::ConnectionOptions writer;
+    writer.maxMessageSize = c.maxMessageSize;
+    Miv::ConnectionOptions slow;
+    slow.messagesPerStep = 8;
+    Mirror m(writer, slow);
+    throttle(m);
+    Scene s;
+    s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024));
+    for (auto const& top : s.tops()) m.writer->mount(top);
+    auto const copyOf = [&](Entity const& top) {
+      return m.replica->entity(Miv::String8(top.fwkType()->fullTypeName().str()), Miv::String8(top.name().str()));
+    };
+    auto const synced = [&] {
+      for (auto const& top : s.tops()) {
+        Ptr<Entity> const copy = copyOf(*top);
+        if (!m.writer->isSynced(*top) || !copy || !m.reader->isSynced(*copy)) return false;
+      }
+      return true;
+    };
+    U32 round = 0;
+    bool done = false;
+    while (!done && round < bound) {
+      s.change(100);
+      c.load(s, ++round);
+      m.writer->writeStep();
+      m.reader->readStep();
+      m.reader->writeStep();
+      m.writer->readStep();
+      done = synced();
+    }
+    EXPECT_TRUE(done) << "not synced after " << round << " rounds of load: the controller "
+                      << m.writer->isSynced(*s.root) << ", its copy "
+                      << (copyOf(*s.root) && m.reader->isSynced(*copyOf(*s.root)));
+    m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+    m.pump(100000);
+    Ptr<PciRyx> const theirs = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+    ASSERT_TRUE(theirs);
+    std::set<std::string> mine, copied;
+    for (auto it = s.root->registerGpoBlocks().iteratorConst(); it; ++it) mine.insert(it->name().str());
+    for (auto it = theirs->registerGpoBlocks().iteratorConst(); it; ++it) copied.insert(it->name().str());
+    EXPECT_EQ(copied, mine);
+    ASSERT_TRUE(theirs->voltageRailBlock("rail"));
+    EXPECT_TRUE(theirs->voltageRailBlock("rail")->description() == s.root->voltageRailBlock("rail")->description());
     EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   }
 }
