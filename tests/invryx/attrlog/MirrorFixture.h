@@ -33,7 +33,9 @@ class CheckedConnection : public Miv::ByteConnection {
   /// `checks` false: a plain connection (the writer's end).
   CheckedConnection(int fd, Miv::ConnectionOptions o, Miv::Ptr<Miv::NboAttrLog::Replica> r, bool checks)
       : ByteConnection(fd, checks ? oneAtATime(o) : o, std::move(r)),
-        perStep_(!checks ? 0 : o.messagesPerStep ? o.messagesPerStep : defaultMessagesPerStep) {}
+        perStep_(!checks             ? 0
+                 : o.messagesPerStep ? o.messagesPerStep
+                                     : defaultMessagesPerStep) {}
   bool readStep() {
     if (perStep_ == 0) return ByteConnection::readStep();
     Miv::Ptr<CheckedConnection> const self(this);
@@ -110,7 +112,8 @@ class CheckedConnection : public Miv::ByteConnection {
             if (!x) continue;
             if (!bound(*x)) {
               ADD_FAILURE() << "the reader applied the release of " << x->fullName().str() << " while "
-                            << e->fullName().str() << " still " << (child ? "holds it as " : "names it by ") << row.name;
+                            << e->fullName().str() << " still " << (child ? "holds it as " : "names it by ")
+                            << row.name;
               continue;
             }
             todo.push_back(x);
@@ -144,8 +147,8 @@ struct Mirror {
       reader->readStep();
       reader->writeStep();
       writer->readStep();
-      if (!busy && !writer->wantsWrite() && !reader->wantsWrite() && writer->out()->drained() &&
-          !writer->wantsRead() && !reader->wantsRead())
+      if (!busy && !writer->wantsWrite() && !reader->wantsWrite() && writer->out()->drained() && !writer->wantsRead() &&
+          !reader->wantsRead())
         return;
     }
   }
