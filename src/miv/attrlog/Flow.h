@@ -119,13 +119,15 @@ class FlowOut : public PtrInterface {
 
  private:
   /// The output keeps the pass: which announcement waits for it, whether the drain's walk going
-  /// began at the first attribute, and whether it put anything off since (Out::walk).
+  /// began at the first attribute, and whether it put anything off or left keys for room since
+  /// (Out::walk).
   friend class Out;
   StreamAdapter const* passTop_ = nullptr;
   U32 passNumber_ = 0;
   bool walkWhole_ = false;
   bool walkPutOff_ = false;
   bool passCarrying_ = false;
+  bool walkLeft_ = false;  ///< the walk left keys for room (Out::walkLeftKeys)
   Out* out_;
   StreamAdapter* sa_;
   ConnectDesc desc_;

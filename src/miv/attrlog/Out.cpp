@@ -153,7 +153,9 @@ void Out::mivClear() noexcept {
   passesOut_.clear();
   released_.clear();
   held_.clear();
+  heldBy_.clear();
   heldCount_ = 0;
+  heardFirst_ = heardEnd_ = 0;
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -330,7 +332,8 @@ void Out::drain() {
       // With nothing put off it sent every attribute of a whole pass too: what is pending now
       // came later, and travels as a live change.
       if (!record->walkPutOff_) wholePassEnded(*record);
-      if (!held_.empty()) releaseHeld(*record, false);
+      // The releases it covers follow what was pending when it began only if it sent all of it.
+      if (!held_.empty() && !record->walkPutOff_ && !record->walkLeft_) releaseHeld(*record, false);
     }
     if (resume == 0 && record->blocked() && from == 0) {
       // A whole pass sent what it could; the rest waits for an entity id.
@@ -348,9 +351,17 @@ void Out::writeReleases() {
   if (released_.empty()) return;
   auto const released = std::move(released_);
   released_.clear();
+  heardFirst_ = heardEnd_ = 0;
   Ptr<Demuxer> const d = demuxFor(reverse_);
   for (Release const& r : released) {
-    // An entity that left its owner follows the removal, which may wait in the owner's record.
+    // An entity that left its owner follows the removal, which may wait in the owner's record;
+    // one whose owner went follows the owner's release, which lets go of it on the peer.
+    if (!r.leftFrom.isNull()) {
+      if (auto const at = heldBy_.find(r.leftFrom.value()); at != heldBy_.end()) {
+        hold(*at->second, {r.id, EntityId(), true});
+        continue;
+      }
+    }
     Ptr<StreamAdapter> const owner = d && !r.leftFrom.isNull() ? d->reactor(r.leftFrom) : nullptr;
     if (owner && owner->nboAttrLogOut().ptr() == this && owner->flowOut()) {
       hold(*owner->flowOut(), {r.id, EntityId(), true});
@@ -362,16 +373,44 @@ void Out::writeReleases() {
 
 void Out::hold(FlowOut const& record, Release const& r) {
   held_[&record].releases.push_back(r);
+  heldBy_[r.id.value()] = &record;
   ++heldCount_;
+}
+
+void Out::walkLeftKeys(FlowOut& record) noexcept { record.walkLeft_ = true; }
+
+void Out::changePutOff(FlowOut* record) {
+  // The releases that the change let go of were heard as sent at once: they follow it into the
+  // record where it waits for an entity id.
+  if (heardEnd_ > released_.size() || heardFirst_ >= heardEnd_) return;
+  if (record && record->out() == this)
+    for (std::size_t i = heardFirst_; i < heardEnd_; ++i) hold(*record, {released_[i].id, released_[i].leftFrom, true});
+  released_.erase(released_.begin() + static_cast<std::ptrdiff_t>(heardFirst_),
+                  released_.begin() + static_cast<std::ptrdiff_t>(heardEnd_));
+  heardFirst_ = heardEnd_ = 0;
+}
+
+Out::Held Out::heldTaken(FlowOut const& record) {
+  Held taken;
+  auto const it = held_.find(&record);
+  if (it == held_.end()) return taken;
+  taken = std::move(it->second);
+  held_.erase(it);
+  heldCount_ -= taken.releases.size();
+  for (Release const& r : taken.releases) heldBy_.erase(r.id.value());
+  return taken;
 }
 
 void Out::changeHeard(FlowOut* deferredIn) {
   // The releases since the last change heard stand last; the one that let go of them is this one.
   auto first = released_.end();
   while (first != released_.begin() && !std::prev(first)->heard) --first;
+  heardFirst_ = heardEnd_ = 0;
   if (first == released_.end()) return;
   if (!deferredIn || deferredIn->out() != this) {
     for (auto it = first; it != released_.end(); ++it) it->heard = true;
+    heardFirst_ = static_cast<std::size_t>(first - released_.begin());
+    heardEnd_ = released_.size();
     return;
   }
   // Each follows the change first; one that left its owner keeping its id follows that owner's
@@ -387,6 +426,7 @@ void Out::releaseHeld(FlowOut const& record, bool all) noexcept {
   std::size_t const n = all ? releases.size() : std::min(it->second.covered, releases.size());
   if (n == 0) return;
   released_.insert(released_.end(), releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
+  for (std::size_t i = 0; i < n; ++i) heldBy_.erase(releases[i].id.value());
   heldCount_ -= n;
   if (n == releases.size()) {
     held_.erase(it);
@@ -402,6 +442,7 @@ AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
   if (from == 0) {
     record.walkWhole_ = true;
     record.walkPutOff_ = false;
+    record.walkLeft_ = false;
     if (!held_.empty())
       if (auto const it = held_.find(&record); it != held_.end()) it->second.covered = it->second.releases.size();
   }
@@ -430,6 +471,7 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
   // every collection between its markers.
+  Held carried = sa->flowOut() ? heldTaken(*sa->flowOut()) : Held{};
   if (sa->flowOut()) sa->mivFlowOutDone();
   U64 const droppedBefore = tooLarge_;
   sa->doSerializeOrphan();
@@ -438,6 +480,15 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
   sa->syncModeIs(StreamAdapter::syncFirstPass);
   sa->mivOnInit();
+  // What the old record held waits, as the releases it let go of do, for the new pass to send
+  // what is current.
+  for (Release const& r : carried.releases) {
+    if (sa->flowOut() && sa->flowOut()->out() == this) {
+      hold(*sa->flowOut(), r);
+    } else {
+      released_.push_back(r);
+    }
+  }
   return sa;
 }
 

@@ -169,21 +169,39 @@ class Out : public Connection::Out {
   /// `record` goes, of adapter `sa` (its pass done or not: its adapter was withdrawn or left the
   /// output): what waited for it waits no more.
   void flowOutGone(FlowOut& record) noexcept;
-  /// The referenced entity with id `id` is gone: its release (-136) follows at the end of the
-  /// drain, after the messages written before it, without waiting for the queue or for room:
-  /// nothing that waits in a record needs the id, as a record sends what is current and nothing
-  /// current names an entity that went. Only what let go of the entity is kept ahead of it: the
-  /// change that dropped its last reference, when its hook deferred it (changeHeard), and for an
-  /// entity that left its owner (with id `leftFrom` here) keeping its id, the removal that may
-  /// still wait in the owner's record. It waits, in each such record in turn, for that record's
-  /// next walk that began at its first attribute to reach the last, or for the record to go.
-  void referencedGoneIs(EntityId id, EntityId leftFrom = {}) { released_.push_back({id, leftFrom, false}); }
+  /// The referenced entity with id `id` is gone: its release (-136) goes once every message that
+  /// ends the peer's last hold on the copy was written, and at the end of a drain, without waiting
+  /// for the queue or for room: nothing that waits in a record needs the id, as a record sends
+  /// what is current and nothing current names an entity that went. The holds it waits for: the
+  /// change that dropped its last reference, when that change was deferred (for room, or put off
+  /// for an entity id; changeHeard, changePutOff); for an entity that left its owner (with id
+  /// `leftFrom` here) keeping its id, the removal that may still wait in the owner's record; and
+  /// for one whose owner went, the owner's release, which lets go of it on the peer. Such a
+  /// release is held by the record, and goes after the record's next walk that began at its first
+  /// attribute, reached the last, and sent all that was pending when it began (it put nothing off
+  /// for an id and left no key for room); a record that goes lets its releases go, unless it gives
+  /// way to a new pass of its entity (topIs), whose record then holds them.
+  void referencedGoneIs(EntityId id, EntityId leftFrom = {}, Entity const* entity = nullptr) {
+    released_.push_back({id, leftFrom, false, entity});
+  }
+  /// The id of `e`, whose release is due and not yet written: its children let go of as it goes
+  /// name it as the owner they left. Null for another.
+  EntityId goingId(Entity const* e) const noexcept {
+    for (auto it = released_.rbegin(); it != released_.rend(); ++it)
+      if (e && it->entity == e) return it->id;
+    return {};
+  }
   /// A hook chose to send a change at once, or to defer it into `deferredIn`. The releases of
   /// entities that went since the last such choice went as that change let go of them (a setter
   /// notifies only after the value it replaced went): deferred, the change is held in `deferredIn`,
-  /// and they follow it, held by that record until its next walk from its first attribute to its
-  /// last (or until it goes).
+  /// and they follow it, held by that record (see referencedGoneIs).
   void changeHeard(FlowOut* deferredIn);
+  /// The change last heard as sent at once was put off in `record` for an entity id: the releases
+  /// it let go of are held by that record as if it had been deferred there.
+  void changePutOff(FlowOut* record);
+  /// The drain's walk of `record` moved past a collection whose pending keys wait for room: it
+  /// does not cover the releases that the record holds.
+  void walkLeftKeys(FlowOut& record) noexcept;
   /// Releases not sent yet: those the next drain sends, and those that wait for a record (an
   /// owner's, or the one that holds the change that let go of them).
   std::size_t releasesPending() const noexcept { return released_.size() + heldCount_; }
@@ -278,6 +296,8 @@ class Out : public Connection::Out {
     EntityId id;
     EntityId leftFrom;
     bool heard;  ///< the change that let go of the entity was sent or deferred (changeHeard)
+    /// The entity, while its release is due (goingId): never followed, only compared.
+    Entity const* entity = nullptr;
   };
   std::vector<Release> released_;
   /// Releases that wait for a record (an owner's, or the one that holds the change that let go of
@@ -288,7 +308,16 @@ class Out : public Connection::Out {
     std::size_t covered = 0;
   };
   std::unordered_map<FlowOut const*, Held> held_;
+  /// The record that holds each held release, by the entity's id: a release of an entity that
+  /// left an owner whose own release is held follows it there.
+  std::unordered_map<U64, FlowOut const*> heldBy_;
   std::size_t heldCount_ = 0;
+  /// The releases that the last change heard as sent at once let go of, [first, end) of
+  /// released_: they follow it into its record should its send be put off (changePutOff).
+  std::size_t heardFirst_ = 0;
+  std::size_t heardEnd_ = 0;
+  /// Takes the releases held by `record` out of the holds.
+  Held heldTaken(FlowOut const& record);
   /// Writes the releases due: each that waits for no record, and those `record` let go.
   void writeReleases();
   /// Holds release `r` by `record`.

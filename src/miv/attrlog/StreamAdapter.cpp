@@ -253,7 +253,11 @@ void StreamAdapter::mivEntityLeft(Entity const* formerOwner) {
   referenced_ = true;
   Ptr<StreamAdapter const> const owner =
       formerOwner ? formerOwner->mivNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_)) : nullptr;
-  if (owner && owner->entityIdInitialized()) leftFrom_ = owner->entityId();
+  if (owner && owner->entityIdInitialized()) {
+    leftFrom_ = owner->entityId();
+  } else {
+    leftFrom_ = out_->goingId(formerOwner);  // an owner that went lets go of it: its release first
+  }
   if (!unified_) {
     flagsSet(Flag::weak);
     isWeakReferenceIs(true);  // the owner still holds the entity here
@@ -315,7 +319,7 @@ void Entity::MivNboAttrLogSa::onZeroReferences() {
   if (!mivReferenced() || !out || !entityIdInitialized()) return;
   Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
   // The release is the announcing side's to send: a copy received for a reference leaves quietly.
-  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId(), mivLeftFrom());
+  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId(), mivLeftFrom(), mivNotifierEntity());
   // Only this adapter leaves: the children's adapters stay until the entity lets its children
   // go, and each of them that lives on keeps its id as any entity that leaves its tree does.
   StreamAdapter::doRemountSelf(nullptr);

@@ -158,6 +158,10 @@ Ptr<FlowOut> ensureRecord(Adapter& sa) {
 void deferred(Adapter& sa, FlowOut& record, bool putOff) {
   if (putOff) {
     record.mivDataBitsIs(record.mivDataBits() | FlowOut::DataBit::putOff);
+    // A change of the application's that was to go at once waits here now: so do the releases
+    // of what it let go of.
+    if (!sa.flag(Flag::handlingScheduledFlowOut))
+      if (Ptr<Out> const& out = sa.nboAttrLogOut()) out->changePutOff(&record);
   } else {
     sa.doThis();
   }
@@ -874,6 +878,10 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     level->endOwedIs(row.bit, true);
   }
   bool const done = drainKeys(sa, log, ix, *record, *level);
+  // Removals of members that left wait among these keys, and the releases of those members with
+  // them: a walk that moves past them for room does not cover those releases.
+  if (!done && !level->endOwed(row.bit) && row.kind == LogKind::ownedCollection)
+    sa.nboAttrLogOut()->walkLeftKeys(*record);
   // The end marker goes out once no member that the pass put off is pending: the peer sweeps at
   // the end what the pass did not carry, so such a member would be deleted there, and made anew
   // when it arrives. It waits for its target's entity id (the target's own adapter is usually

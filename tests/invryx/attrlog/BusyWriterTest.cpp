@@ -179,4 +179,81 @@ TEST(BusyWriterTest, AReleaseFollowsTheChangeThatDroppedTheLastReference) {
   EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
 }
 
+// A release goes only once every message that ends the reader's last hold on its entity was
+// written: the removal of a block that left its owner, the change of the reference that named it,
+// the new pass of an entity mounted again. The reader of the fixture checks each release it
+// applies; here each of those messages waits, for room or for an id, while the release is due.
+TEST(BusyWriterTest, AReleaseWaitsForWhatEndsTheReadersLastHold) {
+  struct Scene {
+    Mirror m{{}, slowReader()};
+    Ptr<PciRyx> ryx = controller();
+    Ptr<LedBlock> led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
+    /// A block of `bits` bits made under the controller while nothing can be sent: it has no id.
+    Ptr<RegisterGpoBlock> unannounced(U32 bits) {
+      m.writer->out()->windowIs(0);
+      Ptr<RegisterGpoBlock> const b = ryx->registerGpoBlockIs("rgnew", 0x400);
+      for (U32 i = 0; i < bits; ++i) b->bitIs(i);
+      return b;
+    }
+  };
+  struct Case {
+    char const* what;
+    std::function<void(Scene&)> letGo;
+  };
+  Case const cases[] = {
+      {"removals that wait as keys of their owner's collection",
+       [](Scene& s) {
+         s.m.writer->out()->windowIs(0);
+         for (int k = 1; k <= 8; ++k) s.ryx->registerGpoBlockDel(("rgx" + std::to_string(k)).c_str());
+         throttle(s.m);
+       }},
+      {"a reference sent at once to a target without an id",
+       [](Scene& s) {
+         Ptr<RegisterGpoBlock> const b = s.unannounced(4);
+         throttle(s.m);
+         s.led->objectIs(b->bit(0));
+       }},
+      {"a reference deferred for room to a target without an id",
+       [](Scene& s) {
+         Ptr<RegisterGpoBlock> const b = s.unannounced(4);
+         s.led->objectIs(b->bit(0));
+         throttle(s.m);
+       }},
+      {"a reference whose entity is mounted again while its change waits",
+       [](Scene& s) {
+         s.m.writer->out()->windowIs(0);
+         s.led->objectIs(nullptr);
+         s.m.writer->mount(s.led);
+         s.m.writer->out()->windowIs(Miv::Wire::defaultWindow);
+       }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    for (int k = 1; k <= 8; ++k) {
+      Ptr<RegisterGpoBlock> const b = s.ryx->registerGpoBlockIs(("rgx" + std::to_string(k)).c_str(), 0x300 + k);
+      for (U32 i = 0; i < 4; ++i) b->bitIs(i);
+    }
+    s.m.writer->mount(s.ryx);
+    s.m.writer->mount(s.led);
+    {
+      Ptr<RegisterGpoBlock> named = new RegisterGpoBlock("named", 0x500);
+      for (U32 i = 0; i < 4; ++i) named->bitIs(i);
+      s.led->objectIs(named);
+    }
+    s.m.pump(20000);
+    ASSERT_TRUE(s.m.writer->isSynced(*s.ryx));
+    ASSERT_TRUE(s.m.writer->isSynced(*s.led));
+    c.letGo(s);
+    for (int i = 0; i < 400; ++i) step(s.m);
+    s.m.pump(20000);
+    Ptr<LedBlock> const theirs = s.m.received<LedBlock>("Inventory::LedBlock", "led");
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(theirs->object() ? theirs->object()->fullName().str() : "null",
+              s.led->object() ? s.led->object()->fullName().str() : "null");
+    EXPECT_EQ(s.m.writer->out()->releasesPending(), 0u);
+    EXPECT_EQ(s.m.reader->messagesRefused(), 0u) << s.m.reader->lastError();
+  }
+}
+
 }  // namespace

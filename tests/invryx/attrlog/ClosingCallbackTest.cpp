@@ -242,7 +242,7 @@ TEST(ClosingCallbackTest, AnArrivalMaySetAnotherArrivalCallbackWhileItRuns) {
 /// Lets go of a connection from inside a callback: at the first callback whose name begins with
 /// `heard`, closes it (unless `close` is false) and drops the handle, the last one.
 struct LetGo {
-  Ptr<Miv::ByteConnection>* handle = nullptr;
+  Ptr<CheckedConnection>* handle = nullptr;
   std::string heard;
   bool close = true;
   int calls = 0;
@@ -386,7 +386,7 @@ TEST(ClosingCallbackTest, ACallbackOfACloseMayLetGoOfItsConnection) {
   /// let go of, and what the writer's application holds.
   struct Set {
     Entity const* held = nullptr;
-    Ptr<Miv::ByteConnection>* connection = nullptr;
+    Ptr<CheckedConnection>* connection = nullptr;
     std::vector<Ptr<Entity>> kept;
   };
   struct Case {

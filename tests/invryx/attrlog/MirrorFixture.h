@@ -3,18 +3,127 @@
 // way to watch one change travel. The two-process tests join real processes the same way.
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <invryx/InvRyx.h>
+#include <invryx/attrlog/root/PciRyx.h>
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/Demuxer.h>
 #include <miv/attrlog/Out.h>
 #include <miv/attrlog/StreamAdapter.h>
+#include <pattern/attrlog/Rows.h>
 
 namespace InvRyxTest {
+
+/// A connection whose reader checks each release it applies: no copy of its replica (the tops'
+/// trees it serves, and the copies bound on it that those name) still holds the released copy as
+/// a child or names it by a reference, as the writer let go of its entity only after those went.
+/// A step applies its messages one at a time, as many as the options' messagesPerStep, and checks
+/// after each that let go of a binding while the connection stays open.
+class CheckedConnection : public Miv::ByteConnection {
+ public:
+  /// `checks` false: a plain connection (the writer's end).
+  CheckedConnection(int fd, Miv::ConnectionOptions o, Miv::Ptr<Miv::NboAttrLog::Replica> r, bool checks)
+      : ByteConnection(fd, checks ? oneAtATime(o) : o, std::move(r)),
+        perStep_(!checks             ? 0
+                 : o.messagesPerStep ? o.messagesPerStep
+                                     : defaultMessagesPerStep) {}
+  bool readStep() {
+    if (perStep_ == 0) return ByteConnection::readStep();
+    Miv::Ptr<CheckedConnection> const self(this);
+    bool open = true;
+    for (U32 i = 0; i < perStep_ && open; ++i) {
+      U64 const before = messagesApplied() + messagesDropped() + messagesRefused();
+      std::size_t const bound = demuxer() ? demuxer()->reactors() : 0;
+      open = ByteConnection::readStep();
+      if (open && demuxer() && demuxer()->reactors() < bound) checkReleases();
+      if (messagesApplied() + messagesDropped() + messagesRefused() == before && !wantsRead()) break;
+    }
+    return open && isOpen();
+  }
+
+ private:
+  using Log = Pattern::AttrLog::TypeLog;
+  static Miv::ConnectionOptions oneAtATime(Miv::ConnectionOptions o) {
+    o.messagesPerStep = 1;
+    return o;
+  }
+  bool bound(Miv::Entity const& e) const {
+    auto const sa = e.mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(out()));
+    return sa && sa->entityIdInitialized() && demuxer()->reactor(sa->entityId()).ptr() == sa.ptr();
+  }
+  /// The table of `e`'s own type: the most derived of those the controller's tree reaches.
+  static Log const* logOf(Miv::Entity const& e) {
+    static std::vector<Log const*> const logs = [] {
+      std::vector<Log const*> all;
+      std::function<void(Log const*)> add = [&](Log const* l) {
+        if (!l || std::find(all.begin(), all.end(), l) != all.end()) return;
+        all.push_back(l);
+        add(l->baseLog());
+        for (auto const& row : l->rows)
+          if (row.memberLog) add(row.memberLog());
+      };
+      add(Inventory::PciRyx::MivNboAttrLogSa::mivLog());
+      return all;
+    }();
+    static std::unordered_map<std::type_index, Log const*> known;
+    auto const [it, fresh] = known.try_emplace(typeid(e), nullptr);
+    if (!fresh) return it->second;
+    auto const depth = [](Log const* l) {
+      int d = 0;
+      for (; l; l = l->baseLog()) ++d;
+      return d;
+    };
+    for (Log const* l : logs)
+      if (l->isOwnEntity(e) && (!it->second || depth(l) > depth(it->second))) it->second = l;
+    return it->second;
+  }
+  void checkReleases() {
+    using Pattern::AttrLog::LogKind;
+    std::vector<Miv::Ptr<Miv::Entity>> todo;
+    std::unordered_map<Miv::Entity const*, bool> seen;
+    for (auto const& top : replica()->entities())
+      if (bound(*top)) todo.push_back(top);
+    while (!todo.empty()) {
+      Miv::Ptr<Miv::Entity> const e = std::move(todo.back());
+      todo.pop_back();
+      if (!seen.emplace(e.ptr(), true).second) continue;
+      for (Log const* log = logOf(*e); log; log = log->baseLog()) {
+        for (auto const& row : log->rows) {
+          bool const child = row.kind == LogKind::singleChild || row.kind == LogKind::ownedCollection;
+          if (!child && row.kind != LogKind::reference && row.kind != LogKind::referenceCollection) continue;
+          std::vector<Miv::Ptr<Miv::Entity>> held;
+          if (row.kind == LogKind::singleChild || row.kind == LogKind::reference) {
+            held.push_back(row.get(*e));
+          } else {
+            std::vector<Pattern::AttrLog::Key> keys;
+            row.keys(*e, keys);
+            for (auto const& k : keys) held.push_back(row.member(*e, k));
+          }
+          for (auto const& x : held) {
+            if (!x) continue;
+            if (!bound(*x)) {
+              ADD_FAILURE() << "the reader applied the release of " << x->fullName().str() << " while "
+                            << e->fullName().str() << " still " << (child ? "holds it as " : "names it by ")
+                            << row.name;
+              continue;
+            }
+            todo.push_back(x);
+          }
+        }
+      }
+    }
+  }
+  U32 perStep_;
+};
 
 struct Mirror {
   /// `kept`: the replica of an earlier connection, for a reader that connects again.
@@ -23,9 +132,9 @@ struct Mirror {
     if (kept) replica = kept;
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair");
-    writer = new Miv::ByteConnection(fds[0], writerOptions);
+    writer = new CheckedConnection(fds[0], writerOptions, nullptr, false);
     writer->out()->sideIs(Miv::NboAttrLog::Out::Side::connecting);
-    reader = new Miv::ByteConnection(fds[1], readerOptions, replica);
+    reader = new CheckedConnection(fds[1], readerOptions, replica, true);
     reader->out()->sideIs(Miv::NboAttrLog::Out::Side::accepting);
   }
 
@@ -38,8 +147,8 @@ struct Mirror {
       reader->readStep();
       reader->writeStep();
       writer->readStep();
-      if (!busy && !writer->wantsWrite() && !reader->wantsWrite() && writer->out()->drained() &&
-          !writer->wantsRead() && !reader->wantsRead())
+      if (!busy && !writer->wantsWrite() && !reader->wantsWrite() && writer->out()->drained() && !writer->wantsRead() &&
+          !reader->wantsRead())
         return;
     }
   }
@@ -50,8 +159,8 @@ struct Mirror {
   }
 
   Miv::Ptr<Miv::NboAttrLog::Replica> replica = new Miv::NboAttrLog::Replica;
-  Miv::Ptr<Miv::ByteConnection> writer;
-  Miv::Ptr<Miv::ByteConnection> reader;
+  Miv::Ptr<CheckedConnection> writer;
+  Miv::Ptr<CheckedConnection> reader;
 };
 
 /// The smallest socket buffers the system grants, and a window of one message: a step of the
