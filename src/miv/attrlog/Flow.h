@@ -14,6 +14,7 @@
 //
 // A flow-in record holds, for one received entity, the collection transaction in progress and
 // the one text whose pieces are arriving.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +129,11 @@ class FlowOut : public PtrInterface {
   bool walkPutOff_ = false;
   bool passCarrying_ = false;
   bool walkLeft_ = false;  ///< the walk left keys for room (Out::walkLeftKeys)
+  /// The stamps of this record's pending reference items, each with its count (Out::referencePended),
+  /// and the one a record it replaced handed to its whole pass (Out::stampCarriedIs), 0 for none.
+  std::map<U64, U32> stamps_;
+  U64 carried_ = 0;
+  bool stampsGone_ = false;  ///< the record went: its stamps were dropped, it takes no more
   Out* out_;
   StreamAdapter* sa_;
   ConnectDesc desc_;

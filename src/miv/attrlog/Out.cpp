@@ -156,6 +156,9 @@ void Out::mivClear() noexcept {
   heldBy_.clear();
   heldCount_ = 0;
   heardFirst_ = heardEnd_ = 0;
+  stamps_.clear();
+  stampWait_.clear();
+  stampWaitOf_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -326,6 +329,10 @@ void Out::drain() {
       if (sa->flowOut() != record) continue;
     }
     record->resumeIdIs(resume);
+    if (resume == 0 && record->walkWhole_ && !record->walkPutOff_ && record->carried_) {
+      // The whole pass sent every reference of the record it replaced.
+      referenceWritten(*record, std::exchange(record->carried_, 0));
+    }
     if (resume == 0 && record->walkWhole_) {
       // A walk that began at the first attribute reached the last: it sent what was pending when
       // it began, but for what it put off for an entity id (never a removal, which names a key).
@@ -348,26 +355,90 @@ void Out::drain() {
 }
 
 void Out::writeReleases() {
-  if (released_.empty()) return;
-  auto const released = std::move(released_);
+  // Those that waited behind reference items go first, in the order their entities went, once no
+  // item stamped before them is pending.
+  U64 const oldest = stamps_.empty() ? ~U64(0) : stamps_.begin()->first;
+  std::vector<Release> released;
+  while (!stampWait_.empty() && stampWait_.begin()->first <= oldest) {
+    released.push_back(stampWait_.begin()->second);
+    stampWaitOf_.erase(released.back().id.value());
+    stampWait_.erase(stampWait_.begin());
+  }
+  if (released.empty() && released_.empty()) return;
+  released.insert(released.end(), released_.begin(), released_.end());
   released_.clear();
   heardFirst_ = heardEnd_ = 0;
   Ptr<Demuxer> const d = demuxFor(reverse_);
+  auto const held = [](Release r) {
+    r.leftFrom = EntityId();
+    r.heard = true;
+    r.entity = nullptr;
+    return r;
+  };
   for (Release const& r : released) {
     // An entity that left its owner follows the removal, which may wait in the owner's record;
     // one whose owner went follows the owner's release, which lets go of it on the peer.
     if (!r.leftFrom.isNull()) {
       if (auto const at = heldBy_.find(r.leftFrom.value()); at != heldBy_.end()) {
-        hold(*at->second, {r.id, EntityId(), true});
+        hold(*at->second, held(r));
+        continue;
+      }
+      if (auto const at = stampWaitOf_.find(r.leftFrom.value()); at != stampWaitOf_.end()) {
+        U64 const behind = std::max(at->second, r.stamp);
+        stampWaitOf_[r.id.value()] = behind;
+        stampWait_.emplace(behind, held(r));
         continue;
       }
     }
     Ptr<StreamAdapter> const owner = d && !r.leftFrom.isNull() ? d->reactor(r.leftFrom) : nullptr;
     if (owner && owner->nboAttrLogOut().ptr() == this && owner->flowOut()) {
-      hold(*owner->flowOut(), {r.id, EntityId(), true});
+      hold(*owner->flowOut(), held(r));
+      continue;
+    }
+    // A reference pending since before the entity went may still name it on the peer.
+    if (r.stamp > oldest) {
+      stampWaitOf_[r.id.value()] = r.stamp;
+      stampWait_.emplace(r.stamp, held(r));
       continue;
     }
     writeReferencedGone(*this, r.id);
+  }
+}
+
+U64 Out::referencePended(FlowOut& record) {
+  if (record.out() != this || record.stampsGone_) return 0;
+  ++record.stamps_[epoch_];
+  ++stamps_[epoch_];
+  return epoch_;
+}
+
+void Out::referenceWritten(FlowOut& record, U64 stamp) noexcept {
+  if (stamp == 0) return;
+  auto const it = record.stamps_.find(stamp);
+  if (it == record.stamps_.end()) return;
+  if (--it->second == 0) record.stamps_.erase(it);
+  stampUncounted(stamp, 1);
+}
+
+U64 Out::oldestStamp(FlowOut const* record) noexcept {
+  return record && !record->stamps_.empty() ? record->stamps_.begin()->first : 0;
+}
+
+void Out::stampCarriedIs(FlowOut* record, U64 stamp) {
+  if (!record || stamp == 0 || record->out() != this || record->stampsGone_) return;
+  if (record->carried_) referenceWritten(*record, record->carried_);
+  record->carried_ = stamp;
+  ++record->stamps_[stamp];
+  ++stamps_[stamp];
+}
+
+void Out::stampUncounted(U64 stamp, U32 n) noexcept {
+  auto const it = stamps_.find(stamp);
+  if (it == stamps_.end()) return;  // cleared with the connection
+  if (it->second <= n) {
+    stamps_.erase(it);
+  } else {
+    it->second -= n;
   }
 }
 
@@ -384,7 +455,12 @@ void Out::changePutOff(FlowOut* record) {
   // record where it waits for an entity id.
   if (heardEnd_ > released_.size() || heardFirst_ >= heardEnd_) return;
   if (record && record->out() == this)
-    for (std::size_t i = heardFirst_; i < heardEnd_; ++i) hold(*record, {released_[i].id, released_[i].leftFrom, true});
+    for (std::size_t i = heardFirst_; i < heardEnd_; ++i) {
+      Release r = released_[i];
+      r.heard = true;
+      r.entity = nullptr;
+      hold(*record, r);
+    }
   released_.erase(released_.begin() + static_cast<std::ptrdiff_t>(heardFirst_),
                   released_.begin() + static_cast<std::ptrdiff_t>(heardEnd_));
   heardFirst_ = heardEnd_ = 0;
@@ -415,7 +491,12 @@ void Out::changeHeard(FlowOut* deferredIn) {
   }
   // Each follows the change first; one that left its owner keeping its id follows that owner's
   // record then as well (writeReleases).
-  for (auto it = first; it != released_.end(); ++it) hold(*deferredIn, {it->id, it->leftFrom, true});
+  for (auto it = first; it != released_.end(); ++it) {
+    Release r = *it;
+    r.heard = true;
+    r.entity = nullptr;
+    hold(*deferredIn, r);
+  }
   released_.erase(first, released_.end());
 }
 
@@ -472,6 +553,7 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
   // every collection between its markers.
   Held carried = sa->flowOut() ? heldTaken(*sa->flowOut()) : Held{};
+  U64 const oldest = oldestStamp(sa->flowOut().ptr());
   if (sa->flowOut()) sa->mivFlowOutDone();
   U64 const droppedBefore = tooLarge_;
   sa->doSerializeOrphan();
@@ -480,6 +562,8 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
   sa->syncModeIs(StreamAdapter::syncFirstPass);
   sa->mivOnInit();
+  // The references the old record still had to send go with the new pass.
+  stampCarriedIs(sa->flowOut().ptr(), oldest);
   // What the old record held waits, as the releases it let go of do, for the new pass to send
   // what is current.
   for (Release const& r : carried.releases) {
@@ -524,6 +608,12 @@ void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {
 
 void Out::flowOutGone(FlowOut& record) noexcept {
   wholePassEnded(record);
+  if (record.out() == this) {
+    for (auto const& [stamp, n] : record.stamps_) stampUncounted(stamp, n);
+    record.stamps_.clear();
+    record.carried_ = 0;
+    record.stampsGone_ = true;
+  }
   if (!held_.empty()) releaseHeld(record, true);
 }
 

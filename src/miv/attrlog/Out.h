@@ -10,6 +10,7 @@
 // send what is current when the runtime drains them.
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -170,20 +171,39 @@ class Out : public Connection::Out {
   /// output): what waited for it waits no more.
   void flowOutGone(FlowOut& record) noexcept;
   /// The referenced entity with id `id` is gone: its release (-136) goes once every message that
-  /// ends the peer's last hold on the copy was written, and at the end of a drain, without waiting
-  /// for the queue or for room: nothing that waits in a record needs the id, as a record sends
-  /// what is current and nothing current names an entity that went. The holds it waits for: the
-  /// change that dropped its last reference, when that change was deferred (for room, or put off
-  /// for an entity id; changeHeard, changePutOff); for an entity that left its owner (with id
-  /// `leftFrom` here) keeping its id, the removal that may still wait in the owner's record; and
-  /// for one whose owner went, the owner's release, which lets go of it on the peer. Such a
-  /// release is held by the record, and goes after the record's next walk that began at its first
-  /// attribute, reached the last, and sent all that was pending when it began (it put nothing off
-  /// for an id and left no key for room); a record that goes lets its releases go, unless it gives
-  /// way to a new pass of its entity (topIs), whose record then holds them.
+  /// ends the peer's last hold on the copy was written, at the end of a drain, without waiting for
+  /// the queue or for room: nothing that waits in a record needs the id, as a record sends what is
+  /// current and nothing current names an entity that went. The holds it waits for:
+  /// - any reference that may still name the copy on the peer: each reference item pending when
+  ///   the entity went (a reference's pending bit, a reference collection's pending key, in any
+  ///   record) carries a stamp of the epoch at which it became pending (referencePended), and the
+  ///   release, which takes the next epoch, waits until no item of an earlier stamp is pending.
+  ///   One pended later cannot name it: the entity had no reference left;
+  /// - the change that dropped its last reference, when that change was deferred (for room, or
+  ///   put off for an entity id; changeHeard, changePutOff);
+  /// - for an entity that left its owner (with id `leftFrom` here) keeping its id, the removal
+  ///   that may still wait in the owner's record; for one whose owner went, the owner's release,
+  ///   which lets go of it on the peer.
+  /// The last two are held by the record: the release goes after the record's next walk that
+  /// began at its first attribute, reached the last, and sent all that was pending when it began
+  /// (it put nothing off for an id and left no key for room); a record that goes lets its releases
+  /// go, unless it gives way to a new pass of its entity (topIs), whose record then holds them.
   void referencedGoneIs(EntityId id, EntityId leftFrom = {}, Entity const* entity = nullptr) {
-    released_.push_back({id, leftFrom, false, entity});
+    released_.push_back({id, leftFrom, false, entity, ++epoch_});
   }
+  /// A reference item of `record` (a reference's pending bit, a reference collection's pending
+  /// key; the engine keeps the stamp with the item while it stays pending) became pending: its
+  /// stamp, the current epoch, counted until referenceWritten or until the record goes. 0 (no
+  /// stamp) for a record of another output or one that went.
+  U64 referencePended(FlowOut& record);
+  /// The reference item of `record` stamped `stamp` was written: the releases it held may go.
+  void referenceWritten(FlowOut& record, U64 stamp) noexcept;
+  /// The oldest stamp of `record`'s pending reference items, 0 for none.
+  static U64 oldestStamp(FlowOut const* record) noexcept;
+  /// `record` is a whole pass of an adapter whose record before it held reference items as old as
+  /// `stamp`: the pass sends what they were to send, so it holds `stamp` until its first walk that
+  /// reached the last attribute without putting anything off (or until it goes).
+  void stampCarriedIs(FlowOut* record, U64 stamp);
   /// The id of `e`, whose release is due and not yet written: its children let go of as it goes
   /// name it as the owner they left. Null for another.
   EntityId goingId(Entity const* e) const noexcept {
@@ -204,7 +224,7 @@ class Out : public Connection::Out {
   void walkLeftKeys(FlowOut& record) noexcept;
   /// Releases not sent yet: those the next drain sends, and those that wait for a record (an
   /// owner's, or the one that holds the change that let go of them).
-  std::size_t releasesPending() const noexcept { return released_.size() + heldCount_; }
+  std::size_t releasesPending() const noexcept { return released_.size() + heldCount_ + stampWait_.size(); }
   /// Releases that the next drain writes (those held wait for a walk of their record, which the
   /// drain makes once the record's adapter is queued).
   std::size_t releasesDue() const noexcept { return released_.size(); }
@@ -298,8 +318,20 @@ class Out : public Connection::Out {
     bool heard;  ///< the change that let go of the entity was sent or deferred (changeHeard)
     /// The entity, while its release is due (goingId): never followed, only compared.
     Entity const* entity = nullptr;
+    /// The epoch at which the entity went: reference items stamped earlier may still name it.
+    U64 stamp = 0;
   };
   std::vector<Release> released_;
+  /// The current epoch, and the stamps of the reference items pending, each with its count.
+  U64 epoch_ = 1;
+  std::map<U64, U32> stamps_;
+  /// Releases that wait for no record but for reference items stamped before them, by the stamp
+  /// they wait behind; and that stamp by the entity's id, for a release of an entity that left
+  /// one of them, which waits behind its owner.
+  std::multimap<U64, Release> stampWait_;
+  std::unordered_map<U64, U64> stampWaitOf_;
+  /// Takes `n` counts of `stamp` off the output's stamps.
+  void stampUncounted(U64 stamp, U32 n) noexcept;
   /// Releases that wait for a record (an owner's, or the one that holds the change that let go of
   /// them): those its walk now going covers (it began at the first attribute after they were
   /// held) come first, `covered` of them.

@@ -175,13 +175,38 @@ Level& levelFor(TypeLog const& log, FlowOut& record, Row const& row) {
   return *level;
 }
 
-/// Records a value, reference or single child as pending.
+/// Takes a stamp for a reference item of `record` that became pending (Out::referencePended).
+U64 stampTaken(Adapter const& sa, FlowOut& record) {
+  Ptr<Out> const& out = sa.nboAttrLogOut();
+  return out ? out->referencePended(record) : 0;
+}
+
+/// The reference item of the adapter's record stamped `stamp` was written.
+void stampWritten(Adapter const& sa, U64 stamp) noexcept {
+  if (stamp == 0) return;
+  Ptr<Out> const& out = sa.nboAttrLogOut();
+  if (out && sa.flowOut()) out->referenceWritten(*sa.flowOut(), stamp);
+}
+
+/// Records a value, reference or single child as pending. A reference keeps the stamp it took
+/// when it first became pending until its message is written.
 void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
   Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
   level.bitIs(row.bit, true);
+  if (row.kind == LogKind::reference && level.stamp(row.bit) == 0) level.stampIs(row.bit, stampTaken(sa, *record));
   deferred(sa, *record, putOff);
+}
+
+/// The pending key `key` of collection `row` was written: it leaves the set, and its stamp the
+/// output's count. True when it was pending.
+bool keyWritten(Adapter const& sa, Level& level, Row const& row, Key const& key) {
+  KeySetBase& keys = level.keys(row);
+  U64 const stamp = keys.stamp(key);
+  bool const was = keys.del(key);
+  stampWritten(sa, stamp);
+  return was;
 }
 
 /// While it lives, the drain's walk of `record` sends what its whole pass carries, when an
@@ -207,6 +232,8 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   record->attrIdIs(row.id);
   level.keys(row).is(key, true);
   if (putOff) level.keys(row).putOffIs(key);
+  if (row.kind == LogKind::referenceCollection && level.keys(row).stamp(key) == 0)
+    level.keys(row).stampIs(key, stampTaken(sa, *record));
   deferred(sa, *record, putOff);
 }
 
@@ -500,7 +527,7 @@ bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record,
       record.blockedIs(true);
       continue;
     }
-    if (wrote) level.keys(row).del(key);
+    if (wrote) keyWritten(sa, level, row, key);
     if (!wrote && !record.blocked()) return false;
   }
   return level.keys(row).empty() || record.blocked();
@@ -694,8 +721,8 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
       message(out, header(sa, row.id, row.variableLength, row.fixedLength, Miv::Wire::Word::change),
               [&](Out& o) { row.write(*g.entity, o); });
       return;
-    case LogKind::reference:
-      sendNaming(
+    case LogKind::reference: {
+      bool const wrote = sendNaming(
           out,
           [&] {
             Ptr<Entity> target = row.get(*g.entity);
@@ -704,7 +731,14 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
                     [&](Out& o) { Miv::NboAttrLog::write(o, id); });
           },
           [&] { deferBit(sa, log, row, true); });
+      // Written, and not pending again: the stamp it took when it became pending goes.
+      if (Level* level = levelOf(sa, log); wrote && level && !level->bit(row.bit)) {
+        U64 const stamp = level->stamp(row.bit);
+        level->stampIs(row.bit, 0);
+        stampWritten(sa, stamp);
+      }
       return;
+    }
     case LogKind::singleChild: {
       Ptr<Entity> child = row.get(*g.entity);
       if (!child) {
@@ -747,7 +781,7 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
   if (!sendMemberNow(sa, log, row, key, g.buffer)) return false;
   bool const wrote = writeMember(sa, log, ix, key, member, value, g);
   if (wrote && !sa.flag(Flag::runtimeDecides))
-    if (Level* level = levelOf(sa, log); level && level->keys(row).del(key)) g.out->pendingSent(&sa);
+    if (Level* level = levelOf(sa, log); level && keyWritten(sa, *level, row, key)) g.out->pendingSent(&sa);
   return wrote;
 }
 
@@ -860,7 +894,7 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         record->mivDataBitsIs(record->mivDataBits() & ~FlowOut::DataBit::putOff);
         record->blockedIs(true);
       } else if (wrote) {
-        level->keys(row).del(keys[i]);
+        keyWritten(sa, *level, row, keys[i]);
       } else {
         // Deferred for room, its key pending: the pass resumes at this member.
         record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, std::move(keys), i, taken, std::move(handled), true));
@@ -1021,8 +1055,11 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
     // The parent's pass belongs to a top announced again: the peer marked the whole tree, so
     // this child's pass starts afresh as well, whatever its record held, and so on down.
     ca->mivPassIs(parent.mivPass());
+    U64 const oldest = Out::oldestStamp(ca->flowOut().ptr());
     ca->mivFlowOutDone();
     ca->mivOnInit();
+    // The references the record before it still had to send go with the new pass.
+    out->stampCarriedIs(ca->flowOut().ptr(), oldest);
   }
   return ca;
 }

@@ -11,6 +11,7 @@
 // the leaves that make its adapter, its entity from an orphan record and its records. Rows are
 // built inside the adapter class, so their leaves reach the entity's private members by the
 // names the list gives them (`name_`).
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <tuple>
@@ -95,13 +96,19 @@ class KeySetBase {
   virtual bool empty() const noexcept = 0;
   /// True while `k` is pending.
   virtual bool has(Key const& k) const = 0;
-  /// The keys: those put off first, then the others, each in the set's iteration order.
+  /// The keys: those put off first, then the others, each in the set's iteration order; of a
+  /// reference collection, the others by their stamps, the oldest first, so that a key that
+  /// waits for room goes before those that became pending after it, however often they change.
   virtual std::vector<Key> keys() const = 0;
   /// Marks the pending key `k` as put off: a send of it waited for an entity id. A collection's
   /// end marker waits for such keys alone (serializeColl).
   virtual void putOffIs(Key const& k) = 0;
   /// True while a key put off is pending.
   virtual bool putOffAny() const noexcept = 0;
+  /// The stamp of the pending key `k` of a reference collection (Out::referencePended), 0 for
+  /// none; kept while the key stays pending.
+  virtual U64 stamp(Key const& k) const = 0;
+  virtual void stampIs(Key const& k, U64 stamp) = 0;
 };
 
 /// One entry of a pending-key set: the key and the flag last given for it.
@@ -114,6 +121,7 @@ struct DirtyKey : Miv::PtrInterface {
   K key;
   bool flag;
   bool putOff = false;  ///< a send of it waited for an entity id (KeySetBase::putOffIs)
+  U64 stamp = 0;        ///< a reference collection's pending key: its stamp (KeySetBase::stamp)
 };
 
 template <class K>
@@ -167,11 +175,20 @@ class KeySet final : public KeySetBase {
   bool has(Key const& k) const override { return find(Codec<K>::of(k)) != nullptr; }
   std::vector<Key> keys() const override {
     std::vector<Key> all;
+    std::vector<std::pair<U64, Key>> stamped;  // a reference collection's keys, the oldest first
     for (bool const putOff : {true, false}) {
       if (putOff && putOff_ == 0) continue;
-      for (auto it = map_.iteratorConst(); it; ++it)
-        if (it->putOff == putOff) all.push_back(Codec<K>::key(it->key));
+      for (auto it = map_.iteratorConst(); it; ++it) {
+        if (it->putOff != putOff) continue;
+        if (!putOff && it->stamp) {
+          stamped.emplace_back(it->stamp, Codec<K>::key(it->key));
+        } else {
+          all.push_back(Codec<K>::key(it->key));
+        }
+      }
     }
+    std::stable_sort(stamped.begin(), stamped.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
+    for (auto& [stamp, key] : stamped) all.push_back(std::move(key));
     return all;
   }
   void putOffIs(Key const& k) override {
@@ -181,6 +198,13 @@ class KeySet final : public KeySetBase {
     ++putOff_;
   }
   bool putOffAny() const noexcept override { return putOff_ != 0; }
+  U64 stamp(Key const& k) const override {
+    Entry const* e = find(Codec<K>::of(k));
+    return e ? e->stamp : 0;
+  }
+  void stampIs(Key const& k, U64 stamp) override {
+    if (Entry* e = find(Codec<K>::of(k))) e->stamp = stamp;
+  }
 
  private:
   Map map_{4};
@@ -294,12 +318,31 @@ class Level {
   /// True when anything of the type's own is left: a pending bit, an unsynced collection, a key,
   /// an end marker owed.
   bool dirty() const noexcept;
+  /// The stamp of reference row bit `b` while it is pending (Out::referencePended), 0 for none.
+  U64 stamp(U8 b) const noexcept {
+    for (auto const& [bit, s] : stamps_)
+      if (bit == b) return s;
+    return 0;
+  }
+  void stampIs(U8 b, U64 s) {
+    for (auto it = stamps_.begin(); it != stamps_.end(); ++it) {
+      if (it->first != b) continue;
+      if (s) {
+        it->second = s;
+      } else {
+        stamps_.erase(it);
+      }
+      return;
+    }
+    if (s) stamps_.emplace_back(b, s);
+  }
 
  private:
   TypeLog const& log_;
   U64 word_ = 0;  // a type logs at most 64 attributes of its own
   U64 owed_ = 0;
   std::vector<std::pair<Miv::AttributeId, std::unique_ptr<KeySetBase>>> sets_;
+  std::vector<std::pair<U8, U64>> stamps_;  ///< the stamped reference bits, few at a time
 };
 
 /// Gives each logged row its bit: in a set-0 record the first takes bit 1, in a set-1 record 0.

@@ -226,6 +226,42 @@ TEST(BusyWriterTest, AReleaseWaitsForWhatEndsTheReadersLastHold) {
          s.m.writer->mount(s.led);
          s.m.writer->out()->windowIs(Miv::Wire::defaultWindow);
        }},
+      {"a reference of another record put off for an id while the last one goes",
+       [](Scene& s) {
+         Ptr<LedBlock> const other = new LedBlock("led2", 0x91, Units::Meters(1), Units::Meters(2));
+         other->objectIs(s.led->object());
+         s.m.writer->mount(other);
+         s.m.pump(20000);
+         Ptr<RegisterGpoBlock> const b = s.unannounced(4);
+         throttle(s.m);
+         other->objectIs(b->bit(0));
+         s.led->objectIs(nullptr);
+       }},
+      {"a reference of another record put off for an id as the last one goes, its entity mounted again",
+       [](Scene& s) {
+         Ptr<LedBlock> const other = new LedBlock("led2", 0x91, Units::Meters(1), Units::Meters(2));
+         other->objectIs(s.led->object());
+         s.m.writer->mount(other);
+         s.m.pump(20000);
+         Ptr<RegisterGpoBlock> const b = s.unannounced(4);
+         throttle(s.m);
+         other->objectIs(b->bit(0));
+         s.led->objectIs(nullptr);
+         s.m.writer->mount(other);
+       }},
+      {"keys of a reference map of another record that wait for room while the last one goes",
+       [](Scene& s) {
+         {
+           Ptr<RegisterGpo> const x = new RegisterGpo(7);
+           s.ryx->cardPresentGpoIs(0, x);
+           s.led->objectIs(x);
+         }
+         s.m.pump(20000);
+         s.m.writer->out()->windowIs(0);
+         rebindAll(*s.ryx, 1);
+         throttle(s.m);
+         s.led->objectIs(nullptr);
+       }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
