@@ -375,21 +375,33 @@ void Out::writeReleases() {
     r.entity = nullptr;
     return r;
   };
+  /// Puts `r` behind the release of `ahead` when that one waits, wherever it waits: true then.
+  auto const behind = [&](Release const& r, EntityId ahead) {
+    if (auto const at = heldBy_.find(ahead.value()); at != heldBy_.end()) {
+      hold(*at->second, r);
+      return true;
+    }
+    if (auto const at = stampWaitOf_.find(ahead.value()); at != stampWaitOf_.end()) {
+      U64 const after = std::max(at->second, r.stamp);
+      stampWaitOf_[r.id.value()] = after;
+      stampWait_.emplace(after, r);
+      return true;
+    }
+    return false;
+  };
+  // Releases go in the order their entities went: one that waits holds back those after it, as
+  // an entity that went may have let go of the next (its child, or the target of a reference it
+  // held), whose copy the peer's copy of it holds until its own release.
+  EntityId waiting;
   for (Release const& r : released) {
+    if (!waiting.isNull() && behind(r, waiting)) {
+      waiting = r.id;
+      continue;
+    }
+    waiting = r.id;
     // An entity that left its owner follows the removal, which may wait in the owner's record;
     // one whose owner went follows the owner's release, which lets go of it on the peer.
-    if (!r.leftFrom.isNull()) {
-      if (auto const at = heldBy_.find(r.leftFrom.value()); at != heldBy_.end()) {
-        hold(*at->second, held(r));
-        continue;
-      }
-      if (auto const at = stampWaitOf_.find(r.leftFrom.value()); at != stampWaitOf_.end()) {
-        U64 const behind = std::max(at->second, r.stamp);
-        stampWaitOf_[r.id.value()] = behind;
-        stampWait_.emplace(behind, held(r));
-        continue;
-      }
-    }
+    if (!r.leftFrom.isNull() && behind(held(r), r.leftFrom)) continue;
     Ptr<StreamAdapter> const owner = d && !r.leftFrom.isNull() ? d->reactor(r.leftFrom) : nullptr;
     if (owner && owner->nboAttrLogOut().ptr() == this && owner->flowOut()) {
       hold(*owner->flowOut(), held(r));
@@ -401,6 +413,7 @@ void Out::writeReleases() {
       stampWait_.emplace(r.stamp, held(r));
       continue;
     }
+    waiting = EntityId();
     writeReferencedGone(*this, r.id);
   }
 }
