@@ -159,6 +159,7 @@ void Out::mivClear() noexcept {
   stamps_.clear();
   stampWait_.clear();
   stampWaitOf_.clear();
+  lastWaiting_ = EntityId();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -390,9 +391,12 @@ void Out::writeReleases() {
     return false;
   };
   // Releases go in the order their entities went: one that waits holds back those after it, as
-  // an entity that went may have let go of the next (its child, or the target of a reference it
-  // held), whose copy the peer's copy of it holds until its own release.
-  EntityId waiting;
+  // an entity that went may have let go of a later one (its child, or the target of a reference
+  // it held), whose copy the peer's copy of it holds until its own release.
+  // Those that a record let go of may stand after later ones: each stamp is the order in which
+  // its entity went.
+  std::stable_sort(released.begin(), released.end(), [](Release const& a, Release const& b) { return a.stamp < b.stamp; });
+  EntityId waiting = lastWaiting_;
   for (Release const& r : released) {
     if (!waiting.isNull() && behind(r, waiting)) {
       waiting = r.id;
@@ -416,6 +420,7 @@ void Out::writeReleases() {
     waiting = EntityId();
     writeReferencedGone(*this, r.id);
   }
+  lastWaiting_ = waiting;
 }
 
 U64 Out::referencePended(FlowOut& record) {

@@ -329,6 +329,8 @@ class Out : public Connection::Out {
   /// they wait behind; and that stamp by the entity's id, for a release of an entity that left
   /// one of them, which waits behind its owner.
   std::multimap<U64, Release> stampWait_;
+  /// The last release that went into a wait, if it may still wait: the next ones follow it.
+  EntityId lastWaiting_;
   std::unordered_map<U64, U64> stampWaitOf_;
   /// Takes `n` counts of `stamp` off the output's stamps.
   void stampUncounted(U64 stamp, U32 n) noexcept;
