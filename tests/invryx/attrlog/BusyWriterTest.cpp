@@ -195,6 +195,19 @@ TEST(BusyWriterTest, AReleaseWaitsForWhatEndsTheReadersLastHold) {
       for (U32 i = 0; i < bits; ++i) b->bitIs(i);
       return b;
     }
+    /// A second LED names the LED's target; its change to a block without an id is put off as the
+    /// LED drops the target, the last reference; with `again`, the second LED is mounted again.
+    void otherPutOff(bool again) {
+      Ptr<LedBlock> const other = new LedBlock("led2", 0x91, Units::Meters(1), Units::Meters(2));
+      other->objectIs(led->object());
+      m.writer->mount(other);
+      m.pump(20000);
+      Ptr<RegisterGpoBlock> const b = unannounced(4);
+      throttle(m);
+      other->objectIs(b->bit(0));
+      led->objectIs(nullptr);
+      if (again) m.writer->mount(other);
+    }
   };
   struct Case {
     char const* what;
@@ -227,28 +240,9 @@ TEST(BusyWriterTest, AReleaseWaitsForWhatEndsTheReadersLastHold) {
          s.m.writer->out()->windowIs(Miv::Wire::defaultWindow);
        }},
       {"a reference of another record put off for an id while the last one goes",
-       [](Scene& s) {
-         Ptr<LedBlock> const other = new LedBlock("led2", 0x91, Units::Meters(1), Units::Meters(2));
-         other->objectIs(s.led->object());
-         s.m.writer->mount(other);
-         s.m.pump(20000);
-         Ptr<RegisterGpoBlock> const b = s.unannounced(4);
-         throttle(s.m);
-         other->objectIs(b->bit(0));
-         s.led->objectIs(nullptr);
-       }},
+       [](Scene& s) { s.otherPutOff(false); }},
       {"a reference of another record put off for an id as the last one goes, its entity mounted again",
-       [](Scene& s) {
-         Ptr<LedBlock> const other = new LedBlock("led2", 0x91, Units::Meters(1), Units::Meters(2));
-         other->objectIs(s.led->object());
-         s.m.writer->mount(other);
-         s.m.pump(20000);
-         Ptr<RegisterGpoBlock> const b = s.unannounced(4);
-         throttle(s.m);
-         other->objectIs(b->bit(0));
-         s.led->objectIs(nullptr);
-         s.m.writer->mount(other);
-       }},
+       [](Scene& s) { s.otherPutOff(true); }},
       {"keys of a reference map of another record that wait for room while the last one goes",
        [](Scene& s) {
          {
