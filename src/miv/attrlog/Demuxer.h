@@ -38,6 +38,11 @@ class Demuxer : public PtrInterface {
   /// Withdraws the adapter registered under `id`; null when there is none.
   Ptr<StreamAdapter> reactorDel(EntityId id);
   std::size_t reactors() const noexcept { return adapters_.size(); }
+  /// Hands each registered adapter to `f(StreamAdapter&)`; `f` registers and withdraws none.
+  template <class F>
+  void eachReactor(F const& f) const {
+    adapters_.each(f);
+  }
 
   /// Makes `sa`'s flow-out record through its flowOutIs, installs it and schedules its drain;
   /// an adapter that already has a record keeps it.

@@ -68,6 +68,14 @@ class IdTable {
     return taken;
   }
 
+  /// Hands each value to `f(T&)`, in no particular order; `f` leaves the table as it is.
+  template <class F>
+  void each(F const& f) const {
+    std::size_t const capacity = mask_ == 0 ? 0 : mask_ + 1;
+    for (std::size_t i = 0; i < capacity; ++i)
+      if (slots_[i].value) f(*slots_[i].value);
+  }
+
   /// Empties the table, then hands each value it held to `f(Ptr<T>&)`, in no particular order;
   /// `f` may change the table meanwhile. Nothing is allocated.
   template <class F>

@@ -152,14 +152,14 @@ void Out::mivClear() noexcept {
   firstPasses_.clear();
   passesOut_.clear();
   released_.clear();
+  freed_.clear();
   held_.clear();
-  heldBy_.clear();
-  heldCount_ = 0;
   heardFirst_ = heardEnd_ = 0;
   stamps_.clear();
   stampWait_.clear();
-  stampWaitOf_.clear();
-  lastWaiting_ = EntityId();
+  order_.clear();
+  pending_.clear();
+  followers_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -355,19 +355,63 @@ void Out::drain() {
   writeReleases();
 }
 
+void Out::referencedGoneIs(EntityId id, EntityId leftFrom, Entity const* entity) {
+  if (pending_.count(id.value())) return;  // told once
+  U64 const stamp = ++epoch_;
+  released_.push_back({id, leftFrom, false, entity, stamp});
+  pending_[id.value()].stamp = stamp;
+  placeAt(id.value(), {stamp, ++placed_});
+  if (!leftFrom.isNull()) follow(id.value(), leftFrom.value());
+  // Entities that left this one and went before it: the peer's copy of this one holds theirs.
+  auto const [b, e] = followers_.equal_range(id.value());
+  std::vector<U64> after;
+  for (auto it = b; it != e; ++it) after.push_back(it->second);
+  for (U64 const f : after) follow(f, id.value());
+}
+
+void Out::placeAt(U64 id, Place place) {
+  Pending& p = pending_[id];
+  if (p.place != Place{}) order_.erase(p.place);
+  p.place = place;
+  order_.emplace(place, id);
+}
+
+void Out::follow(U64 id, U64 owner) {
+  auto const p = pending_.find(id);
+  if (p == pending_.end()) return;
+  std::vector<U64>& afters = p->second.after;
+  if (std::find(afters.begin(), afters.end(), owner) == afters.end()) {
+    afters.push_back(owner);
+    followers_.emplace(owner, id);
+  }
+  auto const o = pending_.find(owner);
+  if (o == pending_.end() || p->second.place > o->second.place) return;
+  // Two releases that each follow the other (each copy names the other) cannot both: the one
+  // moved first stays where it is.
+  if (std::find(following_.begin(), following_.end(), id) != following_.end()) return;
+  placeAt(id, {o->second.place.first, ++placed_});
+  // What follows this one follows it again, wherever it stands now.
+  auto const [b, e] = followers_.equal_range(id);
+  std::vector<U64> after;
+  for (auto it = b; it != e; ++it) after.push_back(it->second);
+  following_.push_back(id);
+  for (U64 const f : after) follow(f, id);
+  following_.pop_back();
+}
+
 void Out::writeReleases() {
-  // Those that waited behind reference items go first, in the order their entities went, once no
-  // item stamped before them is pending.
+  // Those that waited behind reference items may go once no item stamped before them is pending.
   U64 const oldest = stamps_.empty() ? ~U64(0) : stamps_.begin()->first;
-  std::vector<Release> released;
+  std::vector<Release> due;
   while (!stampWait_.empty() && stampWait_.begin()->first <= oldest) {
-    released.push_back(stampWait_.begin()->second);
-    stampWaitOf_.erase(released.back().id.value());
+    due.push_back(stampWait_.begin()->second);
     stampWait_.erase(stampWait_.begin());
   }
-  if (released.empty() && released_.empty()) return;
-  released.insert(released.end(), released_.begin(), released_.end());
+  if (due.empty() && released_.empty() && freed_.empty()) return;
+  due.insert(due.end(), released_.begin(), released_.end());
+  due.insert(due.end(), freed_.begin(), freed_.end());
   released_.clear();
+  freed_.clear();
   heardFirst_ = heardEnd_ = 0;
   Ptr<Demuxer> const d = demuxFor(reverse_);
   auto const held = [](Release r) {
@@ -376,36 +420,9 @@ void Out::writeReleases() {
     r.entity = nullptr;
     return r;
   };
-  /// Puts `r` behind the release of `ahead` when that one waits, wherever it waits: true then.
-  auto const behind = [&](Release const& r, EntityId ahead) {
-    if (auto const at = heldBy_.find(ahead.value()); at != heldBy_.end()) {
-      hold(*at->second, r);
-      return true;
-    }
-    if (auto const at = stampWaitOf_.find(ahead.value()); at != stampWaitOf_.end()) {
-      U64 const after = std::max(at->second, r.stamp);
-      stampWaitOf_[r.id.value()] = after;
-      stampWait_.emplace(after, r);
-      return true;
-    }
-    return false;
-  };
-  // Releases go in the order their entities went: one that waits holds back those after it, as
-  // an entity that went may have let go of a later one (its child, or the target of a reference
-  // it held), whose copy the peer's copy of it holds until its own release.
-  // Those that a record let go of may stand after later ones: each stamp is the order in which
-  // its entity went.
-  std::stable_sort(released.begin(), released.end(), [](Release const& a, Release const& b) { return a.stamp < b.stamp; });
-  EntityId waiting = lastWaiting_;
-  for (Release const& r : released) {
-    if (!waiting.isNull() && behind(r, waiting)) {
-      waiting = r.id;
-      continue;
-    }
-    waiting = r.id;
+  for (Release const& r : due) {
     // An entity that left its owner follows the removal, which may wait in the owner's record;
-    // one whose owner went follows the owner's release, which lets go of it on the peer.
-    if (!r.leftFrom.isNull() && behind(held(r), r.leftFrom)) continue;
+    // one whose owner went follows the owner's release, which the order puts first.
     Ptr<StreamAdapter> const owner = d && !r.leftFrom.isNull() ? d->reactor(r.leftFrom) : nullptr;
     if (owner && owner->nboAttrLogOut().ptr() == this && owner->flowOut()) {
       hold(*owner->flowOut(), held(r));
@@ -413,14 +430,34 @@ void Out::writeReleases() {
     }
     // A reference pending since before the entity went may still name it on the peer.
     if (r.stamp > oldest) {
-      stampWaitOf_[r.id.value()] = r.stamp;
       stampWait_.emplace(r.stamp, held(r));
       continue;
     }
-    waiting = EntityId();
-    writeReferencedGone(*this, r.id);
+    if (auto const p = pending_.find(r.id.value()); p != pending_.end()) p->second.ready = true;
   }
-  lastWaiting_ = waiting;
+  writeReady();
+}
+
+void Out::writeReady() {
+  while (!order_.empty()) {
+    auto const head = order_.begin();
+    auto const p = pending_.find(head->second);
+    if (p != pending_.end() && !p->second.ready) return;
+    U64 const id = head->second;
+    order_.erase(head);
+    if (p != pending_.end()) {
+      for (U64 const owner : p->second.after) {
+        auto const [b, e] = followers_.equal_range(owner);
+        for (auto it = b; it != e; ++it)
+          if (it->second == id) {
+            followers_.erase(it);
+            break;
+          }
+      }
+      pending_.erase(p);
+    }
+    writeReferencedGone(*this, EntityId::of(id));
+  }
 }
 
 U64 Out::referencePended(FlowOut& record) {
@@ -460,11 +497,7 @@ void Out::stampUncounted(U64 stamp, U32 n) noexcept {
   }
 }
 
-void Out::hold(FlowOut const& record, Release const& r) {
-  held_[&record].releases.push_back(r);
-  heldBy_[r.id.value()] = &record;
-  ++heldCount_;
-}
+void Out::hold(FlowOut const& record, Release const& r) { held_[&record].releases.push_back(r); }
 
 void Out::walkLeftKeys(FlowOut& record) noexcept { record.walkLeft_ = true; }
 
@@ -490,8 +523,6 @@ Out::Held Out::heldTaken(FlowOut const& record) {
   if (it == held_.end()) return taken;
   taken = std::move(it->second);
   held_.erase(it);
-  heldCount_ -= taken.releases.size();
-  for (Release const& r : taken.releases) heldBy_.erase(r.id.value());
   return taken;
 }
 
@@ -518,15 +549,16 @@ void Out::changeHeard(FlowOut* deferredIn) {
   released_.erase(first, released_.end());
 }
 
-void Out::releaseHeld(FlowOut const& record, bool all) noexcept {
+void Out::releaseHeld(FlowOut const& record, bool all, EntityId owner) noexcept {
   auto const it = held_.find(&record);
   if (it == held_.end()) return;
   std::vector<Release>& releases = it->second.releases;
   std::size_t const n = all ? releases.size() : std::min(it->second.covered, releases.size());
   if (n == 0) return;
-  released_.insert(released_.end(), releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
-  for (std::size_t i = 0; i < n; ++i) heldBy_.erase(releases[i].id.value());
-  heldCount_ -= n;
+  // What lets go of the owner let go of them: they follow its release.
+  if (!owner.isNull())
+    for (std::size_t i = 0; i < n; ++i) follow(releases[i].id.value(), owner.value());
+  freed_.insert(freed_.end(), releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
   if (n == releases.size()) {
     held_.erase(it);
   } else {
@@ -588,7 +620,7 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
     if (sa->flowOut() && sa->flowOut()->out() == this) {
       hold(*sa->flowOut(), r);
     } else {
-      released_.push_back(r);
+      freed_.push_back(r);
     }
   }
   return sa;
@@ -632,7 +664,12 @@ void Out::flowOutGone(FlowOut& record) noexcept {
     record.carried_ = 0;
     record.stampsGone_ = true;
   }
-  if (!held_.empty()) releaseHeld(record, true);
+  if (held_.empty()) return;
+  // A record that goes as its entity goes leaves to that entity's release what it held: the
+  // removals, and the changes that let go of other entities, which the peer's copy holds or
+  // names until that release.
+  StreamAdapter const* const sa = record.streamAdapter();
+  releaseHeld(record, true, sa ? goingId(sa->mivNotifierEntity()) : EntityId());
 }
 
 void Out::wholePassEnded(FlowOut& record) noexcept {

@@ -188,9 +188,12 @@ class Out : public Connection::Out {
   /// began at its first attribute, reached the last, and sent all that was pending when it began
   /// (it put nothing off for an id and left no key for room); a record that goes lets its releases
   /// go, unless it gives way to a new pass of its entity (topIs), whose record then holds them.
-  void referencedGoneIs(EntityId id, EntityId leftFrom = {}, Entity const* entity = nullptr) {
-    released_.push_back({id, leftFrom, false, entity, ++epoch_});
-  }
+  /// Releases are written in the order their entities went, one that waits holding back every
+  /// later one: an entity that went may have let go of a later one (its child, or the target of a
+  /// reference it held), whose copy the peer's copy of it holds until its own release. A release
+  /// of an entity that left an owner that went, or that a record let go of as its entity went,
+  /// follows that entity's release, whichever went first.
+  void referencedGoneIs(EntityId id, EntityId leftFrom = {}, Entity const* entity = nullptr);
   /// A reference item of `record` (a reference's pending bit, a reference collection's pending
   /// key; the engine keeps the stamp with the item while it stays pending) became pending: its
   /// stamp, the current epoch, counted until referenceWritten or until the record goes. 0 (no
@@ -224,10 +227,10 @@ class Out : public Connection::Out {
   void walkLeftKeys(FlowOut& record) noexcept;
   /// Releases not sent yet: those the next drain sends, and those that wait for a record (an
   /// owner's, or the one that holds the change that let go of them).
-  std::size_t releasesPending() const noexcept { return released_.size() + heldCount_ + stampWait_.size(); }
+  std::size_t releasesPending() const noexcept { return pending_.size(); }
   /// Releases that the next drain writes (those held wait for a walk of their record, which the
   /// drain makes once the record's adapter is queued).
-  std::size_t releasesDue() const noexcept { return released_.size(); }
+  std::size_t releasesDue() const noexcept { return released_.size() + freed_.size(); }
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
@@ -326,12 +329,31 @@ class Out : public Connection::Out {
   U64 epoch_ = 1;
   std::map<U64, U32> stamps_;
   /// Releases that wait for no record but for reference items stamped before them, by the stamp
-  /// they wait behind; and that stamp by the entity's id, for a release of an entity that left
-  /// one of them, which waits behind its owner.
+  /// they wait behind.
   std::multimap<U64, Release> stampWait_;
-  /// The last release that went into a wait, if it may still wait: the next ones follow it.
-  EntityId lastWaiting_;
-  std::unordered_map<U64, U64> stampWaitOf_;
+  /// Releases let go of by a record, to be looked at again by the next drain.
+  std::vector<Release> freed_;
+  /// Every release not written yet, in the order it goes: the epoch of its entity's going (or of
+  /// the owner's whose release it follows), then the order in which that was learned.
+  using Place = std::pair<U64, U64>;
+  struct Pending {
+    Place place;
+    U64 stamp = 0;           ///< the epoch at which its entity went
+    std::vector<U64> after;  ///< the ids of the entities whose releases it follows
+    bool ready = false;      ///< it waits for nothing but the releases before it
+  };
+  std::map<Place, U64> order_;
+  std::unordered_map<U64, Pending> pending_;
+  /// The pending releases that follow each entity's (by that entity's id), its own pending or not.
+  std::unordered_multimap<U64, U64> followers_;
+  U64 placed_ = 0;
+  std::vector<U64> following_;  ///< the releases that follow() moves, outermost first
+  /// Puts the release of `id` after the release of `owner`, when that is pending, and those that
+  /// follow it after it again.
+  void follow(U64 id, U64 owner);
+  void placeAt(U64 id, Place place);
+  /// Writes the releases at the head of the order that wait for nothing else.
+  void writeReady();
   /// Takes `n` counts of `stamp` off the output's stamps.
   void stampUncounted(U64 stamp, U32 n) noexcept;
   /// Releases that wait for a record (an owner's, or the one that holds the change that let go of
@@ -342,10 +364,6 @@ class Out : public Connection::Out {
     std::size_t covered = 0;
   };
   std::unordered_map<FlowOut const*, Held> held_;
-  /// The record that holds each held release, by the entity's id: a release of an entity that
-  /// left an owner whose own release is held follows it there.
-  std::unordered_map<U64, FlowOut const*> heldBy_;
-  std::size_t heldCount_ = 0;
   /// The releases that the last change heard as sent at once let go of, [first, end) of
   /// released_: they follow it into its record should its send be put off (changePutOff).
   std::size_t heardFirst_ = 0;
@@ -356,9 +374,10 @@ class Out : public Connection::Out {
   void writeReleases();
   /// Holds release `r` by `record`.
   void hold(FlowOut const& record, Release const& r);
-  /// The releases held by `record` go with the next releases written: those its walk now going
-  /// covers, or `all` of them.
-  void releaseHeld(FlowOut const& record, bool all) noexcept;
+  /// The releases held by `record` are looked at again by the next drain: those its walk now
+  /// going covers, or `all` of them; with `owner`, the release of the record's entity, they
+  /// follow it.
+  void releaseHeld(FlowOut const& record, bool all, EntityId owner = {}) noexcept;
   U32 passes_ = 0;  ///< the last pass number given to a top's announcement (topIs)
   bool draining_ = false;
 };

@@ -208,6 +208,21 @@ TEST(BusyWriterTest, AReleaseWaitsForWhatEndsTheReadersLastHold) {
       led->objectIs(nullptr);
       if (again) m.writer->mount(other);
     }
+    /// A bit leaves the LED's target and goes while its removal waits for room behind the
+    /// target's new bits; then, after a step that holds its release in the target's record with
+    /// `drained`, the target goes.
+    void bitLeftThenBlockGoes(bool drained) {
+      m.writer->out()->windowIs(0);
+      {
+        Ptr<RegisterGpoBlock> const named = Miv::ptr_cast<RegisterGpoBlock>(led->object());
+        for (U32 i = 4; i < 40; ++i) named->bitIs(i);
+        Ptr<RegisterGpo> const kept = named->bit(0);
+        named->bitDel(0);
+      }
+      throttle(m);
+      if (drained) step(m);
+      led->objectIs(nullptr);
+    }
   };
   struct Case {
     char const* what;
@@ -256,6 +271,10 @@ TEST(BusyWriterTest, AReleaseWaitsForWhatEndsTheReadersLastHold) {
          throttle(s.m);
          s.led->objectIs(nullptr);
        }},
+      {"a bit that left its block and went, the block going before the removal was sent",
+       [](Scene& s) { s.bitLeftThenBlockGoes(false); }},
+      {"a bit that left its block and went, its release held by the block's record as the block goes",
+       [](Scene& s) { s.bitLeftThenBlockGoes(true); }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);

@@ -90,8 +90,10 @@ class CheckedConnection : public Miv::ByteConnection {
     using Pattern::AttrLog::LogKind;
     std::vector<Miv::Ptr<Miv::Entity>> todo;
     std::unordered_map<Miv::Entity const*, bool> seen;
-    for (auto const& top : replica()->entities())
-      if (bound(*top)) todo.push_back(top);
+    // Every bound copy: the tops' trees, and the copies bound outside them.
+    demuxer()->eachReactor([&](Miv::StreamAdapter& sa) {
+      if (Miv::Ptr<Miv::Entity> const e = sa.mivEntity(); e && bound(*e)) todo.push_back(e);
+    });
     while (!todo.empty()) {
       Miv::Ptr<Miv::Entity> const e = std::move(todo.back());
       todo.pop_back();
