@@ -363,10 +363,7 @@ void Out::referencedGoneIs(EntityId id, EntityId leftFrom, Entity const* entity)
   placeAt(id.value(), {stamp, ++placed_});
   if (!leftFrom.isNull()) follow(id.value(), leftFrom.value());
   // Entities that left this one and went before it: the peer's copy of this one holds theirs.
-  auto const [b, e] = followers_.equal_range(id.value());
-  std::vector<U64> after;
-  for (auto it = b; it != e; ++it) after.push_back(it->second);
-  for (U64 const f : after) follow(f, id.value());
+  for (U64 const f : followersOf(id.value())) follow(f, id.value());
 }
 
 void Out::placeAt(U64 id, Place place) {
@@ -382,7 +379,7 @@ void Out::follow(U64 id, U64 owner) {
   std::vector<U64>& afters = p->second.after;
   if (std::find(afters.begin(), afters.end(), owner) == afters.end()) {
     afters.push_back(owner);
-    followers_.emplace(owner, id);
+    followers_[owner].insert(id);
   }
   auto const o = pending_.find(owner);
   if (o == pending_.end() || p->second.place > o->second.place) return;
@@ -391,12 +388,20 @@ void Out::follow(U64 id, U64 owner) {
   if (std::find(following_.begin(), following_.end(), id) != following_.end()) return;
   placeAt(id, {o->second.place.first, ++placed_});
   // What follows this one follows it again, wherever it stands now.
-  auto const [b, e] = followers_.equal_range(id);
-  std::vector<U64> after;
-  for (auto it = b; it != e; ++it) after.push_back(it->second);
   following_.push_back(id);
-  for (U64 const f : after) follow(f, id);
+  for (U64 const f : followersOf(id)) follow(f, id);
   following_.pop_back();
+}
+
+std::vector<U64> Out::followersOf(U64 id) const {
+  // In the order they stand, which following keeps.
+  std::vector<U64> ids;
+  auto const it = followers_.find(id);
+  if (it == followers_.end()) return ids;
+  for (U64 const f : it->second)
+    if (pending_.count(f)) ids.push_back(f);
+  std::sort(ids.begin(), ids.end(), [&](U64 a, U64 b) { return pending_.at(a).place < pending_.at(b).place; });
+  return ids;
 }
 
 void Out::writeReleases() {
@@ -446,14 +451,9 @@ void Out::writeReady() {
     U64 const id = head->second;
     order_.erase(head);
     if (p != pending_.end()) {
-      for (U64 const owner : p->second.after) {
-        auto const [b, e] = followers_.equal_range(owner);
-        for (auto it = b; it != e; ++it)
-          if (it->second == id) {
-            followers_.erase(it);
-            break;
-          }
-      }
+      for (U64 const owner : p->second.after)
+        if (auto const f = followers_.find(owner); f != followers_.end() && f->second.erase(id) && f->second.empty())
+          followers_.erase(f);
       pending_.erase(p);
     }
     writeReferencedGone(*this, EntityId::of(id));
@@ -499,19 +499,22 @@ void Out::stampUncounted(U64 stamp, U32 n) noexcept {
 
 void Out::hold(FlowOut const& record, Release const& r) { held_[&record].releases.push_back(r); }
 
+void Out::holdHeard(FlowOut const& record, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i < last; ++i) {
+    Release r = released_[i];
+    r.heard = true;
+    r.entity = nullptr;
+    hold(record, r);
+  }
+}
+
 void Out::walkLeftKeys(FlowOut& record) noexcept { record.walkLeft_ = true; }
 
 void Out::changePutOff(FlowOut* record) {
   // The releases that the change let go of were heard as sent at once: they follow it into the
   // record where it waits for an entity id.
   if (heardEnd_ > released_.size() || heardFirst_ >= heardEnd_) return;
-  if (record && record->out() == this)
-    for (std::size_t i = heardFirst_; i < heardEnd_; ++i) {
-      Release r = released_[i];
-      r.heard = true;
-      r.entity = nullptr;
-      hold(*record, r);
-    }
+  if (record && record->out() == this) holdHeard(*record, heardFirst_, heardEnd_);
   released_.erase(released_.begin() + static_cast<std::ptrdiff_t>(heardFirst_),
                   released_.begin() + static_cast<std::ptrdiff_t>(heardEnd_));
   heardFirst_ = heardEnd_ = 0;
@@ -540,12 +543,7 @@ void Out::changeHeard(FlowOut* deferredIn) {
   }
   // Each follows the change first; one that left its owner keeping its id follows that owner's
   // record then as well (writeReleases).
-  for (auto it = first; it != released_.end(); ++it) {
-    Release r = *it;
-    r.heard = true;
-    r.entity = nullptr;
-    hold(*deferredIn, r);
-  }
+  holdHeard(*deferredIn, static_cast<std::size_t>(first - released_.begin()), released_.size());
   released_.erase(first, released_.end());
 }
 

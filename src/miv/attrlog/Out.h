@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <miv/attrlog/Connection.h>
@@ -345,13 +346,14 @@ class Out : public Connection::Out {
   std::map<Place, U64> order_;
   std::unordered_map<U64, Pending> pending_;
   /// The pending releases that follow each entity's (by that entity's id), its own pending or not.
-  std::unordered_multimap<U64, U64> followers_;
+  std::unordered_map<U64, std::unordered_set<U64>> followers_;
   U64 placed_ = 0;
   std::vector<U64> following_;  ///< the releases that follow() moves, outermost first
   /// Puts the release of `id` after the release of `owner`, when that is pending, and those that
   /// follow it after it again.
   void follow(U64 id, U64 owner);
   void placeAt(U64 id, Place place);
+  std::vector<U64> followersOf(U64 id) const;
   /// Writes the releases at the head of the order that wait for nothing else.
   void writeReady();
   /// Takes `n` counts of `stamp` off the output's stamps.
@@ -374,6 +376,8 @@ class Out : public Connection::Out {
   void writeReleases();
   /// Holds release `r` by `record`.
   void hold(FlowOut const& record, Release const& r);
+  /// Holds each release of released_ in [first, last) by `record`, as heard.
+  void holdHeard(FlowOut const& record, std::size_t first, std::size_t last);
   /// The releases held by `record` are looked at again by the next drain: those its walk now
   /// going covers, or `all` of them; with `owner`, the release of the record's entity, they
   /// follow it.
