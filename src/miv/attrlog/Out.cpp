@@ -359,7 +359,6 @@ void Out::referencedGoneIs(EntityId id, EntityId leftFrom, Entity const* entity)
   if (pending_.count(id.value())) return;  // told once
   U64 const stamp = ++epoch_;
   released_.push_back({id, leftFrom, false, entity, stamp});
-  pending_[id.value()].stamp = stamp;
   placeAt(id.value(), {stamp, ++placed_});
   if (!leftFrom.isNull()) follow(id.value(), leftFrom.value());
   // Entities that left this one and went before it: the peer's copy of this one holds theirs.

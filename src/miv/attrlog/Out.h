@@ -339,7 +339,6 @@ class Out : public Connection::Out {
   using Place = std::pair<U64, U64>;
   struct Pending {
     Place place;
-    U64 stamp = 0;           ///< the epoch at which its entity went
     std::vector<U64> after;  ///< the ids of the entities whose releases it follows
     bool ready = false;      ///< it waits for nothing but the releases before it
   };
