@@ -20,11 +20,16 @@
 // Local references (a controller's or a clock block's hardware access manager) and references into
 // the FRU model (a GPO's FRU output, an interrupt bit's FRU controller) are written by place too,
 // although they stay in the process that set them: a peer's copy has none.
+//
+// A dump also tells, to a hook of its own, each link it writes: every child or member an entity
+// holds and every reference that travels, with its label (the attribute, a member's key after it),
+// so that a test can ask what holds or names an entity without reading the text.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -225,6 +230,7 @@ class Writer {
     for (auto it = map.iteratorConst(); it; ++it) {
       auto const& m = *it;
       Writer w(dump_, depth_);
+      w.at_ = at_;
       member(w, std::string(name) + "[" + value(m.mivKey()) + "]", m);
       texts.push_back({order(m.mivKey()), w.text(), w.shown_});
     }
@@ -258,6 +264,7 @@ class Writer {
   std::ostringstream out_;
   std::vector<Miv::Entity const*> shown_;
   int depth_;
+  Miv::Entity const* at_ = nullptr;
 };
 
 /// The canonical text of entities side by side and of the entities outside their trees that
@@ -284,6 +291,13 @@ class Dump {
     return shown_;
   }
 
+  /// Told of each link the text writes: `from` holds `to` as a child or member (`owned`) or names
+  /// it by a reference that travels, under `label`. Set before anything is shown.
+  using Link =
+      std::function<void(Miv::Entity const* from, std::string const& label, Miv::Entity const* to, bool owned)>;
+  void onLinkIs(Link f) { link_ = std::move(f); }
+  Link const& link() const { return link_; }
+
   /// Whether `e` is in one of the trees.
   bool inTree(Miv::Entity const* e) const;
   /// The mark of a target outside every tree, which `finish` replaces by its number.
@@ -301,6 +315,7 @@ class Dump {
   std::vector<Miv::Entity const*> marked_;          ///< by mark
   std::map<Miv::Entity const*, std::size_t> marks_;  ///< entity -> mark
   std::map<Miv::Entity const*, std::size_t> numbers_;
+  Link link_;
   bool finished_ = false;
 };
 
@@ -310,13 +325,17 @@ inline void Writer::entity(std::string const& label, Miv::Entity const* e) {
     return;
   }
   shown_.push_back(e);
+  if (at_ && dump_.link()) dump_.link()(at_, label, e, true);
   line(label + " " + e->fwkType()->fullTypeName().str() + " " + quoted(e->fullName().view()));
   ++depth_;
+  Miv::Entity const* const outer = std::exchange(at_, e);
   attributes(*e);
+  at_ = outer;
   --depth_;
 }
 
 inline void Writer::ref(char const* name, Miv::Entity const* target) {
+  if (at_ && target && dump_.link()) dump_.link()(at_, name, target, false);
   line(std::string(name) + " -> " + (!target || dump_.inTree(target) ? place(target) : dump_.mark(target)));
 }
 
@@ -619,6 +638,31 @@ inline std::string Dump::name(Miv::Entity const* e) {
   finish();
   auto const it = numbers_.find(e);
   return it == numbers_.end() ? std::string() : "outside[" + std::to_string(it->second) + "]";
+}
+
+/// Each link of `top`'s tree (see Dump::onLinkIs): `f(key, holder, target)`. A child or member that
+/// an entity of the tree holds: the key `PLACE`, the member, no target. A reference of the entity
+/// at PLACE that names something: `PLACE LABEL -> TARGET` and the target when the target is in the
+/// tree too, else `PLACE LABEL` and no target.
+template <class F>
+void links(Miv::Entity const& top, F const& f) {
+  Dump d({}, &top);
+  d.onLinkIs([&](Miv::Entity const* from, std::string const& label, Miv::Entity const* to, bool owned) {
+    if (owned)
+      f(place(to), to, static_cast<Miv::Entity const*>(nullptr));
+    else if (topOf(to) == &top)
+      f(place(from) + " " + label + " -> " + place(to), from, to);
+    else
+      f(place(from) + " " + label, from, static_cast<Miv::Entity const*>(nullptr));
+  });
+  d.show("top", top);
+}
+/// The keys of the links of `top`'s tree, sorted.
+inline std::vector<std::string> links(Miv::Entity const& top) {
+  std::vector<std::string> keys;
+  links(top, [&](std::string const& key, Miv::Entity const*, Miv::Entity const*) { keys.push_back(key); });
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 /// The canonical text of any entity of the model and of everything it owns; `trees`: further

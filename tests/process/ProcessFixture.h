@@ -68,6 +68,8 @@ struct Report {
   std::vector<U64> heardBy;  ///< the reader's entity object that heard each line of heardInOrder
   /// Top entities that arrived inside a tree since the last report (see the peer's "quiet").
   std::vector<std::string> misplaced;
+  /// Releases after which a copy still held or named the released copy (see the peer's top).
+  std::vector<std::string> released;
   U64 sent = 0;
   U64 applied = 0;
   U64 dropped = 0;
@@ -140,6 +142,7 @@ class ReaderProcess {
       if (key == "heard") r.heard.push_back(value);
       if (key == "heardBy") r.heardBy.push_back(std::stoull(value));
       if (key == "misplaced") r.misplaced.push_back(value);
+      if (key == "released") r.released.push_back(value);
       if (key == "sent") r.sent = std::stoull(value);
       if (key == "applied") r.applied = std::stoull(value);
       if (key == "dropped") r.dropped = std::stoull(value);
@@ -294,6 +297,7 @@ class Writer {
     Report r = reader.quiet(quietCount_);
     EXPECT_TRUE(r.answered) << "the reader's report is incomplete";
     for (auto const& m : r.misplaced) ADD_FAILURE() << "a top entity arrived inside a tree: " << m;
+    for (auto const& m : r.released) ADD_FAILURE() << "a release came before what let go of its entity: " << m;
     // What the reader wrote before it answered is on the socket now.
     while (conn->isOpen() && (conn->readStep(), conn->wantsRead())) {
     }

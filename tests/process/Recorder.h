@@ -74,6 +74,9 @@ class Recorder {
   std::vector<Heard> takeHeard() { return std::exchange(heard_, {}); }
   /// Told after each line heard, from within the callback.
   void onHeardIs(std::function<void()> f) { onHeard_ = std::move(f); }
+  /// Told of each entity it watches or hears named by a reference, as it meets it: on a replica,
+  /// every copy as it appears in a tree or as a reference's target.
+  void onMetIs(std::function<void(Miv::Entity const*)> f) { onMet_ = std::move(f); }
   /// Whether an entity is the top of a tree.
   void topsIs(std::function<bool(Miv::Entity const*)> isTop) { isTop_ = std::move(isTop); }
   /// An entity's place in the lines: '~' first when it is outside every tree.
@@ -110,6 +113,7 @@ class Recorder {
   std::map<Miv::Entity const*, Miv::Ptr<Target>> targets_;
   std::vector<Heard> heard_;
   std::function<void()> onHeard_;
+  std::function<void(Miv::Entity const*)> onMet_;
   std::function<bool(Miv::Entity const*)> isTop_;
   U64 made_ = 0;
 };
@@ -257,6 +261,7 @@ inline std::string Recorder::Heard::line(Namer const& namer) const {
 inline void Recorder::hit(Miv::Entity const* e, U64 entity, std::string const& what, std::string const& state,
                           Miv::Entity const* t) {
   heard_.push_back({place(e) + " " + what, state, entity, t ? target(t) : nullptr});
+  if (t && onMet_) onMet_(t);
   if (onHeard_) onHeard_();
 }
 
@@ -283,6 +288,7 @@ inline std::shared_ptr<InvRyxDump::Dump> Recorder::dumpOf(std::vector<Miv::Ptr<M
 
 inline void Recorder::watch(Miv::Entity const* e) {
   if (!e) return;
+  if (onMet_) onMet_(e);
   using namespace recorder;
   attach<Controller>(e) || attach<recorder::UserFpga>(e) || attach<UserFpgaError>(e) || attach<ProgrammingBlock>(e) ||
       attach<StatusBlock>(e) || attach<Bogon>(e) || attach<recorder::SetClearGpoBlock>(e) ||

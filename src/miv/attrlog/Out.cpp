@@ -160,6 +160,8 @@ void Out::mivClear() noexcept {
   order_.clear();
   pending_.clear();
   followers_.clear();
+  names_.clear();
+  namedBy_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -363,6 +365,20 @@ void Out::referencedGoneIs(EntityId id, EntityId leftFrom, Entity const* entity)
   if (!leftFrom.isNull()) follow(id.value(), leftFrom.value());
   // Entities that left this one and went before it: the peer's copy of this one holds theirs.
   for (U64 const f : followersOf(id.value())) follow(f, id.value());
+  // A copy whose release is pending and that names this one lets go of it with its release; so
+  // does this one's copy of each it names.
+  if (auto const by = namedBy_.find(id.value()); by != namedBy_.end()) {
+    std::vector<U64> holders;
+    for (auto const& [holder, n] : by->second)
+      if (holder != id.value() && pending_.count(holder)) holders.push_back(holder);
+    for (U64 const holder : holders) follow(id.value(), holder);
+  }
+  if (auto const own = names_.find(id.value()); own != names_.end()) {
+    std::vector<U64> targets;
+    for (auto const& [slot, named] : own->second)
+      if (named.target != id.value() && pending_.count(named.target)) targets.push_back(named.target);
+    for (U64 const target : targets) follow(target, id.value());
+  }
 }
 
 void Out::placeAt(U64 id, Place place) {
@@ -448,6 +464,7 @@ void Out::writeReady() {
     auto const p = pending_.find(head->second);
     if (p != pending_.end() && !p->second.ready) return;
     U64 const id = head->second;
+    if (namedOnPeer(id)) return;
     order_.erase(head);
     if (p != pending_.end()) {
       for (U64 const owner : p->second.after)
@@ -456,7 +473,77 @@ void Out::writeReady() {
       pending_.erase(p);
     }
     writeReferencedGone(*this, EntityId::of(id));
+    namesDropped(id);
   }
+}
+
+void Out::namedIs(EntityId holder, AttributeId attr, std::string_view key, bool keyed, EntityId target) {
+  if (holder.isNull()) return;
+  auto& slots = names_[holder.value()];
+  auto it = slots.find(Slot{attr, std::string(key)});
+  if (it != slots.end() && it->second.target == target.value()) {
+    it->second.marked = false;
+    return;
+  }
+  if (it != slots.end()) {
+    unname(holder.value(), it->second.target);
+    if (target.isNull()) {
+      slots.erase(it);
+      if (slots.empty()) names_.erase(holder.value());
+      return;
+    }
+  } else if (target.isNull()) {
+    if (slots.empty()) names_.erase(holder.value());
+    return;
+  } else {
+    it = slots.emplace(Slot{attr, std::string(key)}, Named{}).first;
+  }
+  it->second = Named{target.value(), keyed, false};
+  ++namedBy_[target.value()][holder.value()];
+}
+
+void Out::markerWritten(EntityId holder, AttributeId attr, bool begin) {
+  auto const own = names_.find(holder.value());
+  if (own == names_.end()) return;
+  auto& slots = own->second;
+  for (auto it = slots.begin(); it != slots.end();) {
+    if (!it->second.keyed || (attr != 0 && it->first.first != attr)) {
+      ++it;
+    } else if (begin) {
+      it->second.marked = true;
+      ++it;
+    } else if (it->second.marked) {
+      unname(holder.value(), it->second.target);
+      it = slots.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (slots.empty()) names_.erase(own);
+}
+
+void Out::unname(U64 holder, U64 target) noexcept {
+  auto const by = namedBy_.find(target);
+  if (by == namedBy_.end()) return;
+  auto const h = by->second.find(holder);
+  if (h == by->second.end()) return;
+  if (--h->second == 0) by->second.erase(h);
+  if (by->second.empty()) namedBy_.erase(by);
+}
+
+void Out::namesDropped(U64 id) noexcept {
+  auto const own = names_.find(id);
+  if (own == names_.end()) return;
+  for (auto const& [slot, named] : own->second) unname(id, named.target);
+  names_.erase(own);
+}
+
+bool Out::namedOnPeer(U64 id) const noexcept {
+  auto const by = namedBy_.find(id);
+  if (by == namedBy_.end()) return false;
+  for (auto const& [holder, n] : by->second)
+    if (holder != id && !pending_.count(holder)) return true;
+  return false;
 }
 
 U64 Out::referencePended(FlowOut& record) {
@@ -735,6 +822,9 @@ void writeSyncMode(Out& out, EntityId id, U32 mode) {
   out.tokenIs(Out::payloadBegin);
   write(out, mode);
   out.tokenIs(Out::payloadEnd);
+  // The first pass marks every collection of the entity on the peer, and live mode ends it.
+  if (mode == StreamAdapter::syncFirstPass || mode == StreamAdapter::syncLive)
+    out.markerWritten(id, 0, mode == StreamAdapter::syncFirstPass);
 }
 
 namespace {

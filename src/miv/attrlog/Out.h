@@ -226,6 +226,15 @@ class Out : public Connection::Out {
   /// The drain's walk of `record` moved past a collection whose pending keys wait for room: it
   /// does not cover the releases that the record holds.
   void walkLeftKeys(FlowOut& record) noexcept;
+  /// A message just written sets what the peer's copy of `holder` names by reference at `slot`
+  /// (a reference's attribute id, or a reference collection's with its member's key, `keyed`):
+  /// `target`, or nothing for the null id. A release goes only once no copy that the peer binds
+  /// names its entity: each copy's names are kept as the messages set them, until its own release.
+  void namedIs(EntityId holder, AttributeId attr, std::string_view key, bool keyed, EntityId target);
+  /// A marker of `holder`'s collection `attr` was written (`begin`, or an end), or a sync mode of
+  /// it (`attr` 0: every collection of it): the peer marks what the collection names at the begin,
+  /// and at the end drops what the collection's pass did not name again.
+  void markerWritten(EntityId holder, AttributeId attr, bool begin);
   /// Releases not sent yet: those the next drain sends, and those that wait for a record (an
   /// owner's, or the one that holds the change that let go of them).
   std::size_t releasesPending() const noexcept { return pending_.size(); }
@@ -381,6 +390,22 @@ class Out : public Connection::Out {
   /// going covers, or `all` of them; with `owner`, the release of the record's entity, they
   /// follow it.
   void releaseHeld(FlowOut const& record, bool all, EntityId owner = {}) noexcept;
+  /// What the peer's copies name by reference: each holder's slots (the attribute and the key),
+  /// and, for each entity named, how many slots of each holder name it.
+  struct Named {
+    U64 target = 0;
+    bool keyed = false;
+    bool marked = false;  ///< a collection's begin went since the slot was last named
+  };
+  using Slot = std::pair<AttributeId, std::string>;
+  std::unordered_map<U64, std::map<Slot, Named>> names_;
+  std::unordered_map<U64, std::unordered_map<U64, U32>> namedBy_;
+  void unname(U64 holder, U64 target) noexcept;
+  /// The release of `id` was written: its copy on the peer names nothing any more.
+  void namesDropped(U64 id) noexcept;
+  /// Whether a copy that the peer binds names `id`, other than one whose release is pending
+  /// (each copy names the other: one of them goes first).
+  bool namedOnPeer(U64 id) const noexcept;
   U32 passes_ = 0;  ///< the last pass number given to a top's announcement (topIs)
   bool draining_ = false;
 };

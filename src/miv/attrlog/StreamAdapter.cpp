@@ -311,7 +311,10 @@ bool Entity::MivNboAttrLogSa::prepareImmediateTransmission(AttributeId, bool lac
 void Entity::MivNboAttrLogSa::sendTransactionMarker(AttributeId aid, AttrTransactionType type, U32 value) {
   Ptr<NboAttrLog::Out> out = nboAttrLogOut();
   if (!out) return;
+  U64 const before = out->messages();
   writeMarker(*out, entityId(), aid, type, value);
+  // An abort ends a transaction without its sweep: what the begin marked stays marked.
+  if (out->messages() != before && type != transactionAbort) out->markerWritten(entityId(), aid, type == transactionBegin);
 }
 
 void Entity::MivNboAttrLogSa::onZeroReferences() {

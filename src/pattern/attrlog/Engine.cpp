@@ -413,6 +413,32 @@ bool sendNaming(Out& out, Write const& write, Defer const& defer) {
   }
 }
 
+/// A reference collection's member key as the output keeps it among what the peer names.
+std::string slotKey(Key const& k) {
+  std::string slot(2 * sizeof(U64), '\0');
+  std::memcpy(slot.data(), &k.number, sizeof(U64));
+  std::memcpy(slot.data() + sizeof(U64), &k.real, sizeof(double));
+  slot.append(k.text.c_str(), k.text.size());
+  return slot;
+}
+
+/// The peer's copy of `sa`'s entity names `target` at `row` (at `key`, a reference collection's
+/// member) once a message of it went whole: `before` is the output's count of messages before it.
+/// A copy the peer does not bind applies nothing.
+void peerNames(Adapter const& sa, Out& out, Row const& row, Key const* key, EntityId target, U64 before) {
+  if (out.messages() == before || !sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
+  out.namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), key != nullptr, target);
+}
+
+/// A change received from the peer set `row` (at `key`) to `target`: the peer's copy names it.
+void peerNamesReceived(Adapter& sa, Row const& row, Key const* key, Ptr<Entity> const& target) {
+  Ptr<Out> const out = sa.nboAttrLogOut();
+  if (!out || !sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
+  Ptr<Adapter const> const own = target ? target->mivNboAttrLogSa(Ptr<Out const>(out)) : nullptr;
+  EntityId const id = own && own->entityIdInitialized() ? own->entityId() : EntityId();
+  out->namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), key != nullptr, id);
+}
+
 /// Makes sure that `target`, which has no id on `out`, gets one. One of its owners with an
 /// adapter there announces it in turn. Else no mounted tree holds it (it was removed from its
 /// owner, was never given one, or its tree is not mounted): the top of its tree, the target
@@ -727,8 +753,10 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
           [&] {
             Ptr<Entity> target = row.get(*g.entity);
             EntityId const id = idOn(sa, target.ptr(), out);
+            U64 const before = out.messages();
             message(out, header(sa, row.id, 1, 0, Miv::Wire::Word::change),
                     [&](Out& o) { Miv::NboAttrLog::write(o, id); });
+            peerNames(sa, out, row, nullptr, id, before);
           },
           [&] { deferBit(sa, log, row, true); });
       // Written, and not pending again: the stamp it took when it became pending goes.
@@ -826,7 +854,9 @@ bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key
       [&] {
         EntityId const id = member ? idOn(sa, member.ptr(), out) : EntityId();
         // A target that can never travel goes as its key's deletion.
+        U64 const before = out.messages();
         keyedChange(sa, out, row, key, !id.isNull(), [&](Out& o) { Miv::NboAttrLog::write(o, id); });
+        peerNames(sa, out, row, &key, id, before);
       },
       [&] { deferKey(sa, log, row, key, true); });
 }
@@ -1366,6 +1396,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     readWhole(0);
     if (fromConnection) {
       row->del(*e, &key);
+      if (row->kind == LogKind::referenceCollection) peerNamesReceived(sa, *row, &key, nullptr);
     } else {
       onMember(sa, *owner, ix, key);
     }
@@ -1403,8 +1434,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     case LogKind::reference:
       receive([&](Key const*, FunctionRef<Ptr<Entity>()> set) {
         if (fromConnection) {
-          set();
+          Ptr<Entity> const target = set();
           if (!open(d)) return;
+          peerNamesReceived(sa, *row, nullptr, target);
         }
         channelMode(sa, Miv::MsgChannel::Mode::applied);
         if (!fromConnection) onChange(sa, *owner, ix);
@@ -1419,8 +1451,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           if (key) onMember(sa, *owner, ix, *key);
           return;
         }
-        make();
+        Ptr<Entity> const target = make();
         if (!open(d)) return;
+        if (key && row->kind == LogKind::referenceCollection) peerNamesReceived(sa, *row, key, target);
         // A member received again survives the open transaction's sweep. A reference entry is
         // looked up through the entity's getter, a read as any caller's lookup is.
         if (!key) return;

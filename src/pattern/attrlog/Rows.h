@@ -578,8 +578,9 @@ struct ParamTypes {
       .receive = [](::Miv::Entity& e, ::Pattern::AttrLog::In& in, ::Pattern::AttrLog::Receive const& r) {       \
         ::Miv::EntityId const id = in.nextEntityId();                                                           \
         r(nullptr, [&]() -> ::Miv::Ptr<::Miv::Entity> {                                                         \
-          static_cast<MivSelf&>(e).NAME##Is(in.entity<VALUE>(id));                                              \
-          return nullptr;                                                                                       \
+          ::Miv::Ptr<VALUE> const target = in.entity<VALUE>(id);                                                \
+          static_cast<MivSelf&>(e).NAME##Is(target);                                                            \
+          return target;                                                                                        \
         });                                                                                                     \
       }},
 #define MIV_LOG_ROW_Child(ID, NAME, VALUE, KEY)                                                                 \

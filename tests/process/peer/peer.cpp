@@ -16,7 +16,11 @@
 //                                      or not, then "synced TYPE PLACE 0|1" for each top entity but
 //                                      the sentinel (whether the connection has synced it), and
 //                                      "frames N" (the frames the connection took: applied,
-//                                      dropped or refused)
+//                                      dropped or refused); before those, for each top that turned
+//                                      synced within the step, "turned TYPE PLACE N" (the frames
+//                                      taken when it did) and its copy's links then, "holds TYPE
+//                                      PLACE LINK" (InvRyxDump::links), and "released ..." lines
+//                                      (see below)
 //   listen PATH                        listens on a Unix-domain socket at PATH (and accepts no one):
 //                                      "ok" or "error ..."
 //   mount                              mounts a user FPGA "peerFpga" of its own on the connection
@@ -39,7 +43,9 @@
 //                                      a number of the reader's (Recorder::Heard::entity),
 //                                      "sent N", "applied N", "dropped N", "refused N",
 //                                      "misplaced ..." lines (each top entity that arrived with an
-//                                      owner, or while another top's tree still held it), "lastError
+//                                      owner, or while another top's tree still held it),
+//                                      "released ..." lines (each release after which a copy still
+//                                      held or named the released copy, see below), "lastError
 //                                      ...", "waited N" (microseconds from the connect to the
 //                                      sentinel's number)
 //   hold N                             holds a counted reference to the copy that the canonical
@@ -58,10 +64,25 @@
 //                                      and the "ctl ..." and "block ..." lines after it
 //   exit                               leaves
 // The reader's own messages ("sent") count every frame it wrote on the connection.
+//
+// The reader applies the writer's messages one at a time (its connection takes one message a
+// readStep; a step of the messages per step the test asked for is that many readSteps), and checks
+// after each:
+//   - a release: a copy whose binding on the connection ended while the connection stayed open
+//     was released (nothing else ends a reader's binding while its connection lives). Every copy
+//     the reader meets (a top, a child or member as it appears, a reference's target; through the
+//     recorder) is watched, weakly, for its binding. The released copy must have left its owner,
+//     and no copy of the tops' trees nor of a copy bound outside every tree may name it by a
+//     reference: the writer sends a release only after everything that ended the reader's last
+//     hold on it. What does not hold is kept for the next report, as "released PLACE at frame N:
+//     still a child of PLACE" or "... still named by PLACE ATTRIBUTE".
+//   - a first sync: a top that turned synced is told in the next step's reply with its links.
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -91,6 +112,11 @@ class Peer {
     conn_ = nullptr;
     recorder_ = InvRyxTest::Recorder();  // the reactors go before the entities they watch
     recorder_.onHeardIs([this] { heard(); });
+    recorder_.onMetIs([this](Miv::Entity const* e) { meet(e); });
+    met_.clear();
+    releaseFaults_.clear();
+    turned_.clear();
+    topSynced_.clear();
     recorder_.topsIs([this](Miv::Entity const* e) {
       auto const* t = replica_->mivTop(Miv::String8(e->fwkType()->fullTypeName().str()), Miv::String8(e->name().str()));
       return t && t->entity.ptr() == e;
@@ -119,7 +145,7 @@ class Peer {
       bool const busy = serving && (flooding_ || conn_->wantsRead());
       if (::poll(fds, serving ? 2 : 1, busy ? 0 : 1000) < 0 && errno != EINTR) return 2;
       if (serving && (conn_->wantsRead() || (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))) {
-        conn_->readStep();
+        readStep();
         noteSynced();
       }
       if (serving && flooding_ && conn_->isOpen()) floodStep();
@@ -196,6 +222,102 @@ class Peer {
     if (conn_) conn_->close("a reactor closes the connection");
   }
 
+  U64 frames() const {
+    return conn_ ? conn_->messagesApplied() + conn_->messagesDropped() + conn_->messagesRefused() : 0;
+  }
+
+  /// One step of the messages per step the test asked for, a message at a time, each checked
+  /// (see the top of the file). A step ends where the connection's own would: when a readStep
+  /// takes no message (nothing complete in the inbox, the socket dry or its step's bytes read).
+  void readStep() {
+    if (!conn_ || !conn_->isOpen()) return;
+    Miv::Ptr<Miv::ByteConnection> const c = conn_;
+    rescan(false);  // what the application did since (a local change, a close) is no release
+    for (U32 i = 0; i < perStep_ && c->isOpen(); ++i) {
+      U64 const before = frames();
+      c->readStep();
+      if (c != conn_ || !c->isOpen()) return;
+      rescan(true);
+      noteTurned();
+      if (frames() == before) return;
+    }
+  }
+
+  /// A copy met: watched for its binding from now on.
+  void meet(Miv::Entity const* e) {
+    Met& m = met_[e];
+    if (m.watch && m.watch->mivNotifier() == e) return;
+    m.watch = new Miv::Entity::NotifieeConst;
+    m.watch->isWeakReferenceIs(true);
+    m.watch->notifierIs(Miv::Ptr<Miv::PtrInterface const>(e));
+    m.watch->isRegisteredNotifieeIs(true);
+    m.bound = boundHere(e);
+  }
+  bool boundHere(Miv::Entity const* e) const {
+    return conn_ && conn_->isOpen() && e->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out()));
+  }
+
+  /// Notes each watched copy's binding; with `check`, a copy whose binding ended since was
+  /// released by the message just applied, and is checked.
+  void rescan(bool check) {
+    std::vector<Miv::Entity const*> released;
+    for (auto it = met_.begin(); it != met_.end();) {
+      if (it->second.watch->mivNotifier() != it->first) {
+        it = met_.erase(it);  // the copy went
+        continue;
+      }
+      bool const now = boundHere(it->first);
+      if (now) it->second.id = it->first->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out()))->entityId().value();
+      if (check && it->second.bound && !now) released.push_back(it->first);
+      it->second.bound = now;
+      ++it;
+    }
+    if (!released.empty()) checkReleased(released);
+  }
+
+  /// No copy holds a released copy as a child or names it by a reference: neither the tops' trees
+  /// nor the copies bound outside every tree (with what they own).
+  void checkReleased(std::vector<Miv::Entity const*> const& released) {
+    auto const isReleased = [&](Miv::Entity const* e) {
+      return std::find(released.begin(), released.end(), e) != released.end();
+    };
+    std::string const at = " at frame " + std::to_string(frames());
+    for (auto const* e : released)
+      if (auto const owner = e->parent())
+        releaseFaults_.push_back(InvRyxDump::place(e) + at + ": still a child of " + InvRyxDump::place(owner.ptr()) + (boundHere(owner.ptr()) ? " bound" : " unbound") + (isReleased(owner.ptr()) ? " released" : "") + " id " + std::to_string(met_[e].id) + " from " + std::to_string(met_[owner.ptr()].id));
+    std::vector<Miv::Ptr<Miv::Entity>> roots = replica_->entities();
+    for (auto const& [e, m] : met_) {
+      if (!m.bound) continue;
+      Miv::Entity* const top = const_cast<Miv::Entity*>(InvRyxDump::topOf(e));
+      if (std::none_of(roots.begin(), roots.end(), [&](auto const& r) { return r.ptr() == top; })) roots.push_back(top);
+    }
+    InvRyxDump::Dump d(roots);
+    d.onLinkIs([&](Miv::Entity const* from, std::string const& label, Miv::Entity const* to, bool owned) {
+      if (owned || !isReleased(to)) return;
+      Miv::Entity const* const top = InvRyxDump::topOf(from);
+      if (std::any_of(roots.begin(), roots.end(), [&](auto const& r) { return r.ptr() == top; }))
+        releaseFaults_.push_back(InvRyxDump::place(to) + at + ": still named by " + InvRyxDump::place(from) + " " +
+                                 label + " id " + std::to_string(met_[to].id) + " from " + std::to_string(met_[from].id));
+    });
+    for (auto const& r : roots) d.show("root", *r);
+  }
+
+  /// Each top that turned synced with the message just applied, and its copy's links then.
+  void noteTurned() {
+    for (auto const& e : replica_->entities()) {
+      if (e->name() == Miv::Name("quiet")) continue;
+      std::string const key = e->fwkType()->fullTypeName().str() + " " + InvRyxDump::place(e.ptr());
+      bool const now = conn_->isSynced(*e);
+      bool& was = topSynced_[key];
+      if (now && !was) {
+        turned_.push_back("turned " + key + " " + std::to_string(frames()));
+        for (auto const& l : InvRyxDump::links(*e)) turned_.push_back("holds " + key + " " + l);
+      }
+      was = now;
+    }
+    if (turned_.size() > 100000) turned_.clear();  // no step asks: a connect's first sync
+  }
+
   std::vector<std::string> counters() const {
     return {"sent " + std::to_string(conn_ ? conn_->out()->messages() : 0),
             "applied " + std::to_string(conn_ ? conn_->messagesApplied() : 0),
@@ -245,11 +367,15 @@ class Peer {
       in >> o.window >> writable >> o.peerName;
       o.writable = writable != 0;
       if (U32 maxMessage = 0; in >> maxMessage) o.maxMessageSize = maxMessage;
-      if (U32 perStep = 0; in >> perStep) o.messagesPerStep = perStep;
+      perStep_ = Miv::ByteConnection::defaultMessagesPerStep;
+      if (U32 perStep = 0; in >> perStep && perStep != 0) perStep_ = perStep;
+      o.messagesPerStep = 1;  // one message a readStep: see readStep()
       try {
         connected_ = std::chrono::steady_clock::now();
         allSynced_ = false;
         conn_ = Miv::ByteConnection::connectTo(path_, o, replica_);
+        for (auto& [e, m] : met_) m.bound = false;
+        topSynced_.clear();
         control_.sendReply({"ok"});
       } catch (std::exception const& e) {
         control_.sendReply({std::string("error ") + e.what()});
@@ -265,8 +391,10 @@ class Peer {
       stalled_ = verb == "stall";
       control_.sendReply({"ok"});
     } else if (verb == "step") {
-      if (conn_ && conn_->isOpen()) conn_->readStep();
-      std::vector<std::string> reply;
+      turned_.clear();
+      readStep();
+      std::vector<std::string> reply = std::exchange(turned_, {});
+      for (auto const& f : std::exchange(releaseFaults_, {})) reply.push_back("released " + f);
       for (auto const& e : replica_->entities()) {
         if (e->name() == Miv::Name("quiet")) continue;
         bool const synced = conn_ && conn_->isSynced(*e);
@@ -386,6 +514,8 @@ class Peer {
     }
     recorder_.watchShown(*shown);
     for (auto const& m : std::exchange(misplaced_, {})) reply.push_back("misplaced " + m);
+    for (auto const& f : std::exchange(releaseFaults_, {})) reply.push_back("released " + f);
+    turned_.clear();
     for (auto& l : counters()) reply.push_back(std::move(l));
     reply.push_back("waited " + std::to_string(waited));
     control_.sendReply(reply);
@@ -562,6 +692,18 @@ class Peer {
   long long syncUs_ = 0;        ///< microseconds from the connect to then
   U64 closeAfter_ = 0;                                 ///< callbacks left before one closes; 0: none does
   bool closedByReactor_ = false;
+  U32 perStep_ = Miv::ByteConnection::defaultMessagesPerStep;  ///< what one step applies at most
+  /// A copy the reader met, held weakly, and whether it was bound on the connection after the
+  /// last message.
+  struct Met {
+    Miv::Ptr<Miv::Entity::NotifieeConst> watch;
+    bool bound = false;
+    unsigned long long id = 0;
+  };
+  std::map<Miv::Entity const*, Met> met_;
+  std::vector<std::string> releaseFaults_;  ///< releases that overtook what let go (see the top)
+  std::vector<std::string> turned_;         ///< tops turned synced since the last step, with their links
+  std::map<std::string, bool> topSynced_;   ///< each top's isSynced after the last message
 };
 
 }  // namespace
