@@ -120,20 +120,13 @@ class FlowOut : public PtrInterface {
 
  private:
   /// The output keeps the pass: which announcement waits for it, whether the drain's walk going
-  /// began at the first attribute, and whether it put anything off or left keys for room since
-  /// (Out::walk).
+  /// began at the first attribute, and whether it put anything off since (Out::walk).
   friend class Out;
   StreamAdapter const* passTop_ = nullptr;
   U32 passNumber_ = 0;
   bool walkWhole_ = false;
   bool walkPutOff_ = false;
   bool passCarrying_ = false;
-  bool walkLeft_ = false;  ///< the walk left keys for room (Out::walkLeftKeys)
-  /// The stamps of this record's pending reference items, each with its count (Out::referencePended),
-  /// and the one a record it replaced handed to its whole pass (Out::stampCarriedIs), 0 for none.
-  std::map<U64, U32> stamps_;
-  U64 carried_ = 0;
-  bool stampsGone_ = false;  ///< the record went: its stamps were dropped, it takes no more
   Out* out_;
   StreamAdapter* sa_;
   ConnectDesc desc_;

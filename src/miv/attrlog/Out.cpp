@@ -151,12 +151,7 @@ void Out::mivClear() noexcept {
   while (!waiting_.empty()) unpark(waiting_.back().ptr());
   firstPasses_.clear();
   passesOut_.clear();
-  released_.clear();
-  freed_.clear();
-  held_.clear();
-  heardFirst_ = heardEnd_ = 0;
-  stamps_.clear();
-  stampWait_.clear();
+  fresh_ = 0;
   order_.clear();
   pending_.clear();
   followers_.clear();
@@ -332,18 +327,11 @@ void Out::drain() {
       if (sa->flowOut() != record) continue;
     }
     record->resumeIdIs(resume);
-    if (resume == 0 && record->walkWhole_ && !record->walkPutOff_ && record->carried_) {
-      // The whole pass sent every reference of the record it replaced.
-      referenceWritten(*record, std::exchange(record->carried_, 0));
-    }
-    if (resume == 0 && record->walkWhole_) {
-      // A walk that began at the first attribute reached the last: it sent what was pending when
-      // it began, but for what it put off for an entity id (never a removal, which names a key).
-      // With nothing put off it sent every attribute of a whole pass too: what is pending now
-      // came later, and travels as a live change.
-      if (!record->walkPutOff_) wholePassEnded(*record);
-      // The releases it covers follow what was pending when it began only if it sent all of it.
-      if (!held_.empty() && !record->walkPutOff_ && !record->walkLeft_) releaseHeld(*record, false);
+    if (resume == 0 && record->walkWhole_ && !record->walkPutOff_) {
+      // A walk that began at the first attribute reached the last with nothing put off for an
+      // entity id: it sent every attribute of a whole pass; what is pending now came later, and
+      // travels as a live change.
+      wholePassEnded(*record);
     }
     if (resume == 0 && record->blocked() && from == 0) {
       // A whole pass sent what it could; the rest waits for an entity id.
@@ -354,19 +342,15 @@ void Out::drain() {
       flowOutScheduledIs(sa.ptr());
     }
   }
-  writeReleases();
+  writeReady();
 }
 
-void Out::referencedGoneIs(EntityId id, EntityId leftFrom, Entity const* entity) {
+void Out::referencedGoneIs(EntityId id) {
   if (pending_.count(id.value())) return;  // told once
-  U64 const stamp = ++epoch_;
-  released_.push_back({id, leftFrom, false, entity, stamp});
-  placeAt(id.value(), {stamp, ++placed_});
-  if (!leftFrom.isNull()) follow(id.value(), leftFrom.value());
-  // Entities that left this one and went before it: the peer's copy of this one holds theirs.
-  for (U64 const f : followersOf(id.value())) follow(f, id.value());
-  // A copy whose release is pending and that names this one lets go of it with its release; so
-  // does this one's copy of each it names.
+  ++fresh_;
+  placeAt(id.value(), {++epoch_, ++placed_});
+  // A copy whose release is pending and that holds or names this one lets go of it with its
+  // release; so does this one's copy of each that it holds or names.
   if (auto const by = namedBy_.find(id.value()); by != namedBy_.end()) {
     std::vector<U64> holders;
     for (auto const& [holder, n] : by->second)
@@ -388,18 +372,18 @@ void Out::placeAt(U64 id, Place place) {
   order_.emplace(place, id);
 }
 
-void Out::follow(U64 id, U64 owner) {
+void Out::follow(U64 id, U64 holder) {
   auto const p = pending_.find(id);
   if (p == pending_.end()) return;
   std::vector<U64>& afters = p->second.after;
-  if (std::find(afters.begin(), afters.end(), owner) == afters.end()) {
-    afters.push_back(owner);
-    followers_[owner].insert(id);
+  if (std::find(afters.begin(), afters.end(), holder) == afters.end()) {
+    afters.push_back(holder);
+    followers_[holder].insert(id);
   }
-  auto const o = pending_.find(owner);
+  auto const o = pending_.find(holder);
   if (o == pending_.end() || p->second.place > o->second.place) return;
-  // Two releases that each follow the other (each copy names the other) cannot both: the one
-  // moved first stays where it is.
+  // Two releases that each follow the other (each copy holds or names the other) cannot both:
+  // the one moved first stays where it is.
   if (std::find(following_.begin(), following_.end(), id) != following_.end()) return;
   placeAt(id, {o->second.place.first, ++placed_});
   // What follows this one follows it again, wherever it stands now.
@@ -419,56 +403,16 @@ std::vector<U64> Out::followersOf(U64 id) const {
   return ids;
 }
 
-void Out::writeReleases() {
-  // Those that waited behind reference items may go once no item stamped before them is pending.
-  U64 const oldest = stamps_.empty() ? ~U64(0) : stamps_.begin()->first;
-  std::vector<Release> due;
-  while (!stampWait_.empty() && stampWait_.begin()->first <= oldest) {
-    due.push_back(stampWait_.begin()->second);
-    stampWait_.erase(stampWait_.begin());
-  }
-  if (due.empty() && released_.empty() && freed_.empty()) return;
-  due.insert(due.end(), released_.begin(), released_.end());
-  due.insert(due.end(), freed_.begin(), freed_.end());
-  released_.clear();
-  freed_.clear();
-  heardFirst_ = heardEnd_ = 0;
-  Ptr<Demuxer> const d = demuxFor(reverse_);
-  auto const held = [](Release r) {
-    r.leftFrom = EntityId();
-    r.heard = true;
-    r.entity = nullptr;
-    return r;
-  };
-  for (Release const& r : due) {
-    // An entity that left its owner follows the removal, which may wait in the owner's record;
-    // one whose owner went follows the owner's release, which the order puts first.
-    Ptr<StreamAdapter> const owner = d && !r.leftFrom.isNull() ? d->reactor(r.leftFrom) : nullptr;
-    if (owner && owner->nboAttrLogOut().ptr() == this && owner->flowOut()) {
-      hold(*owner->flowOut(), held(r));
-      continue;
-    }
-    // A reference pending since before the entity went may still name it on the peer.
-    if (r.stamp > oldest) {
-      stampWait_.emplace(r.stamp, held(r));
-      continue;
-    }
-    if (auto const p = pending_.find(r.id.value()); p != pending_.end()) p->second.ready = true;
-  }
-  writeReady();
-}
-
 void Out::writeReady() {
+  fresh_ = 0;
   while (!order_.empty()) {
     auto const head = order_.begin();
-    auto const p = pending_.find(head->second);
-    if (p != pending_.end() && !p->second.ready) return;
     U64 const id = head->second;
-    if (namedOnPeer(id)) return;
+    if (heldOnPeer(id)) return;
     order_.erase(head);
-    if (p != pending_.end()) {
-      for (U64 const owner : p->second.after)
-        if (auto const f = followers_.find(owner); f != followers_.end() && f->second.erase(id) && f->second.empty())
+    if (auto const p = pending_.find(id); p != pending_.end()) {
+      for (U64 const holder : p->second.after)
+        if (auto const f = followers_.find(holder); f != followers_.end() && f->second.erase(id) && f->second.empty())
           followers_.erase(f);
       pending_.erase(p);
     }
@@ -477,29 +421,25 @@ void Out::writeReady() {
   }
 }
 
-void Out::namedIs(EntityId holder, AttributeId attr, std::string_view key, bool keyed, EntityId target) {
+void Out::namedIs(EntityId holder, AttributeId attr, std::string_view key, bool swept, EntityId target) {
   if (holder.isNull()) return;
   auto& slots = names_[holder.value()];
   auto it = slots.find(Slot{attr, std::string(key)});
-  if (it != slots.end() && it->second.target == target.value()) {
-    it->second.marked = false;
-    return;
-  }
   if (it != slots.end()) {
-    unname(holder.value(), it->second.target);
-    if (target.isNull()) {
-      slots.erase(it);
-      if (slots.empty()) names_.erase(holder.value());
+    if (it->second.target == target.value()) {
+      it->second.marked = false;
       return;
     }
-  } else if (target.isNull()) {
-    if (slots.empty()) names_.erase(holder.value());
-    return;
-  } else {
+    unname(holder.value(), it->second.target);
+    if (target.isNull()) slots.erase(it);
+  } else if (!target.isNull()) {
     it = slots.emplace(Slot{attr, std::string(key)}, Named{}).first;
   }
-  it->second = Named{target.value(), keyed, false};
-  ++namedBy_[target.value()][holder.value()];
+  if (!target.isNull()) {
+    it->second = Named{target.value(), swept, false};
+    ++namedBy_[target.value()][holder.value()];
+  }
+  if (slots.empty()) names_.erase(holder.value());
 }
 
 void Out::markerWritten(EntityId holder, AttributeId attr, bool begin) {
@@ -507,7 +447,7 @@ void Out::markerWritten(EntityId holder, AttributeId attr, bool begin) {
   if (own == names_.end()) return;
   auto& slots = own->second;
   for (auto it = slots.begin(); it != slots.end();) {
-    if (!it->second.keyed || (attr != 0 && it->first.first != attr)) {
+    if (!it->second.swept || (attr != 0 && it->first.first != attr)) {
       ++it;
     } else if (begin) {
       it->second.marked = true;
@@ -538,117 +478,12 @@ void Out::namesDropped(U64 id) noexcept {
   names_.erase(own);
 }
 
-bool Out::namedOnPeer(U64 id) const noexcept {
+bool Out::heldOnPeer(U64 id) const noexcept {
   auto const by = namedBy_.find(id);
   if (by == namedBy_.end()) return false;
   for (auto const& [holder, n] : by->second)
     if (holder != id && !pending_.count(holder)) return true;
   return false;
-}
-
-U64 Out::referencePended(FlowOut& record) {
-  if (record.out() != this || record.stampsGone_) return 0;
-  ++record.stamps_[epoch_];
-  ++stamps_[epoch_];
-  return epoch_;
-}
-
-void Out::referenceWritten(FlowOut& record, U64 stamp) noexcept {
-  if (stamp == 0) return;
-  auto const it = record.stamps_.find(stamp);
-  if (it == record.stamps_.end()) return;
-  if (--it->second == 0) record.stamps_.erase(it);
-  stampUncounted(stamp, 1);
-}
-
-U64 Out::oldestStamp(FlowOut const* record) noexcept {
-  return record && !record->stamps_.empty() ? record->stamps_.begin()->first : 0;
-}
-
-void Out::stampCarriedIs(FlowOut* record, U64 stamp) {
-  if (!record || stamp == 0 || record->out() != this || record->stampsGone_) return;
-  if (record->carried_) referenceWritten(*record, record->carried_);
-  record->carried_ = stamp;
-  ++record->stamps_[stamp];
-  ++stamps_[stamp];
-}
-
-void Out::stampUncounted(U64 stamp, U32 n) noexcept {
-  auto const it = stamps_.find(stamp);
-  if (it == stamps_.end()) return;  // cleared with the connection
-  if (it->second <= n) {
-    stamps_.erase(it);
-  } else {
-    it->second -= n;
-  }
-}
-
-void Out::hold(FlowOut const& record, Release const& r) { held_[&record].releases.push_back(r); }
-
-void Out::holdHeard(FlowOut const& record, std::size_t first, std::size_t last) {
-  for (std::size_t i = first; i < last; ++i) {
-    Release r = released_[i];
-    r.heard = true;
-    r.entity = nullptr;
-    hold(record, r);
-  }
-}
-
-void Out::walkLeftKeys(FlowOut& record) noexcept { record.walkLeft_ = true; }
-
-void Out::changePutOff(FlowOut* record) {
-  // The releases that the change let go of were heard as sent at once: they follow it into the
-  // record where it waits for an entity id.
-  if (heardEnd_ > released_.size() || heardFirst_ >= heardEnd_) return;
-  if (record && record->out() == this) holdHeard(*record, heardFirst_, heardEnd_);
-  released_.erase(released_.begin() + static_cast<std::ptrdiff_t>(heardFirst_),
-                  released_.begin() + static_cast<std::ptrdiff_t>(heardEnd_));
-  heardFirst_ = heardEnd_ = 0;
-}
-
-Out::Held Out::heldTaken(FlowOut const& record) {
-  Held taken;
-  auto const it = held_.find(&record);
-  if (it == held_.end()) return taken;
-  taken = std::move(it->second);
-  held_.erase(it);
-  return taken;
-}
-
-void Out::changeHeard(FlowOut* deferredIn) {
-  // The releases since the last change heard stand last; the one that let go of them is this one.
-  auto first = released_.end();
-  while (first != released_.begin() && !std::prev(first)->heard) --first;
-  heardFirst_ = heardEnd_ = 0;
-  if (first == released_.end()) return;
-  if (!deferredIn || deferredIn->out() != this) {
-    for (auto it = first; it != released_.end(); ++it) it->heard = true;
-    heardFirst_ = static_cast<std::size_t>(first - released_.begin());
-    heardEnd_ = released_.size();
-    return;
-  }
-  // Each follows the change first; one that left its owner keeping its id follows that owner's
-  // record then as well (writeReleases).
-  holdHeard(*deferredIn, static_cast<std::size_t>(first - released_.begin()), released_.size());
-  released_.erase(first, released_.end());
-}
-
-void Out::releaseHeld(FlowOut const& record, bool all, EntityId owner) noexcept {
-  auto const it = held_.find(&record);
-  if (it == held_.end()) return;
-  std::vector<Release>& releases = it->second.releases;
-  std::size_t const n = all ? releases.size() : std::min(it->second.covered, releases.size());
-  if (n == 0) return;
-  // What lets go of the owner let go of them: they follow its release.
-  if (!owner.isNull())
-    for (std::size_t i = 0; i < n; ++i) follow(releases[i].id.value(), owner.value());
-  freed_.insert(freed_.end(), releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
-  if (n == releases.size()) {
-    held_.erase(it);
-  } else {
-    releases.erase(releases.begin(), releases.begin() + static_cast<std::ptrdiff_t>(n));
-    it->second.covered = 0;
-  }
 }
 
 AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
@@ -657,9 +492,6 @@ AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
   if (from == 0) {
     record.walkWhole_ = true;
     record.walkPutOff_ = false;
-    record.walkLeft_ = false;
-    if (!held_.empty())
-      if (auto const it = held_.find(&record); it != held_.end()) it->second.covered = it->second.releases.size();
   }
   AttributeId const resume = sa.handleAttrFlowOut(from);
   if (record.blocked()) record.walkPutOff_ = true;
@@ -686,8 +518,6 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
   // every collection between its markers.
-  Held carried = sa->flowOut() ? heldTaken(*sa->flowOut()) : Held{};
-  U64 const oldest = oldestStamp(sa->flowOut().ptr());
   if (sa->flowOut()) sa->mivFlowOutDone();
   U64 const droppedBefore = tooLarge_;
   sa->doSerializeOrphan();
@@ -696,17 +526,6 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   writeSyncMode(*this, sa->entityId(), StreamAdapter::syncFirstPass);
   sa->syncModeIs(StreamAdapter::syncFirstPass);
   sa->mivOnInit();
-  // The references the old record still had to send go with the new pass.
-  stampCarriedIs(sa->flowOut().ptr(), oldest);
-  // What the old record held waits, as the releases it let go of do, for the new pass to send
-  // what is current.
-  for (Release const& r : carried.releases) {
-    if (sa->flowOut() && sa->flowOut()->out() == this) {
-      hold(*sa->flowOut(), r);
-    } else {
-      freed_.push_back(r);
-    }
-  }
   return sa;
 }
 
@@ -740,21 +559,7 @@ void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {
   record.passNumber_ = p->pass;
 }
 
-void Out::flowOutGone(FlowOut& record) noexcept {
-  wholePassEnded(record);
-  if (record.out() == this) {
-    for (auto const& [stamp, n] : record.stamps_) stampUncounted(stamp, n);
-    record.stamps_.clear();
-    record.carried_ = 0;
-    record.stampsGone_ = true;
-  }
-  if (held_.empty()) return;
-  // A record that goes as its entity goes leaves to that entity's release what it held: the
-  // removals, and the changes that let go of other entities, which the peer's copy holds or
-  // names until that release.
-  StreamAdapter const* const sa = record.streamAdapter();
-  releaseHeld(record, true, sa ? goingId(sa->mivNotifierEntity()) : EntityId());
-}
+void Out::flowOutGone(FlowOut& record) noexcept { wholePassEnded(record); }
 
 void Out::wholePassEnded(FlowOut& record) noexcept {
   StreamAdapter const* const top = std::exchange(record.passTop_, nullptr);

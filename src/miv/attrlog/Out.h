@@ -169,78 +169,34 @@ class Out : public Connection::Out {
   /// The whole pass of `record` went out: the announcement it counted for waits for it no more.
   void wholePassEnded(FlowOut& record) noexcept;
   /// `record` goes, of adapter `sa` (its pass done or not: its adapter was withdrawn or left the
-  /// output): what waited for it waits no more.
+  /// output): the announcement that waited for its pass waits no more.
   void flowOutGone(FlowOut& record) noexcept;
-  /// The referenced entity with id `id` is gone: its release (-136) goes once every message that
-  /// ends the peer's last hold on the copy was written, at the end of a drain, without waiting for
-  /// the queue or for room: nothing that waits in a record needs the id, as a record sends what is
-  /// current and nothing current names an entity that went. The holds it waits for:
-  /// - any reference that may still name the copy on the peer: each reference item pending when
-  ///   the entity went (a reference's pending bit, a reference collection's pending key, in any
-  ///   record) carries a stamp of the epoch at which it became pending (referencePended), and the
-  ///   release, which takes the next epoch, waits until no item of an earlier stamp is pending.
-  ///   One pended later cannot name it: the entity had no reference left;
-  /// - the change that dropped its last reference, when that change was deferred (for room, or
-  ///   put off for an entity id; changeHeard, changePutOff);
-  /// - for an entity that left its owner (with id `leftFrom` here) keeping its id, the removal
-  ///   that may still wait in the owner's record; for one whose owner went, the owner's release,
-  ///   which lets go of it on the peer.
-  /// The last two are held by the record: the release goes after the record's next walk that
-  /// began at its first attribute, reached the last, and sent all that was pending when it began
-  /// (it put nothing off for an id and left no key for room); a record that goes lets its releases
-  /// go, unless it gives way to a new pass of its entity (topIs), whose record then holds them.
-  /// Releases are written in the order their entities went, one that waits holding back every
-  /// later one: an entity that went may have let go of a later one (its child, or the target of a
-  /// reference it held), whose copy the peer's copy of it holds until its own release. A release
-  /// of an entity that left an owner that went, or that a record let go of as its entity went,
-  /// follows that entity's release, whichever went first.
-  void referencedGoneIs(EntityId id, EntityId leftFrom = {}, Entity const* entity = nullptr);
-  /// A reference item of `record` (a reference's pending bit, a reference collection's pending
-  /// key; the engine keeps the stamp with the item while it stays pending) became pending: its
-  /// stamp, the current epoch, counted until referenceWritten or until the record goes. 0 (no
-  /// stamp) for a record of another output or one that went.
-  U64 referencePended(FlowOut& record);
-  /// The reference item of `record` stamped `stamp` was written: the releases it held may go.
-  void referenceWritten(FlowOut& record, U64 stamp) noexcept;
-  /// The oldest stamp of `record`'s pending reference items, 0 for none.
-  static U64 oldestStamp(FlowOut const* record) noexcept;
-  /// `record` is a whole pass of an adapter whose record before it held reference items as old as
-  /// `stamp`: the pass sends what they were to send, so it holds `stamp` until its first walk that
-  /// reached the last attribute without putting anything off (or until it goes).
-  void stampCarriedIs(FlowOut* record, U64 stamp);
-  /// The id of `e`, whose release is due and not yet written: its children let go of as it goes
-  /// name it as the owner they left. Null for another.
-  EntityId goingId(Entity const* e) const noexcept {
-    for (auto it = released_.rbegin(); it != released_.rend(); ++it)
-      if (e && it->entity == e) return it->id;
-    return {};
-  }
-  /// A hook chose to send a change at once, or to defer it into `deferredIn`. The releases of
-  /// entities that went since the last such choice went as that change let go of them (a setter
-  /// notifies only after the value it replaced went): deferred, the change is held in `deferredIn`,
-  /// and they follow it, held by that record (see referencedGoneIs).
-  void changeHeard(FlowOut* deferredIn);
-  /// The change last heard as sent at once was put off in `record` for an entity id: the releases
-  /// it let go of are held by that record as if it had been deferred there.
-  void changePutOff(FlowOut* record);
-  /// The drain's walk of `record` moved past a collection whose pending keys wait for room: it
-  /// does not cover the releases that the record holds.
-  void walkLeftKeys(FlowOut& record) noexcept;
-  /// A message just written sets what the peer's copy of `holder` names by reference at `slot`
-  /// (a reference's attribute id, or a reference collection's with its member's key, `keyed`):
-  /// `target`, or nothing for the null id. A release goes only once no copy that the peer binds
-  /// names its entity: each copy's names are kept as the messages set them, until its own release.
-  void namedIs(EntityId holder, AttributeId attr, std::string_view key, bool keyed, EntityId target);
-  /// A marker of `holder`'s collection `attr` was written (`begin`, or an end), or a sync mode of
-  /// it (`attr` 0: every collection of it): the peer marks what the collection names at the begin,
-  /// and at the end drops what the collection's pass did not name again.
+  /// The referenced entity with id `id` is gone: its release (-136) goes at the end of a drain,
+  /// without waiting for the queue or for room, once no copy that the peer binds holds its copy as
+  /// a child or names it by a reference (namedIs): what the peer's copies hold is what the messages
+  /// written set. Nothing that waits in a record needs the id, as a record sends what is current
+  /// and nothing current names an entity that went. Releases go in the order their entities went,
+  /// but that one whose copy the peer's copy of another that went holds or names follows that
+  /// one's release, which lets go of it; one that waits holds back every later one.
+  void referencedGoneIs(EntityId id);
+  /// A stamp for a key of a reference collection that became pending: a collection sends such
+  /// keys the oldest first, so that one left for room goes before those that changed after it.
+  U64 keyPended() noexcept { return ++pended_; }
+  /// A message just written sets what the peer's copy of `holder` holds at `slot`: its attribute
+  /// `attr` with, for a collection's member, the member's key (empty for a single reference or
+  /// child). `target` is the entity named or held, or nothing for the null id; `swept` for a slot
+  /// that the peer's transactions on the attribute mark and sweep (a child or a collection's member).
+  void namedIs(EntityId holder, AttributeId attr, std::string_view key, bool swept, EntityId target);
+  /// A marker of `holder`'s attribute `attr` was written (`begin`, or an end), or a sync mode of it
+  /// (`attr` 0: every attribute of it): the peer marks what the attribute holds at the begin, and
+  /// at the end drops what the transaction did not carry again.
   void markerWritten(EntityId holder, AttributeId attr, bool begin);
-  /// Releases not sent yet: those the next drain sends, and those that wait for a record (an
-  /// owner's, or the one that holds the change that let go of them).
+  /// Releases not sent yet: those that the next drain sends, and those that wait for a copy of
+  /// the peer that holds or names theirs.
   std::size_t releasesPending() const noexcept { return pending_.size(); }
-  /// Releases that the next drain writes (those held wait for a walk of their record, which the
-  /// drain makes once the record's adapter is queued).
-  std::size_t releasesDue() const noexcept { return released_.size() + freed_.size(); }
+  /// Releases that the next drain looks at: those that went since the last drain, and the first
+  /// of the order when nothing holds it back any more.
+  std::size_t releasesDue() const noexcept { return fresh_ + (!order_.empty() && !heldOnPeer(order_.begin()->second)); }
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
@@ -324,88 +280,45 @@ class Out : public Connection::Out {
   /// The first announcement going of the nearest top of `e`'s tree, `e` itself included: the
   /// owners are walked up to it.
   FirstPass* firstPassOver(Entity const* e) noexcept;
-  /// A release the drain sends (referencedGoneIs): the entity's id, and that of the owner it left.
-  struct Release {
-    EntityId id;
-    EntityId leftFrom;
-    bool heard;  ///< the change that let go of the entity was sent or deferred (changeHeard)
-    /// The entity, while its release is due (goingId): never followed, only compared.
-    Entity const* entity = nullptr;
-    /// The epoch at which the entity went: reference items stamped earlier may still name it.
-    U64 stamp = 0;
-  };
-  std::vector<Release> released_;
-  /// The current epoch, and the stamps of the reference items pending, each with its count.
-  U64 epoch_ = 1;
-  std::map<U64, U32> stamps_;
-  /// Releases that wait for no record but for reference items stamped before them, by the stamp
-  /// they wait behind.
-  std::multimap<U64, Release> stampWait_;
-  /// Releases let go of by a record, to be looked at again by the next drain.
-  std::vector<Release> freed_;
   /// Every release not written yet, in the order it goes: the epoch of its entity's going (or of
-  /// the owner's whose release it follows), then the order in which that was learned.
+  /// the holder's whose release it follows), then the order in which that was learned.
   using Place = std::pair<U64, U64>;
   struct Pending {
     Place place;
     std::vector<U64> after;  ///< the ids of the entities whose releases it follows
-    bool ready = false;      ///< it waits for nothing but the releases before it
   };
   std::map<Place, U64> order_;
   std::unordered_map<U64, Pending> pending_;
   /// The pending releases that follow each entity's (by that entity's id), its own pending or not.
   std::unordered_map<U64, std::unordered_set<U64>> followers_;
+  U64 epoch_ = 0;
   U64 placed_ = 0;
+  U64 pended_ = 0;
+  std::size_t fresh_ = 0;       ///< releases that went since the last drain
   std::vector<U64> following_;  ///< the releases that follow() moves, outermost first
-  /// Puts the release of `id` after the release of `owner`, when that is pending, and those that
+  /// Puts the release of `id` after the release of `holder`, when that is pending, and those that
   /// follow it after it again.
-  void follow(U64 id, U64 owner);
+  void follow(U64 id, U64 holder);
   void placeAt(U64 id, Place place);
   std::vector<U64> followersOf(U64 id) const;
-  /// Writes the releases at the head of the order that wait for nothing else.
+  /// Writes the releases at the head of the order that nothing holds back.
   void writeReady();
-  /// Takes `n` counts of `stamp` off the output's stamps.
-  void stampUncounted(U64 stamp, U32 n) noexcept;
-  /// Releases that wait for a record (an owner's, or the one that holds the change that let go of
-  /// them): those its walk now going covers (it began at the first attribute after they were
-  /// held) come first, `covered` of them.
-  struct Held {
-    std::vector<Release> releases;
-    std::size_t covered = 0;
-  };
-  std::unordered_map<FlowOut const*, Held> held_;
-  /// The releases that the last change heard as sent at once let go of, [first, end) of
-  /// released_: they follow it into its record should its send be put off (changePutOff).
-  std::size_t heardFirst_ = 0;
-  std::size_t heardEnd_ = 0;
-  /// Takes the releases held by `record` out of the holds.
-  Held heldTaken(FlowOut const& record);
-  /// Writes the releases due: each that waits for no record, and those `record` let go.
-  void writeReleases();
-  /// Holds release `r` by `record`.
-  void hold(FlowOut const& record, Release const& r);
-  /// Holds each release of released_ in [first, last) by `record`, as heard.
-  void holdHeard(FlowOut const& record, std::size_t first, std::size_t last);
-  /// The releases held by `record` are looked at again by the next drain: those its walk now
-  /// going covers, or `all` of them; with `owner`, the release of the record's entity, they
-  /// follow it.
-  void releaseHeld(FlowOut const& record, bool all, EntityId owner = {}) noexcept;
-  /// What the peer's copies name by reference: each holder's slots (the attribute and the key),
-  /// and, for each entity named, how many slots of each holder name it.
+  /// What the peer's copies hold: each holder's slots (the attribute and the key), and, for each
+  /// entity held or named, how many slots of each holder hold it.
   struct Named {
     U64 target = 0;
-    bool keyed = false;
-    bool marked = false;  ///< a collection's begin went since the slot was last named
+    bool swept = false;
+    bool marked = false;  ///< a begin went since the slot was last written
   };
   using Slot = std::pair<AttributeId, std::string>;
   std::unordered_map<U64, std::map<Slot, Named>> names_;
   std::unordered_map<U64, std::unordered_map<U64, U32>> namedBy_;
   void unname(U64 holder, U64 target) noexcept;
-  /// The release of `id` was written: its copy on the peer names nothing any more.
+  /// The release of `id` was written: its copy on the peer lets go of all it held and named.
   void namesDropped(U64 id) noexcept;
-  /// Whether a copy that the peer binds names `id`, other than one whose release is pending
-  /// (each copy names the other: one of them goes first).
-  bool namedOnPeer(U64 id) const noexcept;
+  /// Whether a copy that the peer binds holds or names `id`, other than one whose release is
+  /// pending: that one's release comes first (follow), unless each holds the other.
+  bool heldOnPeer(U64 id) const noexcept;
   U32 passes_ = 0;  ///< the last pass number given to a top's announcement (topIs)
   bool draining_ = false;
 };

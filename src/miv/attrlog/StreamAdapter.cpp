@@ -238,7 +238,7 @@ void StreamAdapter::doBaseMivNboAttrLogSaMsg(AttributeId aid, DeserializationOpt
                                (e && e->fwkType() ? e->fwkType()->fullTypeName().str() : std::string("this entity")));
 }
 
-void StreamAdapter::mivEntityLeft(Entity const* formerOwner) {
+void StreamAdapter::mivEntityLeft(Entity const*) {
   if (top_ || !out_) return;
   if (!entityIdInitialized()) {
     doRemountSelf(nullptr);
@@ -251,13 +251,6 @@ void StreamAdapter::mivEntityLeft(Entity const* formerOwner) {
   // copy until then, or until the connection closes.
   top_ = true;
   referenced_ = true;
-  Ptr<StreamAdapter const> const owner =
-      formerOwner ? formerOwner->mivNboAttrLogSa(Ptr<NboAttrLog::Out const>(out_)) : nullptr;
-  if (owner && owner->entityIdInitialized()) {
-    leftFrom_ = owner->entityId();
-  } else {
-    leftFrom_ = out_->goingId(formerOwner);  // an owner that went lets go of it: its release first
-  }
   if (!unified_) {
     flagsSet(Flag::weak);
     isWeakReferenceIs(true);  // the owner still holds the entity here
@@ -322,7 +315,7 @@ void Entity::MivNboAttrLogSa::onZeroReferences() {
   if (!mivReferenced() || !out || !entityIdInitialized()) return;
   Ptr<StreamAdapter> self(this);  // the demultiplexer may hold the last reference
   // The release is the announcing side's to send: a copy received for a reference leaves quietly.
-  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId(), mivLeftFrom(), mivNotifierEntity());
+  if (!hasUnifiedEntityId()) out->referencedGoneIs(entityId());
   // Only this adapter leaves: the children's adapters stay until the entity lets its children
   // go, and each of them that lives on keeps its id as any entity that leaves its tree does.
   StreamAdapter::doRemountSelf(nullptr);

@@ -238,9 +238,6 @@ class StreamAdapter : public Entity::NotifieeConst {
   /// child, went under an owner that the peer did not bind. It stays so when the entity leaves
   /// its tree, until the entity is announced again.
   bool mivAnnouncementLost() const noexcept { return announcementLost_; }
-  /// The id here of the owner that the entity left while it kept its own id, null when none: the
-  /// owner's record may still hold the removal, which the entity's release follows.
-  EntityId mivLeftFrom() const noexcept { return leftFrom_; }
   void mivAnnouncementLostIs(bool lost) noexcept { announcementLost_ = lost; }
 
  private:
@@ -270,7 +267,6 @@ class StreamAdapter : public Entity::NotifieeConst {
   std::vector<std::pair<Ptr<NboAttrLog::Out::Watch>, std::size_t>> watches_;
   U32 pass_ = 0;
   bool announcementLost_ = false;
-  EntityId leftFrom_;
 };
 
 /// The runtime's stream adapter of an entity: the base of every type's X::MivNboAttrLogSa.

@@ -158,10 +158,6 @@ Ptr<FlowOut> ensureRecord(Adapter& sa) {
 void deferred(Adapter& sa, FlowOut& record, bool putOff) {
   if (putOff) {
     record.mivDataBitsIs(record.mivDataBits() | FlowOut::DataBit::putOff);
-    // A change of the application's that was to go at once waits here now: so do the releases
-    // of what it let go of.
-    if (!sa.flag(Flag::handlingScheduledFlowOut))
-      if (Ptr<Out> const& out = sa.nboAttrLogOut()) out->changePutOff(&record);
   } else {
     sa.doThis();
   }
@@ -175,39 +171,18 @@ Level& levelFor(TypeLog const& log, FlowOut& record, Row const& row) {
   return *level;
 }
 
-/// Takes a stamp for a reference item of `record` that became pending (Out::referencePended).
-U64 stampTaken(Adapter const& sa, FlowOut& record) {
-  Ptr<Out> const& out = sa.nboAttrLogOut();
-  return out ? out->referencePended(record) : 0;
-}
-
-/// The reference item of the adapter's record stamped `stamp` was written.
-void stampWritten(Adapter const& sa, U64 stamp) noexcept {
-  if (stamp == 0) return;
-  Ptr<Out> const& out = sa.nboAttrLogOut();
-  if (out && sa.flowOut()) out->referenceWritten(*sa.flowOut(), stamp);
-}
-
-/// Records a value, reference or single child as pending. A reference keeps the stamp it took
-/// when it first became pending until its message is written.
+/// Records a value, reference or single child as pending.
 void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
   Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
   level.bitIs(row.bit, true);
-  if (row.kind == LogKind::reference && level.stamp(row.bit) == 0) level.stampIs(row.bit, stampTaken(sa, *record));
   deferred(sa, *record, putOff);
 }
 
-/// The pending key `key` of collection `row` was written: it leaves the set, and its stamp the
-/// output's count. True when it was pending.
-bool keyWritten(Adapter const& sa, Level& level, Row const& row, Key const& key) {
-  KeySetBase& keys = level.keys(row);
-  U64 const stamp = keys.stamp(key);
-  bool const was = keys.del(key);
-  stampWritten(sa, stamp);
-  return was;
-}
+/// The pending key `key` of collection `row` was written: it leaves the set. True when it was
+/// pending.
+bool keyWritten(Level& level, Row const& row, Key const& key) { return level.keys(row).del(key); }
 
 /// While it lives, the drain's walk of `record` sends what its whole pass carries, when an
 /// announcement waits for that pass (FlowOut::mivPassCarrying).
@@ -233,7 +208,7 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   level.keys(row).is(key, true);
   if (putOff) level.keys(row).putOffIs(key);
   if (row.kind == LogKind::referenceCollection && level.keys(row).stamp(key) == 0)
-    level.keys(row).stampIs(key, stampTaken(sa, *record));
+    if (Ptr<Out> const& out = sa.nboAttrLogOut()) level.keys(row).stampIs(key, out->keyPended());
   deferred(sa, *record, putOff);
 }
 
@@ -267,16 +242,8 @@ bool muted(Adapter const& sa, Row const& row) {
   return !sa.flag(Flag::applyingReceivedChange) && sa.handlingFlowInFor(row.id);
 }
 
-/// A hook of a change chose to send it now or to defer it: the releases of entities that went
-/// before it (as the change let go of them) follow its deferral. The drain's own sends follow no
-/// change.
-void changeHeard(Adapter& sa, bool sent) {
-  if (sa.flag(Flag::handlingScheduledFlowOut)) return;
-  if (Ptr<Out> const& out = sa.nboAttrLogOut()) out->changeHeard(sent ? nullptr : sa.flowOut().ptr());
-}
-
 /// The send-or-defer choice of a value, reference or single child: true to send now.
-bool chooseNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
+bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   if (sa.flag(Flag::runtimeDecides)) {
     if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
     deferBit(sa, log, row, false);
@@ -295,14 +262,8 @@ bool chooseNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
   return now;
 }
 
-bool sendNow(Adapter& sa, TypeLog const& log, Row const& row, bool buffer) {
-  bool const now = chooseNow(sa, log, row, buffer);
-  changeHeard(sa, now);
-  return now;
-}
-
 /// The same for a member: true to send now. Its pending key stays until its message is written.
-bool chooseMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
+bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
   if (sa.flag(Flag::runtimeDecides)) {
     if (sa.flag(Flag::handlingScheduledFlowOut) || (buffer && !sa.flag(Flag::deferAnyway))) return true;
     deferKey(sa, log, row, key, false);
@@ -311,12 +272,6 @@ bool chooseMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const&
   if (sa.prepareImmediateTransmission(row.id, false) && buffer) return true;
   deferKey(sa, log, row, key, false);
   return false;
-}
-
-bool sendMemberNow(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, bool buffer) {
-  bool const now = chooseMemberNow(sa, log, row, key, buffer);
-  changeHeard(sa, now);
-  return now;
 }
 
 /// Writes constructor parameters `args` of a type in declaration order (the name as a string).
@@ -427,7 +382,7 @@ std::string slotKey(Key const& k) {
 /// A copy the peer does not bind applies nothing.
 void peerNames(Adapter const& sa, Out& out, Row const& row, Key const* key, EntityId target, U64 before) {
   if (out.messages() == before || !sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
-  out.namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), key != nullptr, target);
+  out.namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), row.kind != LogKind::reference, target);
 }
 
 /// A change received from the peer set `row` (at `key`) to `target`: the peer's copy names it.
@@ -436,7 +391,7 @@ void peerNamesReceived(Adapter& sa, Row const& row, Key const* key, Ptr<Entity> 
   if (!out || !sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
   Ptr<Adapter const> const own = target ? target->mivNboAttrLogSa(Ptr<Out const>(out)) : nullptr;
   EntityId const id = own && own->entityIdInitialized() ? own->entityId() : EntityId();
-  out->namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), key != nullptr, id);
+  out->namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), row.kind != LogKind::reference, id);
 }
 
 /// Makes sure that `target`, which has no id on `out`, gets one. One of its owners with an
@@ -553,7 +508,7 @@ bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record,
       record.blockedIs(true);
       continue;
     }
-    if (wrote) keyWritten(sa, level, row, key);
+    if (wrote) keyWritten(level, row, key);
     if (!wrote && !record.blocked()) return false;
   }
   return level.keys(row).empty() || record.blocked();
@@ -748,7 +703,7 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
               [&](Out& o) { row.write(*g.entity, o); });
       return;
     case LogKind::reference: {
-      bool const wrote = sendNaming(
+      sendNaming(
           out,
           [&] {
             Ptr<Entity> target = row.get(*g.entity);
@@ -759,18 +714,14 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
             peerNames(sa, out, row, nullptr, id, before);
           },
           [&] { deferBit(sa, log, row, true); });
-      // Written, and not pending again: the stamp it took when it became pending goes.
-      if (Level* level = levelOf(sa, log); wrote && level && !level->bit(row.bit)) {
-        U64 const stamp = level->stamp(row.bit);
-        level->stampIs(row.bit, 0);
-        stampWritten(sa, stamp);
-      }
       return;
     }
     case LogKind::singleChild: {
       Ptr<Entity> child = row.get(*g.entity);
       if (!child) {
+        U64 const before = out.messages();
         message(out, header(sa, -row.id, 0, 0, Miv::Wire::Word::change), [](Out&) {});
+        peerNames(sa, out, row, nullptr, EntityId(), before);
         return;
       }
       afterAnnounce(sa, announce(sa, log, ix, *child, nullptr));
@@ -809,7 +760,7 @@ bool serializeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const&
   if (!sendMemberNow(sa, log, row, key, g.buffer)) return false;
   bool const wrote = writeMember(sa, log, ix, key, member, value, g);
   if (wrote && !sa.flag(Flag::runtimeDecides))
-    if (Level* level = levelOf(sa, log); level && keyWritten(sa, *level, row, key)) g.out->pendingSent(&sa);
+    if (Level* level = levelOf(sa, log); level && keyWritten(*level, row, key)) g.out->pendingSent(&sa);
   return wrote;
 }
 
@@ -835,7 +786,9 @@ bool writeMember(Adapter& sa, TypeLog const& log, std::size_t ix, Key const& key
       afterAnnounce(sa, ca);
       return ca != nullptr;
     }
+    U64 const before = out.messages();
     keyedChange(sa, out, row, key, false, [](Out&) {});
+    peerNames(sa, out, row, &key, EntityId(), before);
     return true;
   }
   if (row.kind == LogKind::valueCollection) {
@@ -924,7 +877,7 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         record->mivDataBitsIs(record->mivDataBits() & ~FlowOut::DataBit::putOff);
         record->blockedIs(true);
       } else if (wrote) {
-        keyWritten(sa, *level, row, keys[i]);
+        keyWritten(*level, row, keys[i]);
       } else {
         // Deferred for room, its key pending: the pass resumes at this member.
         record->bookmarkIs(std::make_unique<KeyBookmark>(row.id, std::move(keys), i, taken, std::move(handled), true));
@@ -942,10 +895,6 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
     level->endOwedIs(row.bit, true);
   }
   bool const done = drainKeys(sa, log, ix, *record, *level);
-  // Removals of members that left wait among these keys, and the releases of those members with
-  // them: a walk that moves past them for room does not cover those releases.
-  if (!done && !level->endOwed(row.bit) && row.kind == LogKind::ownedCollection)
-    sa.nboAttrLogOut()->walkLeftKeys(*record);
   // The end marker goes out once no member that the pass put off is pending: the peer sweeps at
   // the end what the pass did not carry, so such a member would be deleted there, and made anew
   // when it arrives. It waits for its target's entity id (the target's own adapter is usually
@@ -1073,6 +1022,7 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
   }
   EntityId const id = ca->entityId();
   U64 const droppedBefore = out->tooLarge();
+  U64 const before = out->messages();
   message(*out, header(parent, row.id, 1, 0, Miv::Wire::Word::childCreation), [&](Out& o) {
     writeParams(cl, cl.childArgs, child, o);
     Miv::NboAttrLog::write(o, id);
@@ -1081,15 +1031,20 @@ Ptr<Adapter> childAdapterIs(Adapter& parent, TypeLog const& log, std::size_t ix,
   // child stays unbound, even once it leaves that owner and is served on its own.
   Entity const* const owner = parent.mivNotifierEntity();
   ca->mivAnnouncementLostIs(out->tooLarge() != droppedBefore || !owner || !out->boundOnPeer(*owner));
+  if (!ca->mivAnnouncementLost()) {
+    if (row.kind == LogKind::ownedCollection && row.keyOf) {
+      Key const key = row.keyOf(child);
+      peerNames(parent, *out, row, &key, id, before);
+    } else {
+      peerNames(parent, *out, row, nullptr, id, before);
+    }
+  }
   if (!fresh && ca->mivPass() != parent.mivPass()) {
     // The parent's pass belongs to a top announced again: the peer marked the whole tree, so
     // this child's pass starts afresh as well, whatever its record held, and so on down.
     ca->mivPassIs(parent.mivPass());
-    U64 const oldest = Out::oldestStamp(ca->flowOut().ptr());
     ca->mivFlowOutDone();
     ca->mivOnInit();
-    // The references the record before it still had to send go with the new pass.
-    out->stampCarriedIs(ca->flowOut().ptr(), oldest);
   }
   return ca;
 }
@@ -1396,7 +1351,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
     readWhole(0);
     if (fromConnection) {
       row->del(*e, &key);
-      if (row->kind == LogKind::referenceCollection) peerNamesReceived(sa, *row, &key, nullptr);
+      if (row->kind != LogKind::valueCollection && open(sa.streamDemuxer())) peerNamesReceived(sa, *row, &key, nullptr);
     } else {
       onMember(sa, *owner, ix, key);
     }
@@ -1500,7 +1455,9 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         }
         if (!open(d)) return;
         if (member) member->mivMarkedForDeletionIs(false);
-        requireAdopted(sa, row->at(*e, key), id);
+        Ptr<Entity> const adopted = row->at(*e, key);
+        requireAdopted(sa, adopted, id);
+        peerNamesReceived(sa, *row, &key, adopted);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;
@@ -1510,6 +1467,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
         readWhole(0);  // a single child's clearing has no payload
         if (fromConnection) {
           row->del(*e, nullptr);
+          if (open(d)) peerNamesReceived(sa, *row, nullptr, nullptr);
         } else {
           onChange(sa, *owner, ix);
         }
@@ -1541,6 +1499,7 @@ void deserialize(Adapter& sa, TypeLog const& log, AttributeId aid, U32 options, 
           if (!open(d)) return;
         }
         requireAdopted(sa, child, id);
+        peerNamesReceived(sa, *row, nullptr, child);
         channelMode(sa, Miv::MsgChannel::Mode::applied);
       });
       return;

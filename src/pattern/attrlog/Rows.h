@@ -105,7 +105,7 @@ class KeySetBase {
   virtual void putOffIs(Key const& k) = 0;
   /// True while a key put off is pending.
   virtual bool putOffAny() const noexcept = 0;
-  /// The stamp of the pending key `k` of a reference collection (Out::referencePended), 0 for
+  /// The stamp of the pending key `k` of a reference collection (Out::keyPended), 0 for
   /// none; kept while the key stays pending.
   virtual U64 stamp(Key const& k) const = 0;
   virtual void stampIs(Key const& k, U64 stamp) = 0;
@@ -318,31 +318,12 @@ class Level {
   /// True when anything of the type's own is left: a pending bit, an unsynced collection, a key,
   /// an end marker owed.
   bool dirty() const noexcept;
-  /// The stamp of reference row bit `b` while it is pending (Out::referencePended), 0 for none.
-  U64 stamp(U8 b) const noexcept {
-    for (auto const& [bit, s] : stamps_)
-      if (bit == b) return s;
-    return 0;
-  }
-  void stampIs(U8 b, U64 s) {
-    for (auto it = stamps_.begin(); it != stamps_.end(); ++it) {
-      if (it->first != b) continue;
-      if (s) {
-        it->second = s;
-      } else {
-        stamps_.erase(it);
-      }
-      return;
-    }
-    if (s) stamps_.emplace_back(b, s);
-  }
 
  private:
   TypeLog const& log_;
   U64 word_ = 0;  // a type logs at most 64 attributes of its own
   U64 owed_ = 0;
   std::vector<std::pair<Miv::AttributeId, std::unique_ptr<KeySetBase>>> sets_;
-  std::vector<std::pair<U8, U64>> stamps_;  ///< the stamped reference bits, few at a time
 };
 
 /// Gives each logged row its bit: in a set-0 record the first takes bit 1, in a set-1 record 0.
