@@ -44,8 +44,9 @@ void Out::Bytes::dropFront(std::size_t n) noexcept {
 Out::Out(U32 maxMessageSize, U32 window) : maxMessage_(maxMessageSize), window_(window) {}
 
 Out::~Out() {
-  for (auto const& sa : ready_)
-    if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
+  for (auto const* q : {&ready_, &passReady_})
+    for (auto const& sa : *q)
+      if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
   while (!waiting_.empty()) unpark(waiting_.back().ptr());
 }
 
@@ -145,9 +146,11 @@ EntityId Out::newEntityId() noexcept {
 
 void Out::mivClear() noexcept {
   messageAbandon();
-  for (auto const& sa : ready_)
-    if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
-  ready_.clear();
+  for (auto* q : {&ready_, &passReady_}) {
+    for (auto const& sa : *q)
+      if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
+    q->clear();
+  }
   while (!waiting_.empty()) unpark(waiting_.back().ptr());
   firstPasses_.clear();
   passesOut_.clear();
@@ -173,7 +176,9 @@ void dropFrom(Queue& q, StreamAdapter const* sa) noexcept {
 
 void Out::flowOutScheduledIs(StreamAdapter* sa) {
   if (!sa || sa->readyOn_ == this) return;
-  ready_.emplace_back(sa);
+  // A record that carries a first announcement's pass has a queue of its own.
+  Ptr<FlowOut> const& record = sa->flowOut();
+  (record && record->mivPassPending() ? passReady_ : ready_).emplace_back(sa);
   sa->readyOn_ = this;
   unpark(sa);
 }
@@ -182,6 +187,7 @@ void Out::flowOutScheduledDel(StreamAdapter* sa) noexcept {
   if (!sa) return;
   if (sa->readyOn_ == this) {
     dropFrom(ready_, sa);
+    dropFrom(passReady_, sa);
     sa->readyOn_ = nullptr;
   }
   unpark(sa);
@@ -300,19 +306,24 @@ void Out::drain() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{draining_};
-  // One call per adapter in turn, while there is room. A round in which no adapter wrote a byte
-  // ends the drain: what is left waits for the next one.
-  std::size_t roundLeft = ready_.size();
+  // One call per adapter in turn, while there is room, the adapters whose record carries a first
+  // announcement's pass and the others taking turns: however many adapters the load queues, each
+  // pass has half of the turns, and the load the other half. A round in which no adapter wrote a
+  // byte ends the drain: what is left waits for the next one.
+  std::size_t roundLeft = ready_.size() + passReady_.size();
   U64 roundStart = messages_;
-  while (!ready_.empty() && hasSufficientBuffer()) {
+  while ((!ready_.empty() || !passReady_.empty()) && hasSufficientBuffer()) {
     if (roundLeft == 0) {
       if (messages_ == roundStart) break;
-      roundLeft = ready_.size();
+      roundLeft = ready_.size() + passReady_.size();
       roundStart = messages_;
     }
     --roundLeft;
-    Ptr<StreamAdapter> sa = std::move(ready_.front());
-    ready_.pop_front();
+    bool const pass = !passReady_.empty() && (passTurn_ || ready_.empty());
+    passTurn_ = !pass;
+    auto& queue = pass ? passReady_ : ready_;
+    Ptr<StreamAdapter> sa = std::move(queue.front());
+    queue.pop_front();
     if (sa->readyOn_ == this) sa->readyOn_ = nullptr;
     Ptr<FlowOut> record = sa->flowOut();
     if (!record || !sa->nboAttrLogOut()) continue;

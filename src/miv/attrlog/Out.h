@@ -129,7 +129,7 @@ class Out : public Connection::Out {
   /// tried again (the rest may not wait any more).
   void pendingSent(StreamAdapter* sa);
   /// True when no adapter is queued (adapters that wait for an entity id do not count).
-  bool drained() const noexcept { return ready_.empty(); }
+  bool drained() const noexcept { return ready_.empty() && passReady_.empty(); }
   /// Adapters parked until an entity they name gets an id.
   std::size_t waiting() const noexcept { return waiting_.size(); }
   /// Whether the peer binds `e`'s id: the message that announced it, and those that announced
@@ -261,7 +261,11 @@ class Out : public Connection::Out {
   bool writable_ = false;
   bool mounting_ = false;
   U64 nextId_ = Wire::firstConnectingId;
+  /// The adapters queued for the drain: those whose record carries a first announcement's pass,
+  /// and the others; the drain gives each queue a turn in turn.
   std::deque<Ptr<StreamAdapter>> ready_;
+  std::deque<Ptr<StreamAdapter>> passReady_;
+  bool passTurn_ = true;
   /// The parked adapters, each knowing its place here (StreamAdapter::waitingAt_).
   std::vector<Ptr<StreamAdapter>> waiting_;
   /// A top entity's first announcement while it goes: the top's adapter, its pass number, and
