@@ -504,7 +504,9 @@ AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
     record.walkWhole_ = true;
     record.walkPutOff_ = false;
   }
-  return sa.handleAttrFlowOut(from);
+  AttributeId const resume = sa.handleAttrFlowOut(from);
+  if (record.blocked()) record.walkPutOff_ = true;
+  return resume;
 }
 
 Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {

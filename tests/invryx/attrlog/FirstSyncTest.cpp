@@ -173,13 +173,10 @@ TEST(FirstSyncTest, AReferenceThatNoAttributeLogCarriesTravelsAsNoTarget) {
 // that applies 8 messages a step, the smallest socket buffers, 100 bits turned a round, and beside
 // them what the case changes. A member made while the announcement goes travels as a live change,
 // and a text changed while its pieces go waits for the next walk: neither holds the announcement.
-// The passes have half of the drain's turns however many adapters the load queues, so the tops
-// turn synced within the rounds that twice the announcement's messages take at the reader's pace,
-// and 100 more; the announcement is counted on a connection that nothing else loads. Once the load
-// stops the reader holds what the writer holds.
+// Once the load stops the reader holds what the writer holds.
 TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
   using Scene = InvRyxSample::LoadedController;
-  constexpr U32 perStep = 8;
+  constexpr U32 bound = 8000;
   auto const text = [](U32 n, std::size_t size) {
     std::string t(size, 'a');
     for (std::size_t i = 0; i < size; i += 97) t[i] = static_cast<char>('a' + (n + i) % 26);
@@ -218,21 +215,13 @@ TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
        [&](Scene& s, U32 r) { s.root->voltageRailBlock("rail")->descriptionIs(text(r, 40 * 1024)); }},
       {"a 5 KB text changed every round, 1,024-byte messages", 1024,
        [&](Scene& s, U32 r) { s.root->voltageRailBlock("rail")->descriptionIs(text(r, 5 * 1024)); }},
-      {"an LED's object moved every round to a block made that round", 0,
-       [&](Scene& s, U32 r) {
-         auto const block = s.root->registerGpoBlockIs(Miv::Name("named" + std::to_string(r)), 0x20000 + 0x100 * r);
-         s.root->ledBlock("led")->objectIs(block);
-         if (r > 1) s.root->registerGpoBlockDel(Miv::Name("named" + std::to_string(r - 1)));
-       }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     Miv::ConnectionOptions writer;
     writer.maxMessageSize = c.maxMessageSize;
-    auto const fill = [&](Scene& s) {
-      s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024));
-      s.root->ledBlockIs("led", 0x9000, Units::Meters(1), Units::Meters(2));
-    };
+<<<<<<< HEAD
+    auto const fill = [&](Scene& s) { s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024)); };
     U64 announcement = 0;
     {
       Mirror quiet(writer);
@@ -244,12 +233,14 @@ TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
       announcement = quiet.writer->out()->messages() - before;
     }
     U32 const bound = static_cast<U32>(2 * announcement / perStep) + 100;
+=======
+>>>>>>> parent of e2d9574 (A first announcement's pass ends once it owes nothing: what it put off for an entity id and a later change made stale no longer holds it, and a collection's end marker waits only for the members that its own walk put off. Under a load that kept naming members made that round, every walk put a reference off and the controller never turned synced)
     Miv::ConnectionOptions slow;
-    slow.messagesPerStep = perStep;
+    slow.messagesPerStep = 8;
     Mirror m(writer, slow);
     throttle(m);
     Scene s;
-    fill(s);
+    s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024));
     for (auto const& top : s.tops()) m.writer->mount(top);
     auto const copyOf = [&](Entity const& top) {
       return m.replica->entity(Miv::String8(top.fwkType()->fullTypeName().str()), Miv::String8(top.name().str()));
@@ -272,8 +263,7 @@ TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
       m.writer->readStep();
       done = synced();
     }
-    EXPECT_TRUE(done) << "not synced after " << round << " rounds of load (an announcement of " << announcement
-                      << " messages): the controller "
+    EXPECT_TRUE(done) << "not synced after " << round << " rounds of load: the controller "
                       << m.writer->isSynced(*s.root) << ", its copy "
                       << (copyOf(*s.root) && m.reader->isSynced(*copyOf(*s.root)));
     m.writer->out()->windowIs(Miv::Wire::defaultWindow);
