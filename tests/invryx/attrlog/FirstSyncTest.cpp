@@ -173,10 +173,13 @@ TEST(FirstSyncTest, AReferenceThatNoAttributeLogCarriesTravelsAsNoTarget) {
 // that applies 8 messages a step, the smallest socket buffers, 100 bits turned a round, and beside
 // them what the case changes. A member made while the announcement goes travels as a live change,
 // and a text changed while its pieces go waits for the next walk: neither holds the announcement.
-// Once the load stops the reader holds what the writer holds.
+// The passes have half of the drain's turns however many adapters the load queues, so the tops
+// turn synced within the rounds that twice the announcement's messages take at the reader's pace,
+// and 100 more; the announcement is counted on a connection that nothing else loads. Once the load
+// stops the reader holds what the writer holds.
 TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
   using Scene = InvRyxSample::LoadedController;
-  constexpr U32 bound = 8000;
+  constexpr U32 perStep = 8;
   auto const text = [](U32 n, std::size_t size) {
     std::string t(size, 'a');
     for (std::size_t i = 0; i < size; i += 97) t[i] = static_cast<char>('a' + (n + i) % 26);
@@ -220,7 +223,6 @@ TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
     SCOPED_TRACE(c.name);
     Miv::ConnectionOptions writer;
     writer.maxMessageSize = c.maxMessageSize;
-<<<<<<< HEAD
     auto const fill = [&](Scene& s) { s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024)); };
     U64 announcement = 0;
     {
@@ -233,14 +235,12 @@ TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
       announcement = quiet.writer->out()->messages() - before;
     }
     U32 const bound = static_cast<U32>(2 * announcement / perStep) + 100;
-=======
->>>>>>> parent of e2d9574 (A first announcement's pass ends once it owes nothing: what it put off for an entity id and a later change made stale no longer holds it, and a collection's end marker waits only for the members that its own walk put off. Under a load that kept naming members made that round, every walk put a reference off and the controller never turned synced)
     Miv::ConnectionOptions slow;
-    slow.messagesPerStep = 8;
+    slow.messagesPerStep = perStep;
     Mirror m(writer, slow);
     throttle(m);
     Scene s;
-    s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024));
+    fill(s);
     for (auto const& top : s.tops()) m.writer->mount(top);
     auto const copyOf = [&](Entity const& top) {
       return m.replica->entity(Miv::String8(top.fwkType()->fullTypeName().str()), Miv::String8(top.name().str()));
@@ -263,7 +263,8 @@ TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
       m.writer->readStep();
       done = synced();
     }
-    EXPECT_TRUE(done) << "not synced after " << round << " rounds of load: the controller "
+    EXPECT_TRUE(done) << "not synced after " << round << " rounds of load (an announcement of " << announcement
+                      << " messages): the controller "
                       << m.writer->isSynced(*s.root) << ", its copy "
                       << (copyOf(*s.root) && m.reader->isSynced(*copyOf(*s.root)));
     m.writer->out()->windowIs(Miv::Wire::defaultWindow);
