@@ -144,6 +144,7 @@ void Demuxer::receiveReferencedGone(In& in, Ptr<StreamAdapter> sa) {
   // The binding lets go of the copy; it lives on while a reference or the application holds it.
   reactorDel(id);
   sa->mivConnectionGone();
+  if (out_) out_->peerReleased(id);
 }
 
 /// The type names and constructor parameters of an orphan record, read up to its entity id.

@@ -179,8 +179,8 @@ class Out : public Connection::Out {
   /// but that one whose copy the peer's copy of another that went holds or names follows that
   /// one's release, which lets go of it; one that waits holds back every later one.
   void referencedGoneIs(EntityId id);
-  /// A stamp for a key of a reference collection that became pending: a collection sends such
-  /// keys the oldest first, so that one left for room goes before those that changed after it.
+  /// A stamp for a collection's key that became pending: a collection sends its pending keys the
+  /// oldest first, so that one left for room goes before those that changed after it.
   U64 keyPended() noexcept { return ++pended_; }
   /// A message just written sets what the peer's copy of `holder` holds at `slot`: its attribute
   /// `attr` with, for a collection's member, the member's key (empty for a single reference or
@@ -191,6 +191,9 @@ class Out : public Connection::Out {
   /// (`attr` 0: every attribute of it): the peer marks what the attribute holds at the begin, and
   /// at the end drops what the transaction did not carry again.
   void markerWritten(EntityId holder, AttributeId attr, bool begin);
+  /// The peer released `id`, an entity it announced: its copy here lets go of what it held, and
+  /// the peer's entity names nothing any more.
+  void peerReleased(EntityId id) noexcept { namesDropped(id.value()); }
   /// Releases not sent yet: those that the next drain sends, and those that wait for a copy of
   /// the peer that holds or names theirs.
   std::size_t releasesPending() const noexcept { return pending_.size(); }

@@ -207,7 +207,7 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   record->attrIdIs(row.id);
   level.keys(row).is(key, true);
   if (putOff) level.keys(row).putOffIs(key);
-  if (row.kind == LogKind::referenceCollection && level.keys(row).stamp(key) == 0)
+  if (level.keys(row).stamp(key) == 0)
     if (Ptr<Out> const& out = sa.nboAttrLogOut()) level.keys(row).stampIs(key, out->keyPended());
   deferred(sa, *record, putOff);
 }

@@ -96,16 +96,16 @@ class KeySetBase {
   virtual bool empty() const noexcept = 0;
   /// True while `k` is pending.
   virtual bool has(Key const& k) const = 0;
-  /// The keys: those put off first, then the others, each in the set's iteration order; of a
-  /// reference collection, the others by their stamps, the oldest first, so that a key that
-  /// waits for room goes before those that became pending after it, however often they change.
+  /// The keys: those put off first, in the set's iteration order, then the others by their
+  /// stamps, the oldest first, so that a key that waits for room (a member's removal, say) goes
+  /// before those that became pending after it, however often they change.
   virtual std::vector<Key> keys() const = 0;
   /// Marks the pending key `k` as put off: a send of it waited for an entity id. A collection's
   /// end marker waits for such keys alone (serializeColl).
   virtual void putOffIs(Key const& k) = 0;
   /// True while a key put off is pending.
   virtual bool putOffAny() const noexcept = 0;
-  /// The stamp of the pending key `k` of a reference collection (Out::keyPended), 0 for
+  /// The stamp of the pending key `k` (Out::keyPended), 0 for
   /// none; kept while the key stays pending.
   virtual U64 stamp(Key const& k) const = 0;
   virtual void stampIs(Key const& k, U64 stamp) = 0;
@@ -121,7 +121,7 @@ struct DirtyKey : Miv::PtrInterface {
   K key;
   bool flag;
   bool putOff = false;  ///< a send of it waited for an entity id (KeySetBase::putOffIs)
-  U64 stamp = 0;        ///< a reference collection's pending key: its stamp (KeySetBase::stamp)
+  U64 stamp = 0;        ///< when it became pending (KeySetBase::stamp)
 };
 
 template <class K>
@@ -175,7 +175,7 @@ class KeySet final : public KeySetBase {
   bool has(Key const& k) const override { return find(Codec<K>::of(k)) != nullptr; }
   std::vector<Key> keys() const override {
     std::vector<Key> all;
-    std::vector<std::pair<U64, Key>> stamped;  // a reference collection's keys, the oldest first
+    std::vector<std::pair<U64, Key>> stamped;  // the oldest first
     for (bool const putOff : {true, false}) {
       if (putOff && putOff_ == 0) continue;
       for (auto it = map_.iteratorConst(); it; ++it) {

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -203,18 +205,45 @@ INSTANTIATE_TEST_SUITE_P(ChangesARound, SustainedLoadTest, ::testing::Values(0u,
 
 class SustainedReleasesTest : public ::testing::TestWithParam<U32> {};
 
-// One user FPGA's PCIe access GPO names a bit made for it each round, outside every tree and held
-// by nothing else, so that the bit it named before goes: one release a round. Sampled each round
-// of the load, the writer holds no more releases than a few rounds bring, and the reader binds
-// within a counted distance of what the writer binds; once the load stops, both bind the same.
+// Each round something goes that the reader's copies hold or name: a user FPGA's PCIe access GPO
+// names a bit made for it that round, outside every tree and held by nothing else, so that the bit
+// it named before goes (one release a round); or the controller gets a block of 4 bits and loses
+// the oldest of 20 (five releases a round, which wait for the block's removal among the
+// controller's pending keys). Sampled each round of the load, the writer holds no more releases
+// than a few rounds bring, and the reader binds within a counted distance of what the writer binds;
+// once the load stops, both bind the same.
 TEST_P(SustainedReleasesTest, ReleasesFollowTheLoadAndTheReaderBindsWhatTheWriterBinds) {
+  struct Load {
+    char const* what;
+    std::size_t releases;  ///< a round's
+    std::function<void(Loaded&, int round)> go;
+  };
+  std::deque<Miv::Name> blocks;
+  Load const loads[] = {
+      {"a bit named by a GPO", 1,
+       [](Loaded& s, int round) { s.users[0]->pcieAccessGpoIs(Ptr<RegisterGpo>(new RegisterGpo(static_cast<U32>(round)))); }},
+      {"a block made and the oldest of 20 removed", 5,
+       [&](Loaded& s, int round) {
+         Miv::Name const name("made" + std::to_string(round));
+         auto const block = s.root->registerGpoBlockIs(name, 0x100000 + 0x100 * static_cast<U32>(round));
+         for (U32 i = 0; i < 4; ++i) block->bitIs(i);
+         blocks.push_back(name);
+         if (blocks.size() > 20) {
+           s.root->registerGpoBlockDel(blocks.front());
+           blocks.pop_front();
+         }
+       }},
+  };
+  for (Load const& load : loads) {
+  SCOPED_TRACE(load.what);
+  blocks.clear();
   U32 const rate = GetParam();
   constexpr int kRounds = 1500;
   Loaded s;
-  // The reference change that lets go of a bit waits at most one turn of each adapter queued
-  // ahead of it (one for each entity bound, a round for every kPerStep of them), the release at
-  // most until it is written: one release a round meanwhile, twice over, and the round itself.
-  std::size_t const pendingBound = 2 * static_cast<std::size_t>(roundsFor(kAdapters)) + 2;
+  // The message that lets go of a copy waits at most one turn of each adapter queued ahead of it
+  // (one for each entity bound, a round for every kPerStep of them), the release at most until it
+  // is written: a round's releases meanwhile, twice over, and the round itself.
+  std::size_t const pendingBound = load.releases * (2 * static_cast<std::size_t>(roundsFor(kAdapters)) + 2);
   // Once the first announcement is in (syncBound() rounds), the reader binds the bits whose
   // releases are pending or in flight (one a round), or does not bind yet those whose records are
   // in flight.
@@ -224,7 +253,7 @@ TEST_P(SustainedReleasesTest, ReleasesFollowTheLoadAndTheReaderBindsWhatTheWrite
   long long maxDistance = 0;
   int pendingOverAt = 0, distanceOverAt = 0;
   for (int round = 1; round <= kRounds; ++round) {
-    s.users[0]->pcieAccessGpoIs(Ptr<RegisterGpo>(new RegisterGpo(static_cast<U32>(round))));
+    load.go(s, round);
     s.round(rate);
     std::size_t const pending = s.m.writer->out()->releasesPending();
     long long const distance = std::llabs(static_cast<long long>(s.m.reader->demuxer()->reactors()) -
@@ -247,6 +276,7 @@ TEST_P(SustainedReleasesTest, ReleasesFollowTheLoadAndTheReaderBindsWhatTheWrite
   s.expectSameReplica();
   EXPECT_EQ(s.m.writer->out()->releasesPending(), 0u);
   EXPECT_EQ(s.m.reader->demuxer()->reactors(), s.m.writer->demuxer()->reactors());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ChangesARound, SustainedReleasesTest, ::testing::Values(20u, 100u, 400u));
