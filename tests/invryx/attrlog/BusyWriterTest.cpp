@@ -305,4 +305,34 @@ TEST(BusyWriterTest, AReleaseWaitsForWhatEndsTheReadersLastHold) {
   }
 }
 
+// Over a writable connection the reader's own LED names the reader's copy of a block that only
+// references hold on the writer. The reader removes its LED, whose release reaches the writer, and
+// the writer's LED lets go of the block: nothing on either side names it now, so its release goes
+// and the reader lets go of its copy.
+TEST(BusyWriterTest, APeersOwnEntityThatWentNamesNothing) {
+  Miv::ConnectionOptions writable;
+  writable.writable = true;
+  Mirror m(writable, writable);
+  Ptr<PciRyx> const ryx = new PciRyx("ryx0");
+  Ptr<LedBlock> const led = new LedBlock("led", 0x90, Units::Meters(1), Units::Meters(2));
+  m.writer->mount(ryx);
+  m.writer->mount(led);
+  led->objectIs(Ptr<RegisterGpoBlock>(new RegisterGpoBlock("x", 0x500)));
+  m.pump();
+  Ptr<PciRyx> const theirs = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+  Ptr<LedBlock> const theirLed = m.received<LedBlock>("Inventory::LedBlock", "led");
+  ASSERT_TRUE(theirs && theirLed && theirLed->object());
+  std::size_t const bound = m.reader->demuxer()->reactors();
+  theirs->ledBlockIs("mine", 0x222, Units::Meters(1), Units::Meters(2))->objectIs(theirLed->object());
+  m.pump();
+  theirs->ledBlockDel("mine");
+  m.pump();
+  led->objectIs(nullptr);
+  m.pump();
+  EXPECT_EQ(m.writer->out()->releasesPending(), 0u) << "the block's release waits for the reader's LED that went";
+  EXPECT_EQ(m.reader->demuxer()->reactors(), bound - 1) << "the reader still binds its copy of the block";
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  EXPECT_EQ(m.writer->messagesRefused(), 0u) << m.writer->lastError();
+}
+
 }  // namespace
