@@ -368,7 +368,7 @@ bool sendNaming(Out& out, Write const& write, Defer const& defer) {
   }
 }
 
-/// A reference collection's member key as the output keeps it among what the peer names.
+/// A collection's member key as the output keeps it among what the peer's copies hold.
 std::string slotKey(Key const& k) {
   std::string slot(2 * sizeof(U64), '\0');
   std::memcpy(slot.data(), &k.number, sizeof(U64));
@@ -377,21 +377,24 @@ std::string slotKey(Key const& k) {
   return slot;
 }
 
-/// The peer's copy of `sa`'s entity names `target` at `row` (at `key`, a reference collection's
-/// member) once a message of it went whole: `before` is the output's count of messages before it.
-/// A copy the peer does not bind applies nothing.
-void peerNames(Adapter const& sa, Out& out, Row const& row, Key const* key, EntityId target, U64 before) {
-  if (out.messages() == before || !sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
+/// The peer's copy of `sa`'s entity names `target` at `row` (at `key`, a collection's member). A
+/// copy the peer does not bind applies nothing.
+void slotIs(Adapter const& sa, Out& out, Row const& row, Key const* key, EntityId target) {
+  if (!sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
   out.namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), row.kind != LogKind::reference, target);
+}
+
+/// The same once a message of `sa` went whole: `before` is the output's count of messages before it.
+void peerNames(Adapter const& sa, Out& out, Row const& row, Key const* key, EntityId target, U64 before) {
+  if (out.messages() != before) slotIs(sa, out, row, key, target);
 }
 
 /// A change received from the peer set `row` (at `key`) to `target`: the peer's copy names it.
 void peerNamesReceived(Adapter& sa, Row const& row, Key const* key, Ptr<Entity> const& target) {
   Ptr<Out> const out = sa.nboAttrLogOut();
-  if (!out || !sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
+  if (!out) return;
   Ptr<Adapter const> const own = target ? target->mivNboAttrLogSa(Ptr<Out const>(out)) : nullptr;
-  EntityId const id = own && own->entityIdInitialized() ? own->entityId() : EntityId();
-  out->namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), row.kind != LogKind::reference, id);
+  slotIs(sa, *out, row, key, own && own->entityIdInitialized() ? own->entityId() : EntityId());
 }
 
 /// Makes sure that `target`, which has no id on `out`, gets one. One of its owners with an
