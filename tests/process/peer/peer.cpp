@@ -71,7 +71,11 @@
 //   - a release: a copy whose binding on the connection ended while the connection stayed open
 //     was released (nothing else ends a reader's binding while its connection lives). Every copy
 //     the reader meets (a top, a child or member as it appears, a reference's target; through the
-//     recorder) is watched, weakly, for its binding. The released copy must have left its owner,
+//     recorder) is watched, weakly, for its binding. A release binds nothing besides, so the
+//     count of bound copies tells which messages to look at: one that lowered it released a copy,
+//     one that raised it bound those it raised it by, and the others changed no binding. The
+//     watch thus costs nothing per message that binds or releases nothing, however many copies
+//     the reader holds. The released copy must have left its owner,
 //     and no copy of the tops' trees nor of a copy bound outside every tree may name it by a
 //     reference: the writer sends a release only after everything that ended the reader's last
 //     hold on it. What does not hold is kept for the next report, as "released PLACE at frame N:
@@ -84,6 +88,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +109,14 @@ namespace {
 using InvRyxTest::Control;
 
 class Peer {
+  /// A copy the reader met, held weakly, and whether it was bound on the connection when last
+  /// looked at, with its id then.
+  struct Met {
+    Miv::Ptr<Miv::Entity::NotifieeConst> watch;
+    bool bound = false;
+    unsigned long long id = 0;
+  };
+
  public:
   Peer(int controlFd, std::string path) : control_(controlFd), path_(std::move(path)) { reset(); }
 
@@ -114,6 +127,7 @@ class Peer {
     recorder_.onHeardIs([this] { heard(); });
     recorder_.onMetIs([this](Miv::Entity const* e) { meet(e); });
     met_.clear();
+    unbound_.clear();
     releaseFaults_.clear();
     turned_.clear();
     topSynced_.clear();
@@ -149,7 +163,7 @@ class Peer {
         noteSynced();
       }
       if (serving && flooding_ && conn_->isOpen()) floodStep();
-      if (serving && conn_->isOpen() && (fds[1].revents & POLLOUT)) conn_->writeStep();
+      if (serving && conn_->isOpen() && (fds[1].revents & POLLOUT)) writeStep();
       if (fds[0].revents) {
         bool const open = control_.fill();
         for (std::string line; control_.lineReady(line);)
@@ -179,7 +193,7 @@ class Peer {
         b->dummyRegisterGpoBlockDel("flood");
       }
     }
-    conn_->writeStep();
+    writeStep();
   }
 
   /// The tops of the replica synced on the connection.
@@ -232,15 +246,25 @@ class Peer {
   void readStep() {
     if (!conn_ || !conn_->isOpen()) return;
     Miv::Ptr<Miv::ByteConnection> const c = conn_;
-    rescan(false);  // what the application did since (a local change, a close) is no release
+    // What the application did since (a local change, a write) is no release.
+    if (local_ || c->demuxer()->reactors() != boundSeen_) rescan(false);
     for (U32 i = 0; i < perStep_ && c->isOpen(); ++i) {
       U64 const before = frames();
       c->readStep();
       if (c != conn_ || !c->isOpen()) return;
-      rescan(true);
+      // A message that released a copy bound nothing besides; one that bound copies released none.
+      std::size_t const bound = c->demuxer()->reactors();
+      if (bound < boundSeen_) rescan(true);
+      else if (bound > boundSeen_) noteBound(bound - boundSeen_);
       noteTurned();
       if (frames() == before) return;
     }
+  }
+
+  /// Writes on the connection: what that sends may end the binding of one of the reader's own.
+  void writeStep() {
+    conn_->writeStep();
+    local_ = true;
   }
 
   /// A copy met: watched for its binding from now on.
@@ -251,7 +275,33 @@ class Peer {
     m.watch->isWeakReferenceIs(true);
     m.watch->notifierIs(Miv::Ptr<Miv::PtrInterface const>(e));
     m.watch->isRegisteredNotifieeIs(true);
-    m.bound = boundHere(e);
+    note(e, m);
+  }
+  /// Takes `e`'s binding now into `m`.
+  void note(Miv::Entity const* e, Met& m) {
+    auto const sa = conn_ && conn_->isOpen() ? e->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out())) : nullptr;
+    m.bound = sa != nullptr;
+    if (sa) m.id = sa->entityId().value();
+    if (m.bound) unbound_.erase(e);
+    else unbound_.insert(e);
+  }
+  /// After a message that bound `more` copies: those met unbound that are bound now. The search
+  /// ends at the last of them; copies met in the message were noted as they came.
+  void noteBound(std::size_t more) {
+    for (auto it = unbound_.begin(); more != 0 && it != unbound_.end();) {
+      Miv::Entity const* const e = *it++;
+      Met& m = met_.at(e);
+      if (m.watch->mivNotifier() != e) {
+        forget(e);
+      } else if (note(e, m); m.bound) {
+        --more;
+      }
+    }
+    boundSeen_ = conn_->demuxer()->reactors();
+  }
+  void forget(Miv::Entity const* e) {
+    unbound_.erase(e);
+    met_.erase(e);
   }
   bool boundHere(Miv::Entity const* e) const {
     return conn_ && conn_->isOpen() && e->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out()));
@@ -262,16 +312,17 @@ class Peer {
   void rescan(bool check) {
     std::vector<Miv::Entity const*> released;
     for (auto it = met_.begin(); it != met_.end();) {
-      if (it->second.watch->mivNotifier() != it->first) {
-        it = met_.erase(it);  // the copy went
+      auto const at = it++;
+      if (at->second.watch->mivNotifier() != at->first) {
+        forget(at->first);  // the copy went
         continue;
       }
-      bool const now = boundHere(it->first);
-      if (now) it->second.id = it->first->mivNboAttrLogSa(Miv::Ptr<Miv::NboAttrLog::Out const>(conn_->out()))->entityId().value();
-      if (check && it->second.bound && !now) released.push_back(it->first);
-      it->second.bound = now;
-      ++it;
+      bool const was = at->second.bound;
+      note(at->first, at->second);
+      if (check && was && !at->second.bound) released.push_back(at->first);
     }
+    local_ = false;
+    boundSeen_ = conn_ && conn_->isOpen() ? conn_->demuxer()->reactors() : 0;
     if (!released.empty()) checkReleased(released);
   }
 
@@ -282,9 +333,13 @@ class Peer {
       return std::find(released.begin(), released.end(), e) != released.end();
     };
     std::string const at = " at frame " + std::to_string(frames());
+    auto const idOf = [this](Miv::Entity const* e) {
+      auto const m = met_.find(e);
+      return m == met_.end() ? 0ull : m->second.id;
+    };
     for (auto const* e : released)
       if (auto const owner = e->parent())
-        releaseFaults_.push_back(InvRyxDump::place(e) + at + ": still a child of " + InvRyxDump::place(owner.ptr()) + (boundHere(owner.ptr()) ? " bound" : " unbound") + (isReleased(owner.ptr()) ? " released" : "") + " id " + std::to_string(met_[e].id) + " from " + std::to_string(met_[owner.ptr()].id));
+        releaseFaults_.push_back(InvRyxDump::place(e) + at + ": still a child of " + InvRyxDump::place(owner.ptr()) + (boundHere(owner.ptr()) ? " bound" : " unbound") + (isReleased(owner.ptr()) ? " released" : "") + " id " + std::to_string(idOf(e)) + " from " + std::to_string(idOf(owner.ptr())));
     std::vector<Miv::Ptr<Miv::Entity>> roots = replica_->entities();
     for (auto const& [e, m] : met_) {
       if (!m.bound) continue;
@@ -297,7 +352,7 @@ class Peer {
       Miv::Entity const* const top = InvRyxDump::topOf(from);
       if (std::any_of(roots.begin(), roots.end(), [&](auto const& r) { return r.ptr() == top; }))
         releaseFaults_.push_back(InvRyxDump::place(to) + at + ": still named by " + InvRyxDump::place(from) + " " +
-                                 label + " id " + std::to_string(met_[to].id) + " from " + std::to_string(met_[from].id));
+                                 label + " id " + std::to_string(idOf(to)) + " from " + std::to_string(idOf(from)));
     });
     for (auto const& r : roots) d.show("root", *r);
   }
@@ -357,6 +412,7 @@ class Peer {
     std::istringstream in(line);
     std::string verb;
     in >> verb;
+    local_ = local_ || verb != "synced";  // what a request but the count of synced tops may change
     if (verb == "exit") {
       control_.sendReply({"ok"});
       return false;
@@ -374,7 +430,10 @@ class Peer {
         connected_ = std::chrono::steady_clock::now();
         allSynced_ = false;
         conn_ = Miv::ByteConnection::connectTo(path_, o, replica_);
-        for (auto& [e, m] : met_) m.bound = false;
+        for (auto& [e, m] : met_) {
+          m.bound = false;
+          unbound_.insert(e);
+        }
         topSynced_.clear();
         control_.sendReply({"ok"});
       } catch (std::exception const& e) {
@@ -525,7 +584,7 @@ class Peer {
   bool flush() {
     auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (conn_ && conn_->isOpen()) {
-      conn_->writeStep();
+      writeStep();
       if (!conn_->wantsWrite() && conn_->out()->drained()) return true;
       if (std::chrono::steady_clock::now() > deadline) return false;
       pollfd p{conn_->fd(), POLLOUT, 0};
@@ -693,14 +752,10 @@ class Peer {
   U64 closeAfter_ = 0;                                 ///< callbacks left before one closes; 0: none does
   bool closedByReactor_ = false;
   U32 perStep_ = Miv::ByteConnection::defaultMessagesPerStep;  ///< what one step applies at most
-  /// A copy the reader met, held weakly, and whether it was bound on the connection after the
-  /// last message.
-  struct Met {
-    Miv::Ptr<Miv::Entity::NotifieeConst> watch;
-    bool bound = false;
-    unsigned long long id = 0;
-  };
   std::map<Miv::Entity const*, Met> met_;
+  std::set<Miv::Entity const*> unbound_;  ///< those of met_ not bound when last looked at
+  std::size_t boundSeen_ = 0;             ///< the copies bound then
+  bool local_ = false;                    ///< the application changed or wrote since
   std::vector<std::string> releaseFaults_;  ///< releases that overtook what let go (see the top)
   std::vector<std::string> turned_;         ///< tops turned synced since the last step, with their links
   std::map<std::string, bool> topSynced_;   ///< each top's isSynced after the last message
