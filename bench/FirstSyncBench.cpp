@@ -9,7 +9,8 @@
 // FirstSyncChanging turns 100 bits a round and changes the tree besides, by its argument: 1, one
 // block replaced every 80 rounds, the first at round 10; 2, a block added every 5 rounds; 3, a
 // 40 KB text (a voltage-rail block's description) changed every round, with messages of at most
-// 1,024 bytes.
+// 1,024 bytes; 4, an LED's object moved every round to a block made that round, the block of the
+// round before removed.
 //
 // Counters: reader_steps, the rounds (the reader's steps) until every top was synced on both
 // sides, or the cap; synced, the share of passes that synced; applied, the messages the reader
@@ -46,7 +47,7 @@ Miv::ConnectionOptions options(U32 maxMessageSize = 0) {
 }
 
 /// What a round changes besides the bits.
-enum Load : int { valuesOnly = 0, blockReplaced = 1, blockAdded = 2, textChanged = 3 };
+enum Load : int { valuesOnly = 0, blockReplaced = 1, blockAdded = 2, textChanged = 3, referenceMoved = 4 };
 
 Miv::String8 text(U32 n) {
   std::string t(40 * 1024, 'a');
@@ -68,6 +69,11 @@ void change(InvRyxSample::LoadedController& scene, Load load, U32 round) {
     for (U32 i = 0; i < Scene::bitsPerBlock; ++i) block->bitIs(i);
   } else if (load == textChanged) {
     scene.root->voltageRailBlock("rail")->descriptionIs(text(round));
+  } else if (load == referenceMoved) {
+    auto const block =
+        scene.root->registerGpoBlockIs(Miv::Name("named" + std::to_string(round)), 0x20000 + 0x100 * round);
+    scene.root->ledBlock("led")->objectIs(block);
+    if (round > 1) scene.root->registerGpoBlockDel(Miv::Name("named" + std::to_string(round - 1)));
   }
 }
 
@@ -88,6 +94,7 @@ void run(benchmark::State& state, U32 rate, Load load) {
     state.PauseTiming();
     auto scene = std::make_unique<InvRyxSample::LoadedController>();
     if (load == textChanged) scene->root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0));
+    if (load == referenceMoved) scene->root->ledBlockIs("led", 0x9000, Units::Meters(1), Units::Meters(2));
     auto pair = std::make_unique<Pair>(options(load == textChanged ? 1024 : 0));
     for (int fd : {pair->writer->fd(), pair->reader->fd()}) {
       int const one = 1;
@@ -143,6 +150,7 @@ BENCHMARK(first_sync_changing)
     ->Arg(blockReplaced)
     ->Arg(blockAdded)
     ->Arg(textChanged)
+    ->Arg(referenceMoved)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,6 +101,10 @@ class FlowOut : public PtrInterface {
   /// Set when a send had to wait for an entity id that this output does not have yet; the
   /// runtime takes the record up again once an entity got one.
   bool blocked() const noexcept { return blocked_; }
+  /// The drain's walk going put off for an entity id something that the record's whole pass owes
+  /// (an attribute whose message it has not sent, a member its collection's walk put off): the
+  /// pass does not end with this walk.
+  void mivOwedPutOffIs() noexcept { walkPutOff_ = true; }
   void blockedIs(bool b) noexcept { blocked_ = b; }
   /// Where the runtime resumes the adapter's drain.
   AttributeId resumeId() const noexcept { return resume_; }

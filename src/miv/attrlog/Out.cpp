@@ -504,9 +504,7 @@ AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {
     record.walkWhole_ = true;
     record.walkPutOff_ = false;
   }
-  AttributeId const resume = sa.handleAttrFlowOut(from);
-  if (record.blocked()) record.walkPutOff_ = true;
-  return resume;
+  return sa.handleAttrFlowOut(from);
 }
 
 Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {

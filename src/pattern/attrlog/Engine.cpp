@@ -171,12 +171,20 @@ Level& levelFor(TypeLog const& log, FlowOut& record, Row const& row) {
   return *level;
 }
 
+/// The message of a value, reference or single child went: a pass owes it no more.
+void paid(Adapter const& sa, TypeLog const& log, Row const& row) {
+  if (Level* level = levelOf(sa, log)) level->owedIs(row.bit, false);
+}
+
 /// Records a value, reference or single child as pending.
 void deferBit(Adapter& sa, TypeLog const& log, Row const& row, bool putOff) {
   Ptr<FlowOut> record = ensureRecord(sa);
   Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
   level.bitIs(row.bit, true);
+  // A change since the pass began makes the pass's value stale: the pass owes it no more.
+  if (!sa.flag(Flag::handlingScheduledFlowOut)) level.owedIs(row.bit, false);
+  if (putOff && level.owed(row.bit)) record->mivOwedPutOffIs();
   deferred(sa, *record, putOff);
 }
 
@@ -205,8 +213,13 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   Ptr<FlowOut> record = ensureRecord(sa);
   Level& level = levelFor(log, *record, row);
   record->attrIdIs(row.id);
-  level.keys(row).is(key, true);
-  if (putOff) level.keys(row).putOffIs(key);
+  KeySetBase& keys = level.keys(row);
+  keys.is(key, true);
+  if (putOff) keys.putOffIs(key);
+  // A member that the collection's pass put off (serializeColl) is owed until its message goes; a
+  // change of it since makes it a live change that the pass owes no more.
+  if (!sa.flag(Flag::handlingScheduledFlowOut)) keys.owedIs(key, false);
+  if (putOff && keys.owed(key)) record->mivOwedPutOffIs();
   if (level.keys(row).stamp(key) == 0)
     if (Ptr<Out> const& out = sa.nboAttrLogOut()) level.keys(row).stampIs(key, out->keyPended());
   deferred(sa, *record, putOff);
@@ -612,6 +625,7 @@ Level::Level(TypeLog const& log, AttributeId start) : log_(log) {
       bitIs(r.bit, !atOrAbove);  // has synced
     } else {
       bitIs(r.bit, atOrAbove);  // pending
+      owedIs(r.bit, start == 0);
     }
   }
 }
@@ -704,9 +718,10 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
     case LogKind::value:
       message(out, header(sa, row.id, row.variableLength, row.fixedLength, Miv::Wire::Word::change),
               [&](Out& o) { row.write(*g.entity, o); });
+      paid(sa, log, row);
       return;
     case LogKind::reference: {
-      sendNaming(
+      bool const wrote = sendNaming(
           out,
           [&] {
             Ptr<Entity> target = row.get(*g.entity);
@@ -717,6 +732,7 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
             peerNames(sa, out, row, nullptr, id, before);
           },
           [&] { deferBit(sa, log, row, true); });
+      if (wrote) paid(sa, log, row);
       return;
     }
     case LogKind::singleChild: {
@@ -725,9 +741,12 @@ void onChange(Adapter& sa, TypeLog const& log, std::size_t ix) {
         U64 const before = out.messages();
         message(out, header(sa, -row.id, 0, 0, Miv::Wire::Word::change), [](Out&) {});
         peerNames(sa, out, row, nullptr, EntityId(), before);
+        paid(sa, log, row);
         return;
       }
-      afterAnnounce(sa, announce(sa, log, ix, *child, nullptr));
+      Ptr<Adapter> const ca = announce(sa, log, ix, *child, nullptr);
+      if (ca) paid(sa, log, row);
+      afterAnnounce(sa, ca);
       return;
     }
     default:
@@ -876,9 +895,11 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
         wrote = serializeMember(sa, log, ix, keys[i], row.at(*e, keys[i]));
       }
       if (record->mivDataBits() & FlowOut::DataBit::putOff) {
-        // The member waits for an entity id with its key pending; the pass goes on.
+        // The member waits for an entity id with its key pending, owed by the pass; the pass goes on.
         record->mivDataBitsIs(record->mivDataBits() & ~FlowOut::DataBit::putOff);
         record->blockedIs(true);
+        level->keys(row).owedIs(keys[i], true);
+        record->mivOwedPutOffIs();
       } else if (wrote) {
         keyWritten(*level, row, keys[i]);
       } else {
@@ -905,7 +926,7 @@ bool serializeColl(Adapter& sa, TypeLog const& log, std::size_t ix) {
   // meanwhile, so only this collection's end waits. Every other member was carried by the walk:
   // a key pending now is a change since, which travels after the end as any later change does, so
   // that a collection that keeps changing faster than the room opens still ends its pass.
-  if (level->endOwed(row.bit) && !level->keys(row).putOffAny()) {
+  if (level->endOwed(row.bit) && !level->keys(row).owedAny()) {
     level->endOwedIs(row.bit, false);
     sa.sendTransactionMarker(row.id, SA::transactionEnd, 0);
   }

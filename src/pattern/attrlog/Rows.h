@@ -105,6 +105,12 @@ class KeySetBase {
   virtual void putOffIs(Key const& k) = 0;
   /// True while a key put off is pending.
   virtual bool putOffAny() const noexcept = 0;
+  /// Whether the collection's pass still owes `k`: the pass's walk put it off, and neither its
+  /// message nor a change of it since went (`owed` false drops the debt). A collection's end
+  /// marker waits for such keys alone.
+  virtual void owedIs(Key const& k, bool owed) = 0;
+  virtual bool owed(Key const& k) const = 0;
+  virtual bool owedAny() const noexcept = 0;
   /// The stamp of the pending key `k` (Out::keyPended), 0 for
   /// none; kept while the key stays pending.
   virtual U64 stamp(Key const& k) const = 0;
@@ -121,6 +127,7 @@ struct DirtyKey : Miv::PtrInterface {
   K key;
   bool flag;
   bool putOff = false;  ///< a send of it waited for an entity id (KeySetBase::putOffIs)
+  bool owed = false;    ///< the collection's pass owes it (KeySetBase::owedIs)
   U64 stamp = 0;        ///< when it became pending (KeySetBase::stamp)
 };
 
@@ -148,6 +155,7 @@ class KeySet final : public KeySetBase {
     if (!e) return false;
     bool const flag = e->flag;
     if (e->putOff) --putOff_;
+    if (e->owed) --owed_;
     map_.deleteMember(e);
     return flag;
   }
@@ -156,6 +164,7 @@ class KeySet final : public KeySetBase {
     if (!e) return false;
     bool const flag = e->flag;
     if (e->putOff) --putOff_;
+    if (e->owed) --owed_;
     map_.deleteMember(e);
     return flag;
   }
@@ -198,6 +207,17 @@ class KeySet final : public KeySetBase {
     ++putOff_;
   }
   bool putOffAny() const noexcept override { return putOff_ != 0; }
+  void owedIs(Key const& k, bool owed) override {
+    Entry* e = find(Codec<K>::of(k));
+    if (!e || e->owed == owed) return;
+    e->owed = owed;
+    owed ? ++owed_ : --owed_;
+  }
+  bool owed(Key const& k) const override {
+    Entry const* e = find(Codec<K>::of(k));
+    return e && e->owed;
+  }
+  bool owedAny() const noexcept override { return owed_ != 0; }
   U64 stamp(Key const& k) const override {
     Entry const* e = find(Codec<K>::of(k));
     return e ? e->stamp : 0;
@@ -209,6 +229,7 @@ class KeySet final : public KeySetBase {
  private:
   Map map_{4};
   std::size_t putOff_ = 0;  ///< the entries put off
+  std::size_t owed_ = 0;    ///< the entries that the collection's pass owes
 };
 
 /// One row of a type's attribute-log table.
@@ -303,6 +324,11 @@ class Level {
  public:
   Level(TypeLog const& log, Miv::AttributeId start);
   bool bit(U8 b) const noexcept { return (word_ >> b) & 1u; }
+  /// Whether a whole pass still owes row bit `b` (a value, reference, single child or text): set
+  /// for every such row of a record made with everything pending, dropped once the row's message
+  /// went or a change of it since made the pass's value stale.
+  bool owed(U8 b) const noexcept { return (owedBits_ >> b) & 1u; }
+  void owedIs(U8 b, bool v) noexcept { owedBits_ = v ? (owedBits_ | (U64{1} << b)) : (owedBits_ & ~(U64{1} << b)); }
   void bitIs(U8 b, bool v) noexcept { word_ = v ? (word_ | (U64{1} << b)) : (word_ & ~(U64{1} << b)); }
   /// Word `i` (0 or 1) of the bit set: bits 32i to 32i+31.
   U32 word(unsigned i = 0) const noexcept { return static_cast<U32>(word_ >> (32 * i)); }
@@ -322,6 +348,7 @@ class Level {
  private:
   TypeLog const& log_;
   U64 word_ = 0;  // a type logs at most 64 attributes of its own
+  U64 owedBits_ = 0;
   U64 owed_ = 0;
   std::vector<std::pair<Miv::AttributeId, std::unique_ptr<KeySetBase>>> sets_;
 };

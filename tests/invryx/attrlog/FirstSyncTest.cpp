@@ -172,7 +172,8 @@ TEST(FirstSyncTest, AReferenceThatNoAttributeLogCarriesTravelsAsNoTarget) {
 // controller of 20 blocks of 32 bits and three user FPGAs (examples/LoadedController.h), a reader
 // that applies 8 messages a step, the smallest socket buffers, 100 bits turned a round, and beside
 // them what the case changes. A member made while the announcement goes travels as a live change,
-// and a text changed while its pieces go waits for the next walk: neither holds the announcement.
+// so does a reference moved after the walk put it off for want of an entity id, and a text changed
+// while its pieces go waits for the next walk: none holds the announcement.
 // The passes have half of the drain's turns however many adapters the load queues, so the tops
 // turn synced within the rounds that twice the announcement's messages take at the reader's pace,
 // and 100 more; the announcement is counted on a connection that nothing else loads. Once the load
@@ -218,12 +219,21 @@ TEST(FirstSyncTest, EveryTopTurnsSyncedWhateverTheLoadChanges) {
        [&](Scene& s, U32 r) { s.root->voltageRailBlock("rail")->descriptionIs(text(r, 40 * 1024)); }},
       {"a 5 KB text changed every round, 1,024-byte messages", 1024,
        [&](Scene& s, U32 r) { s.root->voltageRailBlock("rail")->descriptionIs(text(r, 5 * 1024)); }},
+      {"an LED's object moved every round to a block made that round", 0,
+       [&](Scene& s, U32 r) {
+         auto const block = s.root->registerGpoBlockIs(Miv::Name("named" + std::to_string(r)), 0x20000 + 0x100 * r);
+         s.root->ledBlock("led")->objectIs(block);
+         if (r > 1) s.root->registerGpoBlockDel(Miv::Name("named" + std::to_string(r - 1)));
+       }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     Miv::ConnectionOptions writer;
     writer.maxMessageSize = c.maxMessageSize;
-    auto const fill = [&](Scene& s) { s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024)); };
+    auto const fill = [&](Scene& s) {
+      s.root->voltageRailBlockIs("rail", 0x8000)->descriptionIs(text(0, 40 * 1024));
+      s.root->ledBlockIs("led", 0x9000, Units::Meters(1), Units::Meters(2));
+    };
     U64 announcement = 0;
     {
       Mirror quiet(writer);
