@@ -642,8 +642,8 @@ inline std::string Dump::name(Miv::Entity const* e) {
 
 /// Each link of `top`'s tree (see Dump::onLinkIs): `f(key, holder, target)`. A child or member that
 /// an entity of the tree holds: the key `PLACE`, the member, no target. A reference of the entity
-/// at PLACE that names something: `PLACE LABEL -> TARGET` and the target when the target is in the
-/// tree too, else `PLACE LABEL` and no target.
+/// at PLACE that names something: the key `PLACE LABEL -> TARGET` when the target is in the tree
+/// too, else `PLACE LABEL`, and the target.
 template <class F>
 void links(Miv::Entity const& top, F const& f) {
   Dump d({}, &top);
@@ -653,7 +653,7 @@ void links(Miv::Entity const& top, F const& f) {
     else if (topOf(to) == &top)
       f(place(from) + " " + label + " -> " + place(to), from, to);
     else
-      f(place(from) + " " + label, from, static_cast<Miv::Entity const*>(nullptr));
+      f(place(from) + " " + label, from, to);
   });
   d.show("top", top);
 }

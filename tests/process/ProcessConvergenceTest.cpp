@@ -65,7 +65,20 @@
 // sync behind the queued load, and goes on changing. Every top, and one that leaves the
 // controller and is mounted meanwhile, must be synced on both sides (ByteConnection::isSynced)
 // within a counted number of rounds of its announcement (see loadedStep); the failure names the
-// seed, the step, and what is not synced on which side.
+// seed, the step, and what is not synced on which side. A loaded step may also, each drawn for it,
+// make, remove and replace blocks of the controller while the announcement goes (the tree grows
+// and shrinks under it), and change a long description of a voltage rail block every round or
+// every few (in pieces under a small largest message), and mount an LED on its own whose object
+// names a member made at the end of the filling. Where a top turns synced its copy holds what the
+// announcement carried: the reader, applying one message at a time, tells the links of its copy
+// (every member held, every reference set and its target within the tree) at the message that
+// turns it synced, and
+// each link that the writer held throughout, from the announcement's start to the step that
+// wrote its live mode, must be among them (see loadedStep).
+//
+// At every release it applies the reader checks that the released copy left its owner and that no
+// copy of its replica names it by a reference (see peer/peer.cpp): the writer sends a release only
+// after everything that ended the reader's last hold on the entity.
 //
 // 300 seeds run by default, in ten tests of 30 so that ctest runs them side by side;
 // INVRYX_CONVERGENCE_SEEDS runs others: a count ("5000": seeds 1 to 5000) or a range
@@ -77,6 +90,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include <ControllerDump.h>
 #include <process/BlocksDump.h>
@@ -1394,6 +1408,21 @@ struct SeedRun {
     if (!writer.pumpUntil(sentAll, "the announcement without load went"))
       return void(ADD_FAILURE() << "the announcement without load did not go");
     U64 const announcement = writer.conn->out()->messages() - sentBefore;
+    Loads const loads = drawLoads();
+    Ptr<LedBlock> ledTop;
+    if (loads.ledTop) {
+      for (auto const& t : world.mounted)
+        if (auto* l = dynamic_cast<LedBlock*>(t.ptr())) ledTop = l;
+      if (!ledTop) {
+        if (keysOf(world.root->ledBlocks()).empty()) world.member(13, true);
+        mountLeaver(13);
+        if (!world.mounted.empty()) ledTop = dynamic_cast<LedBlock*>(world.mounted.back().ptr());
+      }
+      if (ledTop) {
+        ledTop->objectIs(nullptr);
+      }
+      if (!writer.pumpUntil(sentAll, "the LED's object went")) return void(ADD_FAILURE() << "the output did not empty");
+    }
     reader.expectOk("stall");
     stalled = true;
     exact = false;
@@ -1409,7 +1438,14 @@ struct SeedRun {
     // output holds (its window and the message that crossed it), the socket and the reader's inbox,
     // each message at least the smallest one. 50 rounds more. The rounds go in lockstep (a round's
     // writes are in the socket when the reader's step reads it), so that the count depends on the
-    // schedule alone, not on the machine's speed.
+    // schedule alone, not on the machine's speed. A round also moves no more than the socket takes,
+    // which under a small socket and a small window is a few messages whatever their size (each
+    // write is charged whole): the count of messages ahead holds for the writer's messages since
+    // the top's announcement as well. Once the writer wrote `ahead` of them, at most the backlog of
+    // them is not yet taken, so that the reader took the announcement and every message the count
+    // puts before its end. A top is late once both counts passed, or once the bound of rounds passed
+    // while nothing moved in a round: the writer wrote no message, the socket took no byte and the
+    // reader took no frame.
     U64 const backlog = U64(window) + U64(sndbuf) + Miv::ByteConnection::readBytesPerStep;
     U64 const ahead = 4 * announcement + backlog / Miv::Wire::minimumMessage + 1;
     U64 const bound = (ahead + perStep() - 1) / perStep() + 50;
@@ -1422,22 +1458,109 @@ struct SeedRun {
     std::string mountedAt;
     U64 frames = 0;  ///< the frames the reader took on this connection
     std::set<std::string> readerSynced;
+    // The loads this step adds, drawn for it: blocks made, removed and replaced every few rounds,
+    // and a long text changed every round or every few.
+    // What each top's announcement carried, for the reader's check where it turns synced: the
+    // links of the top's tree (InvRyxDump::links: each member held, each reference set and the
+    // entity it names, in the tree or outside) that the writer held throughout, from the
+    // announcement's start (its mount) to the writer's step that wrote its live mode (isSynced
+    // turns true at its end). A member made or removed, a reference cleared or moved, even for a
+    // moment between two steps, is not among them: the reader may have heard that moment, and a
+    // reference moved before the announcement could name its target travels as a live change. Whatever the writer held throughout travels in the announcement, or in a live
+    // change written before the live mode, and no change written until then undoes it, so that
+    // the copy holds it at the message that turns it synced, whatever the load changes; the
+    // writer's isSynced turning true says the same of what it wrote up to then, which is exactly
+    // what the reader applied at that message. The rest (values, texts, members made meanwhile)
+    // may be newer or older on the reader and is left to the quiet points.
+    struct Carried {
+      Ptr<Miv::Entity> top;
+      U64 frame = 0;  ///< the writer's messages before the announcement began
+      std::map<std::string, std::pair<Miv::Entity const*, Miv::Entity const*>> links;
+      /// Each entity of `links`, held while the announcement goes: an entity removed and let go
+      /// of must not leave its address to one made in the same change, which would pass for it.
+      std::vector<Ptr<Miv::Entity const>> kept;
+      bool live = false;     ///< the writer wrote its live mode
+      bool checked = false;  ///< the reader's copy turned synced and was checked
+    };
+    std::map<std::string, Carried> carried;
+    auto const linksOf = [](Miv::Entity const& top) {
+      std::map<std::string, std::pair<Miv::Entity const*, Miv::Entity const*>> links;
+      std::set<std::string> twice;  // two entities of one place (members of two collections)
+      InvRyxDump::links(top, [&](std::string const& k, Miv::Entity const* e, Miv::Entity const* t) {
+        if (!links.emplace(k, std::pair(e, t)).second) twice.insert(k);
+      });
+      for (auto const& k : twice) links.erase(k);
+      return links;
+    };
+    auto const key = [](Miv::Entity const* e) {
+      return e->fwkType()->fullTypeName().str() + " " + InvRyxDump::place(e);
+    };
+    // Right after the mount of `t`, with the writer's messages before it: a mount writes at once
+    // what room it finds, a small top's live mode included.
+    auto const carry = [&](Ptr<Miv::Entity> const& t, U64 before) {
+      Carried c{t, before, linksOf(*t), {}, writer.conn->isSynced(*t)};
+      for (auto const& [l, e] : c.links) {
+        c.kept.emplace_back(e.first);
+        if (e.second) c.kept.emplace_back(e.second);
+      }
+      carried[key(t.ptr())] = std::move(c);
+    };
+    // After each change: what a top of an announcement still going no longer holds as it held it.
+    auto const held = [&] {
+      for (auto& [k, c] : carried) {
+        if (c.live) continue;
+        auto const now = linksOf(*c.top);
+        for (auto it = c.links.begin(); it != c.links.end();) {
+          auto const n = now.find(it->first);
+          it = n == now.end() || n->second != it->second ? c.links.erase(it) : std::next(it);
+        }
+      }
+    };
+    U64 roundNow = 0;
+    auto const checkTurned = [&](std::string const& top, U64 frame, std::set<std::string> const& links) {
+      auto const c = carried.find(top);
+      if (c == carried.end() || c->second.checked || frame <= c->second.frame) return;
+      c->second.checked = true;
+      if (!c->second.live) {
+        ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ", round " << roundNow << ": " << top
+                      << " turned synced on the reader at frame " << frame << " before the writer wrote its live mode";
+        return;
+      }
+      std::string missing;
+      U32 n = 0;
+      for (auto const& [l, e] : c->second.links)
+        if (!links.count(l) && ++n <= 8) missing += "\n  " + l;
+      if (n != 0)
+        ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ", round " << roundNow << ": " << top
+                      << " turned synced on the reader at frame " << frame << " (its announcement began after frame "
+                      << c->second.frame << ") without " << n
+                      << " of the links the writer held throughout its announcement:" << missing;
+    };
     // One round: `press` values and texts pressed, random changes up to `n` (one of which may mount
     // an entity that leaves the controller), the writer's write and read, and one step of the
     // reader, which tells the tops its connection has synced. False once the connection closed.
     auto const turnRound = [&](U64 round, U32 press, U32 n, bool mountable) {
+      roundNow = round;
       world.press(press, round);
+      if (load(loads, round)) held();
       for (U32 i = press; i < n; ++i) {
         if (mountable && mountedAt.empty() && g.chance(2) && writer.conn->isOpen()) {
           std::string const changed = std::exchange(world.did, {});
+          std::size_t const mountedBefore = world.mounted.size();
+          U64 const before = writer.conn->out()->messages();
           mountLeaver();
+          held();
+          if (world.mounted.size() > mountedBefore) carry(world.mounted.back(), before);
           mountedAt = "round " + std::to_string(round) + ": " + world.did;
           world.did = changed;
         } else {
           world.change();
+          held();
         }
       }
       writer.conn->writeStep();
+      for (auto& [k, c] : carried)
+        if (!c.live && writer.conn->isOpen() && writer.conn->isSynced(*c.top)) c.live = true;
       if (writer.conn->isOpen()) writer.conn->readStep();
       if (!writer.conn->isOpen()) {
         ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ", round " << round
@@ -1445,16 +1568,39 @@ struct SeedRun {
         return false;
       }
       readerSynced.clear();
+      std::string turned;
+      U64 turnedAt = 0;
+      std::set<std::string> links;
+      auto const flush = [&] {
+        if (!turned.empty()) checkTurned(turned, turnedAt, links);
+        turned.clear();
+        links.clear();
+      };
       for (auto const& l : reader.request("step")) {
         if (l.rfind("synced ", 0) == 0 && l.size() > 9 && l.substr(l.size() - 2) == " 1")
           readerSynced.insert(l.substr(7, l.size() - 9));
         if (l.rfind("frames ", 0) == 0) frames = std::stoull(l.substr(7));
+        if (l.rfind("released ", 0) == 0)
+          ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ", round " << round
+                        << ": a release came before what let go of its entity: " << l.substr(9);
+        if (l.rfind("turned ", 0) == 0) {
+          flush();
+          std::size_t const last = l.rfind(' ');
+          turned = l.substr(7, last - 7);
+          turnedAt = std::stoull(l.substr(last + 1));
+        }
+        if (l.rfind("holds ", 0) == 0) {
+          // "holds TYPE PLACE LINK": the type and the place have no blanks.
+          std::size_t const type = l.find(' ', 6), place = l.find(' ', type + 1);
+          if (l.compare(6, place - 6, turned) == 0) links.insert(l.substr(place + 1));
+        }
       }
+      flush();
       return true;
     };
     auto const finish = [&](std::string const& what) {
       world.did = account;
-      world.log(what);
+      world.log(loads.describe() + ": " + what);
       resume();
     };
     // The load fills the output first: a large window, or a reader whose step takes more than the
@@ -1466,17 +1612,32 @@ struct SeedRun {
     }
     std::string const filled = writer.conn->out()->drained() ? "not filled in " + std::to_string(round) + " rounds"
                                                               : "filled in " + std::to_string(round + 1) + " rounds";
+    if (ledTop) {
+      Name const n("loadk" + std::to_string(round % 3));
+      if (auto old = world.root->kodmaBlock(n)) {
+        world.leaving(old.ptr());
+        world.root->kodmaBlockDel(n);
+      }
+      ledTop->objectIs(world.root->kodmaBlockIs(n, 0x900, 1, 0));
+    }
     ++round;
-    auto const key = [](Miv::Entity const* e) { return e->fwkType()->fullTypeName().str() + " " + InvRyxDump::place(e); };
     std::map<std::string, U64> announced;  ///< the round that announced each top
     for (auto const& t : writer.tops()) {
+      U64 const before = writer.conn->out()->messages();
       writer.conn->mount(t);
       announced[key(t.ptr())] = round;
+      carry(t, before);
     }
     // The reader's copies were synced by the earlier announcement: what it tells counts once it
     // took the frames up to the announcement again (each sync mode 2 among them).
     U64 const announcedAt = writer.conn->out()->messages();
     for (;; ++round) {
+      // What the writer's output held and the frames the reader took before the round: the same
+      // after it, nothing moved.
+      auto const moved = [&, before = std::tuple(writer.conn->out()->messages(), U64(writer.conn->out()->queued()),
+                                                 frames)] {
+        return std::tuple(writer.conn->out()->messages(), U64(writer.conn->out()->queued()), frames) != before;
+      };
       if (!turnRound(round, pressure, changes, true)) return finish("the connection closed");
       std::string writerLacks, readerLacks;
       bool all = true, late = false;
@@ -1486,14 +1647,22 @@ struct SeedRun {
         bool const w = writer.conn->isSynced(*t), r = frames >= announcedAt && readerSynced.count(k) != 0;
         if (w && r) continue;
         all = false;
-        if (round - at >= bound) late = true;
+        auto const c = carried.find(k);
+        U64 const since = writer.conn->out()->messages() - (c == carried.end() ? announcedAt : c->second.frame);
+        if (round - at >= bound && (since >= ahead || !moved())) late = true;
         if (!w) writerLacks += " " + k;
         if (!r) readerLacks += " " + k;
       }
-      if (all) break;
+      if (all) {
+        for (auto const& [k, c] : carried)
+          if (!c.checked)
+            ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ": " << k
+                          << " synced on the reader, which never told it turn synced";
+        break;
+      }
       if (late) {
         ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ": a top not synced " << bound
-                      << " rounds after its announcement (round " << round << ", the output " << filled
+                      << " rounds and " << ahead << " of the writer's messages after its announcement (round " << round << ", the output " << filled
                       << "; an announcement of " << announcement << " messages, " << perStep()
                       << " messages a step, window " << window << ", socket " << sndbuf << " bytes, " << changes
                       << " changes a round): not synced on the writer:" << (writerLacks.empty() ? " -" : writerLacks)
@@ -1508,6 +1677,57 @@ struct SeedRun {
            (mountedAt.empty() ? "" : " (" + mountedAt + ")") +
            (::testing::Test::HasFailure() ? "" : ", every top synced"));
   }
+  /// The loads a loaded step adds to its rounds' changes.
+  struct Loads {
+    U32 blocksEvery = 0;  ///< rounds between two blocks made, removed or replaced; 0: none
+    U32 bits = 0;         ///< the bits of each block made
+    U32 textEvery = 0;    ///< rounds between two changes of the rail's long description; 0: none
+    U32 textBytes = 0;
+    /// An LED mounted on its own whose object, none until then, names a member made at the end of
+    /// the filling, whose creation waits with the load: the LED's pass meets a target without id.
+    bool ledTop = false;
+    std::string describe() const {
+      return "blocks made, removed and replaced every " + std::to_string(blocksEvery) + " rounds (" +
+             std::to_string(bits) + " bits each), a text of " + std::to_string(textBytes) + " bytes changed every " +
+             std::to_string(textEvery) + " rounds" + (ledTop ? ", an LED top naming a member made last" : "");
+    }
+  };
+  Loads drawLoads() {
+    Rng& g = draw.loads;
+    Loads l;
+    static U32 const blocksEvery[] = {0, 0, 1, 5, 12, 80};
+    l.blocksEvery = blocksEvery[g.below(6)];
+    l.bits = 1 + g.below(32);
+    static U32 const textEvery[] = {0, 0, 1, 1, 4};
+    l.textEvery = textEvery[g.below(5)];
+    l.textBytes = g.chance(25) ? 40000 : 5000;
+    l.ledTop = g.chance(40);
+    return l;
+  }
+  /// This round's share of `l`: a block of the load's made (growing the tree up to a few more
+  /// blocks), removed or replaced, and the rail's description changed. True when it changed
+  /// the controller's members.
+  bool load(Loads const& l, U64 round) {
+    PciRyx& r = *world.root;
+    if (l.textEvery && round % l.textEvery == 0) {
+      auto rail = r.voltageRailBlock(Name("rail"));
+      if (!rail) rail = r.voltageRailBlockIs(Name("rail"), 0x500);
+      rail->descriptionIs(Miv::String8("rail " + std::to_string(round) + " " + std::string(l.textBytes, 'r')));
+    }
+    if (!l.blocksEvery || round % l.blocksEvery != 0) return false;
+    Rng& g = draw.loads;
+    Name const n("load" + std::to_string(g.below(12)));
+    auto const old = r.registerGpoBlock(n);
+    if (old) {
+      world.leaving(old.ptr());
+      r.registerGpoBlockDel(n);
+      if (g.chance(40)) return true;  // removed
+    }
+    auto const b = r.registerGpoBlockIs(n, 0x800 + U32(round % 64) * 0x10);
+    for (U32 i = 0; i < l.bits; ++i) b->bitIs(i);
+    return true;
+  }
+
   /// The rounds the load may take to fill the output before the tops are announced again.
   static constexpr U64 fillRounds = 300;
 
@@ -1515,7 +1735,7 @@ struct SeedRun {
   /// record: a change queued first fills a window of one byte, so that the removal waits for
   /// room and the mount's orphan record goes before it. From then on the writer mounts it on each
   /// connect, after the controller.
-  void mountLeaver() {
+  void mountLeaver(int collection = -1) {
     Rng& g = world.rng;
     writer.conn->out()->windowIs(1);
     world.root->romOffsetIs(world.root->romOffset() + 1);
@@ -1523,7 +1743,10 @@ struct SeedRun {
     // The members of the collections that own entities, or a single child.
     static U32 const owning[] = {0, 1, 2, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
     world.catching = true;
-    if (g.chance(60)) world.member(owning[g.below(std::size(owning))], false);
+    if (collection >= 0)
+      world.member(U32(collection), false);
+    else if (g.chance(60))
+      world.member(owning[g.below(std::size(owning))], false);
     else world.single(g.below(World::singleChildren), false);
     world.catching = false;
     Ptr<Miv::Entity> const e = std::exchange(world.caught, nullptr);
