@@ -143,6 +143,16 @@ class Rng {
   std::mt19937 g_;
 };
 
+/// Under the sanitizers a loaded step's window is at most 64 KiB. Behind a larger one the
+/// announcement waits for tens of thousands of rounds that take the same few paths again, which
+/// there take hours a seed range; the builds without them draw every window.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+constexpr U32 sanitizedWindow = 65536;
+
 template <class T>
 std::vector<Ptr<T>> sortedByPlace(std::vector<Ptr<T>> v) {
   std::sort(v.begin(), v.end(), [](auto const& a, auto const& b) { return InvRyxDump::place(a.ptr()) < InvRyxDump::place(b.ptr()); });
@@ -1422,6 +1432,11 @@ struct SeedRun {
         ledTop->objectIs(nullptr);
       }
       if (!writer.pumpUntil(sentAll, "the LED's object went")) return void(ADD_FAILURE() << "the output did not empty");
+    }
+    if (sanitized && window > sanitizedWindow) {
+      window = sanitizedWindow;
+      writer.conn->out()->windowIs(window);
+      world.log("window " + std::to_string(window));
     }
     reader.expectOk("stall");
     stalled = true;
