@@ -381,11 +381,13 @@ bool sendNaming(Out& out, Write const& write, Defer const& defer) {
   }
 }
 
-/// A collection's member key as the output keeps it among what the peer's copies hold.
+/// A collection's member key as the output keeps it among what the peer's copies hold: keys that
+/// the collection takes for one (a quantity of -0 and of +0) keep one slot.
 std::string slotKey(Key const& k) {
   std::string slot(2 * sizeof(U64), '\0');
+  double const real = k.real == 0 ? 0.0 : k.real;
   std::memcpy(slot.data(), &k.number, sizeof(U64));
-  std::memcpy(slot.data() + sizeof(U64), &k.real, sizeof(double));
+  std::memcpy(slot.data() + sizeof(U64), &real, sizeof(double));
   slot.append(k.text.c_str(), k.text.size());
   return slot;
 }
@@ -514,20 +516,27 @@ bool drainKeys(Adapter& sa, TypeLog const& log, std::size_t ix, FlowOut& record,
   Row const& row = log.rows[ix];
   Ptr<Entity> e = sa.mivEntity();
   if (!e) return true;
-  for (Key const& key : level.keys(row).keys()) {
-    if (!sa.continueFlowOut()) return false;
-    Ptr<Entity> member = row.member(*e, key);
-    bool const wrote = serializeMember(sa, log, ix, key, member);
-    if (record.mivDataBits() & FlowOut::DataBit::putOff) {
-      // Waits for an entity id; the other keys go on.
-      record.mivDataBitsIs(record.mivDataBits() & ~FlowOut::DataBit::putOff);
-      record.blockedIs(true);
-      continue;
+  KeySetBase& keys = level.keys(row);
+  // The keys pending when the walk began, those put off first: one that a send files again (a
+  // change pended anew, a member put off) waits for the next walk.
+  KeySetBase::Place const ends[2] = {keys.last(false), keys.last(true)};
+  for (bool const putOff : {true, false}) {
+    Key key;
+    for (KeySetBase::Place at{}; keys.next(putOff, at, key) && at <= ends[putOff];) {
+      if (!sa.continueFlowOut()) return false;
+      Ptr<Entity> member = row.member(*e, key);
+      bool const wrote = serializeMember(sa, log, ix, key, member);
+      if (record.mivDataBits() & FlowOut::DataBit::putOff) {
+        // Waits for an entity id; the other keys go on.
+        record.mivDataBitsIs(record.mivDataBits() & ~FlowOut::DataBit::putOff);
+        record.blockedIs(true);
+        continue;
+      }
+      if (wrote) keyWritten(level, row, key);
+      if (!wrote && !record.blocked()) return false;
     }
-    if (wrote) keyWritten(level, row, key);
-    if (!wrote && !record.blocked()) return false;
   }
-  return level.keys(row).empty() || record.blocked();
+  return keys.empty() || record.blocked();
 }
 
 // Texts in pieces.

@@ -13,6 +13,7 @@
 // names the list gives them (`name_`).
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <span>
@@ -96,10 +97,16 @@ class KeySetBase {
   virtual bool empty() const noexcept = 0;
   /// True while `k` is pending.
   virtual bool has(Key const& k) const = 0;
-  /// The keys: those put off first, in the set's iteration order, then the others by their
-  /// stamps, the oldest first, so that a key that waits for room (a member's removal, say) goes
-  /// before those that became pending after it, however often they change.
-  virtual std::vector<Key> keys() const = 0;
+  /// Where a walk of the keys stands: a key's stamp and its place in the set.
+  using Place = std::pair<U64, U64>;
+  /// The pending key after `at` (`Place{}` for the first) among those put off, or among the
+  /// others: by their stamps, the oldest first, so that a key that waits for room (a member's
+  /// removal, say) goes before those that became pending after it, however often they change.
+  /// False after the last; `at` then stays. Each step costs the logarithm of the keys pending,
+  /// and keys that come or go meanwhile leave the walk sound.
+  virtual bool next(bool putOff, Place& at, Key& key) const = 0;
+  /// The place of the last of those keys, `Place{}` when there is none.
+  virtual Place last(bool putOff) const noexcept = 0;
   /// Marks the pending key `k` as put off: a send of it waited for an entity id. A collection's
   /// end marker waits for such keys alone (serializeColl).
   virtual void putOffIs(Key const& k) = 0;
@@ -129,6 +136,7 @@ struct DirtyKey : Miv::PtrInterface {
   bool putOff = false;  ///< a send of it waited for an entity id (KeySetBase::putOffIs)
   bool owed = false;    ///< the collection's pass owes it (KeySetBase::owedIs)
   U64 stamp = 0;        ///< when it became pending (KeySetBase::stamp)
+  U64 place = 0;        ///< its place among the set's entries, in the order they were made
 };
 
 template <class K>
@@ -140,7 +148,9 @@ class KeySet final : public KeySetBase {
   /// Makes an entry and inserts it, without looking for the key first.
   Miv::Ptr<Entry> newEntry(K const& key, bool flag) {
     Miv::Ptr<Entry> e = new Entry(key, flag);
+    e->place = ++made_;
     map_.newMember(e.ptr());
+    order_[0].emplace(Place{0, e->place}, e.ptr());
     return e;
   }
   void isTyped(K const& key, bool flag) {
@@ -153,20 +163,12 @@ class KeySet final : public KeySetBase {
   bool delTyped(K const& key) {
     Entry* e = find(key);
     if (!e) return false;
-    bool const flag = e->flag;
-    if (e->putOff) --putOff_;
-    if (e->owed) --owed_;
-    map_.deleteMember(e);
-    return flag;
+    return erase(e);
   }
   bool delAt(typename Map::Iterator& it) {
     Entry* e = map_.memberAt(it);
     if (!e) return false;
-    bool const flag = e->flag;
-    if (e->putOff) --putOff_;
-    if (e->owed) --owed_;
-    map_.deleteMember(e);
-    return flag;
+    return erase(e);
   }
   Map& map() noexcept { return map_; }
   /// The entry of `key`, compared as sameKey does.
@@ -182,31 +184,24 @@ class KeySet final : public KeySetBase {
   bool del(Key const& k) override { return delTyped(Codec<K>::of(k)); }
   bool empty() const noexcept override { return map_.empty(); }
   bool has(Key const& k) const override { return find(Codec<K>::of(k)) != nullptr; }
-  std::vector<Key> keys() const override {
-    std::vector<Key> all;
-    std::vector<std::pair<U64, Key>> stamped;  // the oldest first
-    for (bool const putOff : {true, false}) {
-      if (putOff && putOff_ == 0) continue;
-      for (auto it = map_.iteratorConst(); it; ++it) {
-        if (it->putOff != putOff) continue;
-        if (!putOff && it->stamp) {
-          stamped.emplace_back(it->stamp, Codec<K>::key(it->key));
-        } else {
-          all.push_back(Codec<K>::key(it->key));
-        }
-      }
-    }
-    std::stable_sort(stamped.begin(), stamped.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
-    for (auto& [stamp, key] : stamped) all.push_back(std::move(key));
-    return all;
+  bool next(bool putOff, Place& at, Key& key) const override {
+    auto const& order = order_[putOff];
+    auto const it = order.upper_bound(at);
+    if (it == order.end()) return false;
+    at = it->first;
+    key = Codec<K>::key(it->second->key);
+    return true;
+  }
+  Place last(bool putOff) const noexcept override {
+    auto const& order = order_[putOff];
+    return order.empty() ? Place{} : order.rbegin()->first;
   }
   void putOffIs(Key const& k) override {
     Entry* e = find(Codec<K>::of(k));
     if (!e || e->putOff) return;
-    e->putOff = true;
-    ++putOff_;
+    reorder(*e, [&] { e->putOff = true; });
   }
-  bool putOffAny() const noexcept override { return putOff_ != 0; }
+  bool putOffAny() const noexcept override { return !order_[1].empty(); }
   void owedIs(Key const& k, bool owed) override {
     Entry* e = find(Codec<K>::of(k));
     if (!e || e->owed == owed) return;
@@ -223,13 +218,30 @@ class KeySet final : public KeySetBase {
     return e ? e->stamp : 0;
   }
   void stampIs(Key const& k, U64 stamp) override {
-    if (Entry* e = find(Codec<K>::of(k))) e->stamp = stamp;
+    if (Entry* e = find(Codec<K>::of(k))) reorder(*e, [&] { e->stamp = stamp; });
   }
 
  private:
+  bool erase(Entry* e) {
+    bool const flag = e->flag;
+    order_[e->putOff].erase(Place{e->stamp, e->place});
+    if (e->owed) --owed_;
+    map_.deleteMember(e);
+    return flag;
+  }
+  /// Changes what orders `e` through `change`, and files it again.
+  template <class F>
+  void reorder(Entry& e, F const& change) {
+    order_[e.putOff].erase(Place{e.stamp, e.place});
+    change();
+    order_[e.putOff].emplace(Place{e.stamp, e.place}, &e);
+  }
+
   Map map_{4};
-  std::size_t putOff_ = 0;  ///< the entries put off
-  std::size_t owed_ = 0;    ///< the entries that the collection's pass owes
+  /// The entries by stamp and place, those not put off and those put off.
+  std::map<Place, Entry*> order_[2];
+  U64 made_ = 0;          ///< the entries made
+  std::size_t owed_ = 0;  ///< the entries that the collection's pass owes
 };
 
 /// One row of a type's attribute-log table.

@@ -335,4 +335,24 @@ TEST(BusyWriterTest, APeersOwnEntityThatWentNamesNothing) {
   EXPECT_EQ(m.writer->messagesRefused(), 0u) << m.writer->lastError();
 }
 
+// A member removed under a key that its collection takes for the one it was made with (a quantity
+// of -0 for +0) is the same member: its release goes, and the reader binds its copy no more.
+TEST(BusyWriterTest, AMemberRemovedUnderAnEqualKeyIsReleased) {
+  for (double const removed : {0.0, -0.0}) {
+    SCOPED_TRACE(removed);
+    Mirror m;
+    Ptr<PciRyx> const ryx = new PciRyx("ryx0");
+    m.writer->mount(ryx);
+    m.pump();
+    std::size_t const bound = m.reader->demuxer()->reactors();
+    ryx->mdioBusSpeedBitsIs(Units::Megahertz(0.0), 3);
+    m.pump();
+    ASSERT_TRUE(ryx->mdioBusSpeedBitsDel(Units::Megahertz(removed)));
+    m.pump();
+    EXPECT_EQ(m.writer->out()->releasesPending(), 0u) << "the member's release waits for a slot of another key";
+    EXPECT_EQ(m.reader->demuxer()->reactors(), bound) << "the reader still binds its copy of the member";
+    EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  }
+}
+
 }  // namespace
