@@ -220,8 +220,8 @@ void deferKey(Adapter& sa, TypeLog const& log, Row const& row, Key const& key, b
   // change of it since makes it a live change that the pass owes no more.
   if (!sa.flag(Flag::handlingScheduledFlowOut)) keys.owedIs(key, false);
   if (putOff && keys.owed(key)) record->mivOwedPutOffIs();
-  if (level.keys(row).stamp(key) == 0)
-    if (Ptr<Out> const& out = sa.nboAttrLogOut()) level.keys(row).stampIs(key, out->keyPended());
+  if (keys.stamp(key) == 0)
+    if (Ptr<Out> const& out = sa.nboAttrLogOut()) keys.stampIs(key, out->keyPended());
   deferred(sa, *record, putOff);
 }
 

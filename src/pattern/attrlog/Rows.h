@@ -110,8 +110,6 @@ class KeySetBase {
   /// Marks the pending key `k` as put off: a send of it waited for an entity id. A collection's
   /// end marker waits for such keys alone (serializeColl).
   virtual void putOffIs(Key const& k) = 0;
-  /// True while a key put off is pending.
-  virtual bool putOffAny() const noexcept = 0;
   /// Whether the collection's pass still owes `k`: the pass's walk put it off, and neither its
   /// message nor a change of it since went (`owed` false drops the debt). A collection's end
   /// marker waits for such keys alone.
@@ -201,7 +199,6 @@ class KeySet final : public KeySetBase {
     if (!e || e->putOff) return;
     reorder(*e, [&] { e->putOff = true; });
   }
-  bool putOffAny() const noexcept override { return !order_[1].empty(); }
   void owedIs(Key const& k, bool owed) override {
     Entry* e = find(Codec<K>::of(k));
     if (!e || e->owed == owed) return;
