@@ -7,6 +7,7 @@
 
 #include <sys/socket.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,25 @@ TEST(BusyWriterTest, AMemberRemovedUnderAnEqualKeyIsReleased) {
     EXPECT_EQ(m.reader->demuxer()->reactors(), bound) << "the reader still binds its copy of the member";
     EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   }
+}
+
+// A member made under a bus speed that is not a number equals no key, so no message can name it:
+// the reader refuses the one its making sends, and the members beside it travel as ever.
+TEST(BusyWriterTest, AMemberUnderAKeyThatIsNotANumberIsRefusedByTheReader) {
+  Mirror m;
+  Ptr<PciRyx> const ryx = new PciRyx("ryx0");
+  m.writer->mount(ryx);
+  m.pump();
+  ryx->mdioBusSpeedBitsIs(Units::Megahertz(std::nan("")), 3);
+  ryx->mdioBusSpeedBitsIs(Units::Megahertz(5.0), 3);
+  m.pump();
+  Ptr<PciRyx> const copy = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->mdioBusSpeedBitsEntries().members(), 1u);
+  EXPECT_TRUE(copy->mdioBusSpeedBits(Units::Megahertz(5.0)));
+  EXPECT_EQ(m.reader->messagesRefused(), 1u);
+  EXPECT_EQ(m.reader->lastError(), "Units::Megahertz key is not a number");
+  EXPECT_TRUE(m.writer->isSynced(*ryx));
 }
 
 }  // namespace
