@@ -1078,7 +1078,7 @@ struct HeardCheck {
         // again with the same parameters, which the reader may have kept as its one copy.
         if (now.same.rfind("-> #", 0) == 0 && was->second.line == now.line) continue;
         ADD_FAILURE() << "the reader did not hear a change of the writer: " << now.line;
-      } else {
+      } else if (!allowance.arrived(now.line)) {
         EXPECT_EQ(heard->second, now.line) << "the reader's last callback saw another state";
       }
     }
@@ -1325,7 +1325,8 @@ struct SeedRun {
     // Over such a connect the copy brought for a reference into a top mounted after the
     // controller becomes that top with the writer's state as it is then: the changes of that top
     // made before are in it, and no callback tells them (their old copy's reactors may hear them,
-    // marked, or the copy went first). The dumps of the quiet point hold that state.
+    // marked, or the copy went first): the reader's last line of such a change, if any, is one
+    // that its old copy heard before the close. The dumps of the quiet point hold that state.
     if (allowance.moves != 0)
       allowance.arrived = [&](std::string const& line) { return onLateTop(line, world.mounted); };
     auto const shown = Recorder::dumpOf(writer.tops());
