@@ -107,8 +107,8 @@ class KeySetBase {
   virtual bool next(bool putOff, Place& at, Key& key) const = 0;
   /// The place of the last of those keys, `Place{}` when there is none.
   virtual Place last(bool putOff) const noexcept = 0;
-  /// Marks the pending key `k` as put off: a send of it waited for an entity id. A collection's
-  /// end marker waits for such keys alone (serializeColl).
+  /// Marks the pending key `k` as put off: a send of it waited for an entity id. A drain tries
+  /// such keys before the others (drainKeys).
   virtual void putOffIs(Key const& k) = 0;
   /// Whether the collection's pass still owes `k`: the pass's walk put it off, and neither its
   /// message nor a change of it since went (`owed` false drops the debt). A collection's end
