@@ -59,6 +59,8 @@ struct Stage {
   /// A connection with a replica of its own, for a callback to hand to the loop; and one more.
   std::unique_ptr<Mirror> added = std::make_unique<Mirror>();
   Mirror spare;
+  /// A top of the reader's side, for a callback to mount on the reader.
+  Ptr<UserFpga> ours = new UserFpga("fpgaR");
   Ptr<OnGone> addedGone;
   Ptr<OnGone> scratchGone;
   std::function<void(Stage&)> armed;  ///< what the callback calls, once
@@ -117,7 +119,8 @@ struct Stage {
     for (int k = 0; k < changes; ++k) fpga->pollIntervalIs(firstInterval + k);
     writer->writeStep();
   }
-  /// Rounds of the loop, or steps by hand once it is gone, until `done` or the reader closed.
+  /// Rounds of the loop, or steps by hand once it is gone, until `done`, or the reader closed or
+  /// refused a message (it hears no more of that top).
   void drive(std::function<bool()> const& done) {
     for (int round = 0; round < 2000; ++round) {
       if (loop) {
@@ -131,7 +134,7 @@ struct Stage {
         reader->readStep();
       }
       writer->writeStep();
-      if ((accepted && !reader) || (reader && !reader->isOpen()) || done()) return;
+      if ((accepted && !reader) || (reader && (!reader->isOpen() || reader->messagesRefused() > 0)) || done()) return;
     }
   }
   bool allHeard() const { return heard && heard->intervals.size() >= std::size_t(changes); }
@@ -146,6 +149,10 @@ struct Action {
   bool refusedInAccepted = false;
   bool closes = false;
   std::function<void(Stage&, Kind)> check = nullptr;
+  /// Whether the call, which a listener's `accepted` makes before anything arrived, has the reader
+  /// mount a top: a side that mounted takes no orphan record from a read-only peer, so the reader
+  /// refuses the writer's and hears nothing of it.
+  bool mountsInAccepted = false;
 };
 
 char const* kindName(Kind k) {
@@ -181,6 +188,18 @@ TEST(CallbackReentryTest, EachEntryWorksFromEachCallbackOrRefusesByName) {
        "ByteConnection::readStep"},
       {"its own connection's writeStep", [](Stage& s) { s.attempt([&] { s.reader->writeStep(); }); },
        "ByteConnection::writeStep"},
+      {"its own connection's mount", [](Stage& s) { s.attempt([&] { s.reader->mount(s.ours); }); },
+       "ByteConnection::mount", false, false,
+       [](Stage& s, Kind kind) {
+         // A refused mount leaves nothing of the top on the connection; from `accepted` it mounts.
+         ASSERT_TRUE(s.reader);
+         bool const mounted = bool(s.ours->mivNboAttrLogSa(Ptr<Miv::NboAttrLog::Out const>(s.reader->out())));
+         EXPECT_EQ(mounted, kind == Kind::accepted);
+         if (kind != Kind::accepted) return;
+         EXPECT_EQ(s.reader->messagesRefused(), 1u);
+         EXPECT_NE(s.reader->lastError().find("orphan record"), std::string::npos) << s.reader->lastError();
+       },
+       true},
       {"another connection's readStep, on the same replica",
        [](Stage& s) {
          s.attempt([&] { s.other.reader->readStep(); });
@@ -290,7 +309,8 @@ TEST(CallbackReentryTest, EachEntryWorksFromEachCallbackOrRefusesByName) {
       } else {
         EXPECT_TRUE(s.refused.empty()) << s.refused.front();
       }
-      bool const servedNoMore = a.closes || (kind == Kind::accepted && std::string(a.what) == "throwing");
+      bool const servedNoMore =
+          a.closes || (kind == Kind::accepted && (a.mountsInAccepted || std::string(a.what) == "throwing"));
       if (a.closes) {
         EXPECT_TRUE(!s.reader || s.reader->closeReason() == "closed by a callback");
       }
