@@ -1,8 +1,9 @@
 // A writer that never stops changing one collection of its top entity, faster than a slow reader
-// applies: what else the entity holds still reaches the reader, its first sync still ends, and the
-// releases of the entities that leave it still go. A writer and a reader joined by a socket in
-// this process; small socket buffers, a window of one message and a reader that applies a few
-// messages a step make every change wait for room, as a slow reader does.
+// applies: what else the entity holds still reaches the reader, its first sync still ends, the
+// releases of the entities that leave it still go, and a member that keeps changing still goes
+// before those that changed after it. A writer and a reader joined by a socket in this process;
+// small socket buffers, a window of one message and a reader that applies a few messages a step
+// make every change wait for room, as a slow reader does.
 #include <invryx/attrlog/MirrorFixture.h>
 
 #include <sys/socket.h>
@@ -334,6 +335,58 @@ TEST(BusyWriterTest, APeersOwnEntityThatWentNamesNothing) {
   EXPECT_EQ(m.reader->demuxer()->reactors(), bound - 1) << "the reader still binds its copy of the block";
   EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   EXPECT_EQ(m.writer->messagesRefused(), 0u) << m.writer->lastError();
+}
+
+// One slot of the card-present map changes every round while two new slots are made, as many
+// as a reader that applies two messages a step takes. The slot's key stays pending from its first
+// change on, however often it changes, and goes before the keys pended after it: its change
+// reaches the reader once what was ahead of it went, and does not wait behind every new slot.
+TEST(BusyWriterTest, AKeyThatKeepsChangingGoesBeforeTheKeysPendedAfterIt) {
+  constexpr U32 perStep = 2;
+  constexpr int rounds = 400;
+  Miv::ConnectionOptions slow;
+  slow.messagesPerStep = perStep;
+  Mirror m({}, slow);
+  Ptr<PciRyx> const ryx = controller();
+  Ptr<RegisterGpoBlock> const rg = ryx->registerGpoBlock("rg0");
+  for (U32 b = slots; b <= slots + rounds; ++b) rg->bitIs(b);  // a bit for each round's change
+  m.writer->mount(ryx);
+  m.pump(20000);
+  ASSERT_TRUE(m.writer->isSynced(*ryx));
+  Ptr<PciRyx> const theirs = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(theirs);
+  throttle(m);
+  U32 made = slots;
+  auto const newSlots = [&](U32 n) {
+    for (U32 k = 0; k < n; ++k, ++made) ryx->cardPresentGpoIs(made, rg->bit(made % slots));
+  };
+  // New slots faster than the reader takes them, until the writer's socket takes no more: from
+  // then on the drain goes at the reader's pace.
+  for (int i = 0; i < 1000 && m.writer->out()->queued() == 0; ++i) {
+    newSlots(perStep + 1);
+    step(m);
+  }
+  ASSERT_GT(m.writer->out()->queued(), 0u) << "the socket took every new slot";
+  // Ahead of the slot's first change: the members the reader does not hold yet, and the round's
+  // new slots. The change may take the rounds in which the reader applies those and the change at
+  // its pace, and two more (measured: 11 messages ahead, the change at round 7 of 8 allowed).
+  std::size_t const ahead = ryx->cardPresentGpos().members() - theirs->cardPresentGpos().members() + perStep;
+  int const bound = static_cast<int>((ahead + perStep) / perStep) + 2;
+  int reached = 0;
+  for (int round = 1; round <= rounds && !reached; ++round) {
+    newSlots(perStep);
+    ryx->cardPresentGpoIs(0, rg->bit(slots + static_cast<U32>(round)));
+    step(m);
+    if (theirs->cardPresentGpo(0)->bitpos() != 0) reached = round;  // it named bit 0 before
+  }
+  EXPECT_TRUE(reached && reached <= bound)
+      << "the slot's change reached the reader at "
+      << (reached ? "round " + std::to_string(reached) : "no round of " + std::to_string(rounds)) << ", allowed "
+      << bound << " (" << ahead << " messages ahead of it)";
+  m.pump(20000);
+  EXPECT_EQ(theirs->cardPresentGpos().members(), ryx->cardPresentGpos().members());
+  EXPECT_EQ(theirs->cardPresentGpo(0)->bitpos(), ryx->cardPresentGpo(0)->bitpos());
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
 }
 
 // A member removed under a key that its collection takes for the one it was made with (a quantity
