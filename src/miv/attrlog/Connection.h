@@ -340,8 +340,9 @@ class PollLoop {
   /// One round: waits up to `timeoutMs` for the descriptors (not at all while a connection
   /// wantsRead), then accepts, and gives each connection that is ready or wantsRead one readStep,
   /// and one writeStep when its socket is writable: no connection waits for another longer than
-  /// that one bounded step. Closed connections leave the loop. Returns the number of descriptors
-  /// that were ready, counting the connections that had read bytes waiting.
+  /// that one bounded step. Closed connections leave the loop at the end of the round, whatever it
+  /// found (nothing ready included), however they closed. Returns the number of descriptors that
+  /// were ready, counting the connections that had read bytes waiting.
   int runOnce(int timeoutMs);
   std::vector<Ptr<ByteConnection>> const& connections() const noexcept { return connections_; }
 

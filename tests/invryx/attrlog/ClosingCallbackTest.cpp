@@ -554,4 +554,40 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
   }
 }
 
+// A connection closed between rounds leaves the loop at its next round, whatever else the round
+// finds: nothing ready, nothing to wait for, or a listener with nothing to accept. It goes, and
+// with it the replica only it held and that replica's copy, whose reactor hears it.
+TEST(ClosingCallbackTest, AConnectionClosedBetweenRoundsLeavesTheLoopAtItsNextRound) {
+  struct Case {
+    char const* what;
+    bool listens;
+    int timeoutMs;
+  };
+  Case const cases[] = {
+      {"a round that finds nothing ready and waits for nothing", false, 0},
+      {"a round whose poll times out beside an idle listener", true, 10},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miv::Listener listener("127.0.0.1:0");
+    Miv::PollLoop loop;
+    if (c.listens) loop.listenerIs(&listener, {}, nullptr, nullptr);
+    Mirror m;
+    m.writer->mount(new UserFpga("fpga0"));
+    m.pump();
+    Ptr<UserFpga> copy = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+    ASSERT_TRUE(copy);
+    bool gone = false;
+    Ptr<OnGone> const watch = onGone(*copy, [&] { gone = true; });
+    copy = nullptr;
+    loop.connectionIs(m.reader);
+    m.reader->close("closed between rounds");
+    m.reader = nullptr;
+    m.replica = nullptr;
+    EXPECT_EQ(loop.runOnce(c.timeoutMs), 0);
+    EXPECT_TRUE(loop.connections().empty()) << "the closed connection stayed in the loop";
+    EXPECT_TRUE(gone) << "its replica's copy was not let go of";
+  }
+}
+
 }  // namespace
