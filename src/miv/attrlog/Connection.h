@@ -317,9 +317,11 @@ class Listener {
 /// them): what they add is served from the next round; what they drop is served no more, in this
 /// round already, so that a listener may be destroyed right after listenerDel. They may let go of
 /// the last handle of a connection, and may destroy the loop itself (with its listeners, if they
-/// go too): the round then ends at once, and runOnce returns the descriptors ready so far. The
-/// loop lets go of what it drops (closed connections, dropped listeners) only once its own
-/// bookkeeping is done, so that what their going runs may do all this as well.
+/// go too), or give it other lists (an assignment, a move out of it): the round then ends at once,
+/// serving nothing more of what the loop held when it began (a connection that `accepted` was
+/// given is not taken either), and runOnce returns the descriptors ready so far. The loop lets go
+/// of what it drops (closed connections, dropped listeners, the lists it was assigned over) only
+/// once its own bookkeeping is done, so that what their going runs may do all this as well.
 ///
 /// runOnce called from a callback of the loop's own round is refused with RangeException
 /// ("PollLoop::runOnce: called from a callback of its own round"), and nothing changes. A round
@@ -330,6 +332,18 @@ class Listener {
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
+
+  PollLoop() = default;
+  /// Serves the same connections and listeners, each listener under an entry of its own:
+  /// listenerDel on either loop leaves the other's.
+  PollLoop(PollLoop const& other);
+  /// Takes what `other` holds; `other` is left empty, and a round of it that runs ends.
+  PollLoop(PollLoop&& other);
+  /// Lets go of what the loop held and serves what `other` holds (a copy, or its lists; `other`
+  /// moved from is left empty): a round of either loop that runs ends (see the class comment).
+  PollLoop& operator=(PollLoop const& other);
+  PollLoop& operator=(PollLoop&& other);
+  ~PollLoop() = default;
 
   void connectionIs(Ptr<ByteConnection> const& c);
   /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
@@ -356,14 +370,16 @@ class PollLoop {
     bool dropped = false;
   };
   /// A token that lives as long as its loop: a round watches it to learn whether a callback
-  /// destroyed the loop; and the mark of the round that runs. A copy of a loop gets a token of its
-  /// own and no mark, and a loop assigned to keeps its own.
+  /// destroyed the loop; the mark of the round that runs; and the number of times the loop let go
+  /// of its lists whole (assigned to, or moved from), which a round watches as well. A copy of a
+  /// loop gets a token of its own, no mark and no count, and a loop assigned to keeps its own.
   struct Liveness {
     Liveness();
     Liveness(Liveness const&) : Liveness() {}
     Liveness& operator=(Liveness const&) noexcept { return *this; }
     std::shared_ptr<char> token;
     bool running = false;
+    U64 listsReplaced = 0;
   };
   std::vector<Ptr<ByteConnection>> connections_;
   /// Shared with the round that serves them: a callback that drops one leaves the round its entry.
