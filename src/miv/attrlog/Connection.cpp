@@ -359,6 +359,13 @@ bool ByteConnection::applyFrames(U32& budget) {
     if (!readGreeting()) return isOpen();
     at = Wire::greetingSize;
   }
+  // A reactor's exception handler that throws is taken as a reactor that threw: delivery goes on,
+  // and its error is counted and named as an arrival callback's.
+  Entity::HandlerErrorWatch const handlers(
+      [](void* demuxer, std::string error) {
+        static_cast<NboAttrLog::Demuxer*>(demuxer)->callbackErrorIs(std::move(error));
+      },
+      demuxer_.ptr());
   while (isOpen() && budget > 0 && inboxUsed_ - at >= Wire::frameLengthSize) {
     U32 const length = Wire::big32At(inbox_.data() + at);
     if (length < Wire::minimumMessage || length > options_.maxMessageSize) {
@@ -380,6 +387,11 @@ bool ByteConnection::applyFrames(U32& budget) {
     } catch (std::exception const& e) {
       ++refused_;
       lastError_ = e.what();
+    } catch (...) {
+      // Nothing of the message's own application throws this, but it leaves the step no more than
+      // a refusal does: the inbox moves on past the frame.
+      ++refused_;
+      lastError_ = "the message raised an exception that is no std::exception";
     }
   }
   if (!isOpen()) return false;

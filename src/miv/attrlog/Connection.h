@@ -159,7 +159,10 @@ struct ConnectionOptions {
 ///   that no frame is applied twice or lost. What the step leaves, its next call does.
 /// - A callback that throws leaves the connection whole: a reactor's error is told to the reactor
 ///   (onNotificationException) and delivery goes on; an arrival callback's is counted
-///   (callbackErrors) and named in lastError(), and the top is taken as if it had returned.
+///   (callbackErrors) and named in lastError(), and the top is taken as if it had returned. A
+///   reactor's onNotificationException that throws (anything) is taken as a reactor that threw:
+///   delivery goes on, and under a received message its error is counted and named as an arrival
+///   callback's, and the message counts once, as applied.
 ///
 /// How it is held. connectTo and Listener::accept give a counted handle (Ptr): the connection goes
 /// with its last one. The constructor is public, and a connection may as well be held by value or
@@ -232,10 +235,11 @@ class ByteConnection : public Connection, public PtrInterface {
   U64 messagesRefused() const noexcept { return refused_; }
   /// Messages of this side that a frame of maxMessageSize bytes cannot hold: dropped unsent.
   U64 messagesTooLarge() const noexcept;
-  /// Arrival callbacks that threw while this connection's messages ran them (see the class comment).
+  /// Arrival callbacks and reactors' exception handlers that threw while this connection's
+  /// messages ran them (see the class comment).
   U64 callbackErrors() const noexcept;
   /// The last refusal of a received message, the last message of this side dropped as too large,
-  /// or the last error of an arrival callback.
+  /// or the last error of an arrival callback or a reactor's exception handler.
   std::string const& lastError() const noexcept { return lastError_; }
 
   Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
