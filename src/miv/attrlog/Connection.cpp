@@ -359,6 +359,13 @@ bool ByteConnection::applyFrames(U32& budget) {
     if (!readGreeting()) return isOpen();
     at = Wire::greetingSize;
   }
+  // A reactor's exception handler that throws is taken as a reactor that threw: delivery goes on,
+  // and its error is counted and named as an arrival callback's.
+  Entity::HandlerErrorWatch const handlers(
+      [](void* demuxer, std::string error) {
+        static_cast<NboAttrLog::Demuxer*>(demuxer)->callbackErrorIs(std::move(error));
+      },
+      demuxer_.ptr());
   while (isOpen() && budget > 0 && inboxUsed_ - at >= Wire::frameLengthSize) {
     U32 const length = Wire::big32At(inbox_.data() + at);
     if (length < Wire::minimumMessage || length > options_.maxMessageSize) {
@@ -380,6 +387,11 @@ bool ByteConnection::applyFrames(U32& budget) {
     } catch (std::exception const& e) {
       ++refused_;
       lastError_ = e.what();
+    } catch (...) {
+      // Nothing of the message's own application throws this, but it leaves the step no more than
+      // a refusal does: the inbox moves on past the frame.
+      ++refused_;
+      lastError_ = "the message raised an exception that is no std::exception";
     }
   }
   if (!isOpen()) return false;
@@ -538,6 +550,35 @@ Ptr<ByteConnection> Listener::accept(ConnectionOptions const& options, Ptr<NboAt
 
 // The loop.
 
+PollLoop::PollLoop(PollLoop const& other) : connections_(other.connections_) {
+  listeners_.reserve(other.listeners_.size());
+  for (auto const& s : other.listeners_) listeners_.push_back(std::make_shared<Served>(*s));
+}
+
+PollLoop::PollLoop(PollLoop&& other)
+    : connections_(std::exchange(other.connections_, {})), listeners_(std::exchange(other.listeners_, {})) {
+  ++other.alive_.listsReplaced;
+}
+
+PollLoop& PollLoop::operator=(PollLoop const& other) {
+  if (this == &other) return *this;
+  PollLoop copy(other);  // what may fail comes first, and leaves the loop as it was
+  return *this = std::move(copy);
+}
+
+PollLoop& PollLoop::operator=(PollLoop&& other) {
+  if (this == &other) return *this;
+  // What the loop held goes once both loops' lists are whole and their rounds told: its going may
+  // run callbacks, which may use either loop or destroy it.
+  std::vector<Ptr<ByteConnection>> const formerConnections =
+      std::exchange(connections_, std::exchange(other.connections_, {}));
+  std::vector<std::shared_ptr<Served>> const formerListeners =
+      std::exchange(listeners_, std::exchange(other.listeners_, {}));
+  ++alive_.listsReplaced;
+  ++other.alive_.listsReplaced;
+  return *this;
+}
+
 void PollLoop::connectionIs(Ptr<ByteConnection> const& c) {
   if (c && std::find(connections_.begin(), connections_.end(), c) == connections_.end()) connections_.push_back(c);
 }
@@ -562,7 +603,7 @@ PollLoop::Liveness::Liveness() : token(std::make_shared<char>()) {}
 /// mark, when the round ends or throws, only on a loop that still lives.
 class PollLoop::Round {
  public:
-  explicit Round(PollLoop& loop) : loop_(loop), alive_(loop.alive_.token) {
+  explicit Round(PollLoop& loop) : loop_(loop), alive_(loop.alive_.token), listsReplaced_(loop.alive_.listsReplaced) {
     if (loop_.alive_.running) throwRangeException("PollLoop::runOnce: called from a callback of its own round");
     loop_.alive_.running = true;
   }
@@ -571,19 +612,22 @@ class PollLoop::Round {
   }
   Round(Round const&) = delete;
   Round& operator=(Round const&) = delete;
-  bool loopGone() const noexcept { return alive_.expired(); }
+  /// True once a callback destroyed the loop or gave it other lists: nothing the round began with
+  /// is the loop's any more, and a loop that went is touched no more.
+  bool servesNoMore() const noexcept { return alive_.expired() || loop_.alive_.listsReplaced != listsReplaced_; }
 
  private:
   PollLoop& loop_;
   std::weak_ptr<char> const alive_;
+  U64 const listsReplaced_;
 };
 
 int PollLoop::runOnce(int timeoutMs) {
   // The round serves what the loop held when it began, each by a counted handle of its own: a
   // callback may add to the loop (served from the next round) or drop a listener (marked, so that
-  // the round leaves it from then on, destroyed or not). A callback may destroy the loop itself:
-  // the round asks after each callback whether the loop still lives, and ends at once when it does
-  // not, touching nothing of it.
+  // the round leaves it from then on, destroyed or not). A callback may destroy the loop itself or
+  // give it other lists: the round asks after each callback whether the loop still lives and holds
+  // the lists it began with, and ends at once when not, touching nothing of a loop that went.
   Round const round(*this);
   std::vector<std::shared_ptr<Served>> const listeners = listeners_;
   std::vector<Ptr<ByteConnection>> const connections = connections_;
@@ -600,7 +644,8 @@ int PollLoop::runOnce(int timeoutMs) {
   }
   int ready = ::poll(fds.data(), fds.size(), waiting ? 0 : timeoutMs);
   if (ready < 0) ready = 0;
-  if (ready == 0 && waiting == 0) return 0;
+  // A round that finds nothing ready serves nothing, and still lets go of the connections that
+  // closed since the last one: poll does not see a closed one's descriptor.
   std::size_t i = 0;
   for (auto const& s : listeners) {
     if (!(fds[i++].revents & POLLIN)) continue;
@@ -608,7 +653,7 @@ int PollLoop::runOnce(int timeoutMs) {
       Ptr<ByteConnection> c = s->listener->accept(s->options, s->replica);
       if (!c) break;
       if (s->accepted) s->accepted(c);
-      if (round.loopGone()) return ready;
+      if (round.servesNoMore()) return ready;
       connectionIs(c);
     }
   }
@@ -618,9 +663,9 @@ int PollLoop::runOnce(int timeoutMs) {
     if (c->stepping_) continue;  // its own step runs this round: the next one serves it
     if (buffered[k] && !(ev & (POLLIN | POLLHUP | POLLERR))) ++ready;
     if (buffered[k] || (ev & (POLLIN | POLLHUP | POLLERR))) c->readStep();
-    if (round.loopGone()) return ready;
+    if (round.servesNoMore()) return ready;
     if (ev & POLLOUT) c->writeStep();
-    if (round.loopGone()) return ready;
+    if (round.servesNoMore()) return ready;
   }
   // The closed connections leave the list first and go only after it, as the round's own copies
   // go: a connection's going may run callbacks (its replica's copies go with it), which may use

@@ -159,7 +159,10 @@ struct ConnectionOptions {
 ///   that no frame is applied twice or lost. What the step leaves, its next call does.
 /// - A callback that throws leaves the connection whole: a reactor's error is told to the reactor
 ///   (onNotificationException) and delivery goes on; an arrival callback's is counted
-///   (callbackErrors) and named in lastError(), and the top is taken as if it had returned.
+///   (callbackErrors) and named in lastError(), and the top is taken as if it had returned. A
+///   reactor's onNotificationException that throws (anything) is taken as a reactor that threw:
+///   delivery goes on, and under a received message its error is counted and named as an arrival
+///   callback's, and the message counts once, as applied.
 ///
 /// How it is held. connectTo and Listener::accept give a counted handle (Ptr): the connection goes
 /// with its last one. The constructor is public, and a connection may as well be held by value or
@@ -232,10 +235,11 @@ class ByteConnection : public Connection, public PtrInterface {
   U64 messagesRefused() const noexcept { return refused_; }
   /// Messages of this side that a frame of maxMessageSize bytes cannot hold: dropped unsent.
   U64 messagesTooLarge() const noexcept;
-  /// Arrival callbacks that threw while this connection's messages ran them (see the class comment).
+  /// Arrival callbacks and reactors' exception handlers that threw while this connection's
+  /// messages ran them (see the class comment).
   U64 callbackErrors() const noexcept;
   /// The last refusal of a received message, the last message of this side dropped as too large,
-  /// or the last error of an arrival callback.
+  /// or the last error of an arrival callback or a reactor's exception handler.
   std::string const& lastError() const noexcept { return lastError_; }
 
   Ptr<NboAttrLog::Out> const& out() const noexcept { return out_; }
@@ -317,9 +321,11 @@ class Listener {
 /// them): what they add is served from the next round; what they drop is served no more, in this
 /// round already, so that a listener may be destroyed right after listenerDel. They may let go of
 /// the last handle of a connection, and may destroy the loop itself (with its listeners, if they
-/// go too): the round then ends at once, and runOnce returns the descriptors ready so far. The
-/// loop lets go of what it drops (closed connections, dropped listeners) only once its own
-/// bookkeeping is done, so that what their going runs may do all this as well.
+/// go too), or give it other lists (an assignment, a move out of it): the round then ends at once,
+/// serving nothing more of what the loop held when it began (a connection that `accepted` was
+/// given is not taken either), and runOnce returns the descriptors ready so far. The loop lets go
+/// of what it drops (closed connections, dropped listeners, the lists it was assigned over) only
+/// once its own bookkeeping is done, so that what their going runs may do all this as well.
 ///
 /// runOnce called from a callback of the loop's own round is refused with RangeException
 /// ("PollLoop::runOnce: called from a callback of its own round"), and nothing changes. A round
@@ -331,6 +337,18 @@ class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
 
+  PollLoop() = default;
+  /// Serves the same connections and listeners, each listener under an entry of its own:
+  /// listenerDel on either loop leaves the other's.
+  PollLoop(PollLoop const& other);
+  /// Takes what `other` holds; `other` is left empty, and a round of it that runs ends.
+  PollLoop(PollLoop&& other);
+  /// Lets go of what the loop held and serves what `other` holds (a copy, or its lists; `other`
+  /// moved from is left empty): a round of either loop that runs ends (see the class comment).
+  PollLoop& operator=(PollLoop const& other);
+  PollLoop& operator=(PollLoop&& other);
+  ~PollLoop() = default;
+
   void connectionIs(Ptr<ByteConnection> const& c);
   /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
   /// `accepted` before it is served.
@@ -340,8 +358,9 @@ class PollLoop {
   /// One round: waits up to `timeoutMs` for the descriptors (not at all while a connection
   /// wantsRead), then accepts, and gives each connection that is ready or wantsRead one readStep,
   /// and one writeStep when its socket is writable: no connection waits for another longer than
-  /// that one bounded step. Closed connections leave the loop. Returns the number of descriptors
-  /// that were ready, counting the connections that had read bytes waiting.
+  /// that one bounded step. Closed connections leave the loop at the end of the round, whatever it
+  /// found (nothing ready included), however they closed. Returns the number of descriptors that
+  /// were ready, counting the connections that had read bytes waiting.
   int runOnce(int timeoutMs);
   std::vector<Ptr<ByteConnection>> const& connections() const noexcept { return connections_; }
 
@@ -355,14 +374,16 @@ class PollLoop {
     bool dropped = false;
   };
   /// A token that lives as long as its loop: a round watches it to learn whether a callback
-  /// destroyed the loop; and the mark of the round that runs. A copy of a loop gets a token of its
-  /// own and no mark, and a loop assigned to keeps its own.
+  /// destroyed the loop; the mark of the round that runs; and the number of times the loop let go
+  /// of its lists whole (assigned to, or moved from), which a round watches as well. A copy of a
+  /// loop gets a token of its own, no mark and no count, and a loop assigned to keeps its own.
   struct Liveness {
     Liveness();
     Liveness(Liveness const&) : Liveness() {}
     Liveness& operator=(Liveness const&) noexcept { return *this; }
     std::shared_ptr<char> token;
     bool running = false;
+    U64 listsReplaced = 0;
   };
   std::vector<Ptr<ByteConnection>> connections_;
   /// Shared with the round that serves them: a callback that drops one leaves the round its entry.

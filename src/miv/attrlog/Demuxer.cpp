@@ -224,10 +224,7 @@ void Demuxer::receiveOrphan(In& in) {
     // An arrival callback that threw leaves the top served here: it is bound and its state
     // applied as if the callback had returned, and the error is counted.
     std::string error = replica_->mivTopIs(r.typeName, entity, this);
-    if (!error.empty()) {
-      ++callbackErrors_;
-      lastCallbackError_ = std::move(error);
-    }
+    if (!error.empty()) callbackErrorIs(std::move(error));
   }
   if (cleared_ || !out_) return;  // the arrival callback may close the connection
   Ptr<Entity::MivNboAttrLogSa> sa = entity->mivNboAttrLogSaIs(bits, 1, Ptr<Out>(out_), nullptr);

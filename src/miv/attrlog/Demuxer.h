@@ -9,6 +9,7 @@
 // that leaves its tree before it had an id), when the peer names its id for another entity, or
 // when the connection goes (clear). A message for an id it does not hold is dropped and counted.
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <miv/attrlog/Flow.h>
@@ -62,10 +63,16 @@ class Demuxer : public PtrInterface {
   U64 unknownEnums() const noexcept { return unknownEnums_; }
   /// Messages for an entity id that this side does not hold.
   U64 unknownEntityMessages() const noexcept { return unknownEntity_; }
-  /// Arrival callbacks that threw while a top's orphan record ran them, and the last one's error:
-  /// each top was taken all the same.
+  /// Callbacks that threw while received messages ran them and were taken as if they had
+  /// returned (arrival callbacks: each top was taken all the same; reactors' exception handlers:
+  /// delivery went on), and the last one's error.
   U64 callbackErrors() const noexcept { return callbackErrors_; }
   std::string const& lastCallbackError() const noexcept { return lastCallbackError_; }
+  /// Counts the error of such a callback and names it the last.
+  void callbackErrorIs(std::string error) {
+    ++callbackErrors_;
+    lastCallbackError_ = std::move(error);
+  }
 
   /// Whether an existing child `e` must make way for the one received with `id`: when `e` is
   /// bound on this connection under another id, the peer made a new entity in its place. For a

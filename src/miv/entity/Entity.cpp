@@ -3,8 +3,10 @@
 #include <miv/attrlog/StreamAdapter.h>
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace Miv {
@@ -65,6 +67,9 @@ class Entity::DeliveryRun {
   };
 
   void holdRest(NotifieeConst const* gone) noexcept;
+  /// Tells `r`, whose callback threw, through its onNotificationException; a handler that throws
+  /// in turn is taken as a reactor that threw, and its error goes to the thread's watch.
+  static void tellThrown(NotifieeConst& r, AttributeId id) noexcept;
   /// Skips and lets go of the held reactors, from `i` on, that nobody else holds.
   U32 skipReleased(U32 i) noexcept {
     for (; i < heldSize_ && held_[i]->references() == 1 && !held_[i]->isLeaked(); ++i) held_[i] = nullptr;
@@ -152,6 +157,16 @@ void Entity::DeliveryRun::holdRest(NotifieeConst const* gone) noexcept {
   left_ = 0;
 }
 
+void Entity::DeliveryRun::tellThrown(NotifieeConst& r, AttributeId id) noexcept {
+  try {
+    r.onNotificationException(id);
+  } catch (std::exception const& error) {
+    HandlerErrorWatch::handlerThrew(r, id, error.what());
+  } catch (...) {
+    HandlerErrorWatch::handlerThrew(r, id, nullptr);
+  }
+}
+
 inline void Entity::DeliveryRun::run(AttributeId id, Delivery const& d) {
   auto const call = d.call;
   void const* const context = d.context;
@@ -171,7 +186,7 @@ inline void Entity::DeliveryRun::run(AttributeId id, Delivery const& d) {
       try {
         call(context, *r);
       } catch (...) {
-        r->onNotificationException(id);
+        tellThrown(*r, id);
       }
     }
     r = next;
@@ -183,7 +198,7 @@ inline void Entity::DeliveryRun::run(AttributeId id, Delivery const& d) {
       try {
         call(context, *entry);
       } catch (...) {
-        entry->onNotificationException(id);
+        tellThrown(*entry, id);
       }
     }
     entry = nullptr;
@@ -194,6 +209,33 @@ void Entity::mivDeliver(AttributeId id, Delivery const& d) const {
   // The run outlives the entity if a reactor ends it: it touches the entity no more then.
   DeliveryRun run(*this);
   run.run(id, d);
+}
+
+namespace {
+/// The innermost watch of the thread, null when none lives.
+thread_local Entity::HandlerErrorWatch* innermostHandlerErrorWatch = nullptr;
+}  // namespace
+
+Entity::HandlerErrorWatch::HandlerErrorWatch(Heard heard, void* context) noexcept
+    : heard_(heard), context_(context), outer_(std::exchange(innermostHandlerErrorWatch, this)) {}
+
+Entity::HandlerErrorWatch::~HandlerErrorWatch() { innermostHandlerErrorWatch = outer_; }
+
+void Entity::HandlerErrorWatch::handlerThrew(NotifieeConst const& reactor, AttributeId id, char const* what) noexcept {
+  HandlerErrorWatch* const watch = innermostHandlerErrorWatch;
+  if (!watch) return;
+  // Delivery goes on whatever happens here: an error that cannot be named (no memory for its
+  // text) is not told.
+  try {
+    Entity const* const entity = reactor.mivNotifier();
+    String8 const attribute = entity ? entity->attributeString(id) : String8();
+    std::string error = "the exception handler of a reactor of " +
+                        (entity ? entity->fullName().str() : std::string("an entity that went")) + " (" +
+                        (!attribute.empty() ? attribute.str() : "attribute " + std::to_string(id)) + ") threw";
+    if (what) error += std::string(": ") + what;
+    watch->heard_(watch->context_, std::move(error));
+  } catch (...) {
+  }
 }
 
 void Entity::zeroReferencesIs(bool) {

@@ -26,7 +26,9 @@
 // registered meanwhile is not called in that delivery, and the first time the list loses a
 // reactor (or the entity dies) the delivery takes the rest of its reactors, each with a count,
 // and goes on over those, skipping any that only it still holds. A reactor whose callback
-// throws is told through onNotificationException(id), and delivery goes on.
+// throws is told through onNotificationException(id), and delivery goes on. A handler that throws
+// in turn is taken as a reactor that throws: delivery goes on, and the error goes to the thread's
+// innermost HandlerErrorWatch (nowhere, when none lives).
 #include <miv/core/Exception.h>
 #include <miv/core/Ptr.h>
 #include <miv/core/String.h>
@@ -88,6 +90,7 @@ class Entity : public PtrInterface {
   class Notifiee;
   class MivNboAttrLogSa;
   class LeaveWatch;
+  class HandlerErrorWatch;
 
   /// Bits of the entity's flags word.
   struct Flag {
@@ -270,6 +273,30 @@ class Entity::Notifiee : public Entity::NotifieeConst {};
 class Entity::LeaveWatch : public Entity::NotifieeConst {
  public:
   virtual void mivEntityLeft() = 0;
+};
+
+/// Hears, while it lives, the errors of the exception handlers (onNotificationException) that
+/// throw on its thread: each is told to `heard`, with `context`, naming the reactor's entity and
+/// the error. Watches nest: the innermost hears, and one that goes gives the thread back to the
+/// one it found. An attribute-log connection holds one while it applies received messages, and
+/// counts what it hears.
+class Entity::HandlerErrorWatch {
+ public:
+  using Heard = void (*)(void* context, std::string error);
+  HandlerErrorWatch(Heard heard, void* context) noexcept;
+  ~HandlerErrorWatch();
+  HandlerErrorWatch(HandlerErrorWatch const&) = delete;
+  HandlerErrorWatch& operator=(HandlerErrorWatch const&) = delete;
+
+ private:
+  friend class DeliveryRun;
+  /// Tells the innermost watch of the thread that the handler of `reactor` threw while attribute
+  /// `id` was notified; `what` is the error's text, null for one that is no std::exception.
+  static void handlerThrew(NotifieeConst const& reactor, AttributeId id, char const* what) noexcept;
+
+  Heard heard_;
+  void* context_;
+  HandlerErrorWatch* outer_;
 };
 
 // Entity::MivNboAttrLogSa, the runtime's stream adapter, is defined in <miv/attrlog/StreamAdapter.h>.

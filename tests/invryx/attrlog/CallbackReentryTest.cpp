@@ -423,4 +423,83 @@ TEST(CallbackReentryTest, AConnectionThatNoHandleHoldsWorks) {
   }
 }
 
+/// Throws at each interval the writer sends, and its exception handler throws too, what `thrown`
+/// throws.
+struct ThrowingTwice : UserFpga::NotifieeConst {
+  std::function<void()> thrown;
+  int told = 0;
+  void onPollInterval() override {
+    if (notifier()->pollInterval() < firstInterval) return;  // the announcement's own value
+    ++told;
+    throw std::runtime_error("the reactor throws");
+  }
+  using UserFpga::NotifieeConst::onNotificationException;
+  void onNotificationException(Miv::AttributeId) override { thrown(); }
+};
+
+// A reactor whose exception handler throws, a std::exception or anything else, is taken as one
+// that throws: the reactor after it hears each change, each message is applied once and counted
+// as applied, each error counted and named, and no frame waits unseen, stepped by hand as under a
+// loop. A reader that applies one message a step, with the writer's changes waiting together.
+TEST(CallbackReentryTest, AReactorWhoseExceptionHandlerThrowsIsTakenAsOneThatThrows) {
+  struct Thrown {
+    char const* what;
+    std::function<void()> thrown;
+    char const* named;  ///< what the connection's lastError says
+  };
+  Thrown const throws[] = {
+      {"a std::exception", [] { throw std::runtime_error("the reactor's handler throws"); },
+       "threw: the reactor's handler throws"},
+      {"an int", [] { throw 7; }, "threw"},
+  };
+  constexpr int sent = 5;
+  for (Thrown const& t : throws) {
+    for (bool const underLoop : {false, true}) {
+      SCOPED_TRACE(std::string(t.what) + (underLoop ? ", under a loop" : ", stepped by hand"));
+      Mirror m;
+      Ptr<UserFpga> const fpga = new UserFpga("fpga0");
+      m.writer->mount(fpga);
+      m.pump();
+      Ptr<UserFpga> const copy = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+      ASSERT_TRUE(copy);
+      Ptr<ThrowingTwice> const first = new ThrowingTwice;
+      first->thrown = t.thrown;
+      Ptr<Heard> const second = new Heard;
+      for (Ptr<UserFpga::NotifieeConst> const& r :
+           {Ptr<UserFpga::NotifieeConst>(first), Ptr<UserFpga::NotifieeConst>(second)}) {
+        r->notifierIs(copy);
+        r->isRegisteredNotifieeIs(true);
+      }
+      U64 const appliedBefore = m.reader->messagesApplied();
+      for (int k = 0; k < sent; ++k) fpga->pollIntervalIs(firstInterval + k);
+      m.writer->writeStep();
+      Miv::PollLoop loop;
+      if (underLoop) loop.connectionIs(m.reader);
+      int escaped = 0;
+      for (int step = 0; step < 200; ++step) {
+        try {
+          if (underLoop) {
+            loop.runOnce(0);
+          } else {
+            m.reader->readStep();
+          }
+        } catch (...) {
+          ++escaped;
+        }
+      }
+      EXPECT_EQ(escaped, 0);
+      EXPECT_EQ(first->told, sent);
+      std::vector<double> want;
+      for (int k = 0; k < sent; ++k) want.push_back(firstInterval + k);
+      EXPECT_EQ(second->intervals, want);
+      EXPECT_EQ(copy->pollInterval(), fpga->pollInterval());
+      EXPECT_EQ(m.reader->messagesApplied() - appliedBefore, U64(sent));
+      EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+      EXPECT_EQ(m.reader->callbackErrors(), U64(sent));
+      EXPECT_NE(m.reader->lastError().find(t.named), std::string::npos) << m.reader->lastError();
+      EXPECT_FALSE(m.reader->wantsRead());
+    }
+  }
+}
+
 }  // namespace

@@ -493,7 +493,8 @@ TEST(ClosingCallbackTest, ATopReplacedByAConnectionThatItsGoingClosesIsServedByN
 }
 
 // A callback that a loop's round runs destroys the loop, or its listener (after listenerDel), or
-// both: the round ends where the loop went, and serves no dropped listener.
+// both, or gives the loop other lists (an assignment, a move out of it) and destroys the listener:
+// the round ends where the loop went or let go of what it held, and serves no dropped listener.
 TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) {
   struct World {
     std::unique_ptr<Miv::PollLoop> loop = std::make_unique<Miv::PollLoop>();
@@ -508,6 +509,7 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
     int acceptedThen;  ///< accepted connections once the loop is gone or quiet
     int arrivedThen;
     bool loopGone;
+    std::size_t connectionsThen = 1;  ///< the loop's, when it lives
   };
   Case const cases[] = {
       {"an accepted destroys the loop", [](World& w) { w.loop.reset(); }, nullptr, 1, 0, true},
@@ -524,6 +526,26 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
        },
        nullptr, 1, 1, false},
       {"an arrival destroys the loop", nullptr, [](World& w) { w.loop.reset(); }, 2, 1, true},
+      // The loop holds no listener and no connection any more: the one accepted is not served.
+      {"an accepted assigns the loop an empty one and destroys the listener",
+       [](World& w) {
+         *w.loop = Miv::PollLoop();
+         w.listener.reset();
+       },
+       nullptr, 1, 0, false, 0},
+      {"an accepted assigns the loop a copy of an empty one and destroys the listener",
+       [](World& w) {
+         Miv::PollLoop const empty;
+         *w.loop = empty;
+         w.listener.reset();
+       },
+       nullptr, 1, 0, false, 0},
+      {"an accepted moves the loop into another and destroys the listener",
+       [](World& w) {
+         Miv::PollLoop const taken(std::move(*w.loop));
+         w.listener.reset();
+       },
+       nullptr, 1, 0, false, 0},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
@@ -549,9 +571,61 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
     EXPECT_EQ(w.arrived, c.arrivedThen);
     EXPECT_EQ(!w.loop, c.loopGone);
     if (w.loop) {
-      EXPECT_EQ(w.loop->connections().size(), 1u);
+      EXPECT_EQ(w.loop->connections().size(), c.connectionsThen);
     }
   }
+}
+
+// A connection closed between rounds leaves the loop at its next round, whatever else the round
+// finds: nothing ready, nothing to wait for, or a listener with nothing to accept. It goes, and
+// with it the replica only it held and that replica's copy, whose reactor hears it.
+TEST(ClosingCallbackTest, AConnectionClosedBetweenRoundsLeavesTheLoopAtItsNextRound) {
+  struct Case {
+    char const* what;
+    bool listens;
+    int timeoutMs;
+  };
+  Case const cases[] = {
+      {"a round that finds nothing ready and waits for nothing", false, 0},
+      {"a round whose poll times out beside an idle listener", true, 10},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miv::Listener listener("127.0.0.1:0");
+    Miv::PollLoop loop;
+    if (c.listens) loop.listenerIs(&listener, {}, nullptr, nullptr);
+    Mirror m;
+    m.writer->mount(new UserFpga("fpga0"));
+    m.pump();
+    Ptr<UserFpga> copy = m.received<UserFpga>("Inventory::UserFpga", "fpga0");
+    ASSERT_TRUE(copy);
+    bool gone = false;
+    Ptr<OnGone> const watch = onGone(*copy, [&] { gone = true; });
+    copy = nullptr;
+    loop.connectionIs(m.reader);
+    m.reader->close("closed between rounds");
+    m.reader = nullptr;
+    m.replica = nullptr;
+    EXPECT_EQ(loop.runOnce(c.timeoutMs), 0);
+    EXPECT_TRUE(loop.connections().empty()) << "the closed connection stayed in the loop";
+    EXPECT_TRUE(gone) << "its replica's copy was not let go of";
+  }
+}
+
+// A copy of a loop serves its listeners under entries of its own: a listener that the copy drops
+// is still the original's, which accepts from it.
+TEST(ClosingCallbackTest, ACopyOfALoopDropsItsOwnListenersOnly) {
+  Miv::Listener listener("127.0.0.1:0");
+  Miv::PollLoop loop;
+  int accepted = 0;
+  loop.listenerIs(&listener, {}, nullptr, [&](Ptr<Miv::ByteConnection> const&) { ++accepted; });
+  Miv::PollLoop copy = loop;
+  copy.listenerDel(&listener);
+  Ptr<Miv::ByteConnection> const writer =
+      Miv::ByteConnection::connectTo("127.0.0.1:" + std::to_string(listener.port()));
+  for (int round = 0; round < 10 && accepted == 0; ++round) loop.runOnce(20);
+  EXPECT_EQ(accepted, 1) << "the copy's listenerDel dropped the original's listener";
+  EXPECT_EQ(loop.connections().size(), 1u);
 }
 
 }  // namespace
