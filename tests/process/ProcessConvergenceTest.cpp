@@ -78,7 +78,11 @@
 //
 // At every release it applies the reader checks that the released copy left its owner and that no
 // copy of its replica names it by a reference (see peer/peer.cpp): the writer sends a release only
-// after everything that ended the reader's last hold on the entity.
+// after everything that ended the reader's last hold on the entity. Each seed has one step that
+// reconnects over such a hold that only the reader's kept replica knows of: an entry of the
+// controller that names a bit at a quiet point moves, while the reader is away, to a bit made
+// since, which the new pass puts the entry off for; the bit it named is removed and let go of as
+// soon as the new connection bound it again, in the same step (see keptEntryStep).
 //
 // 300 seeds run by default, in ten tests of 30 so that ctest runs them side by side;
 // INVRYX_CONVERGENCE_SEEDS runs others: a count ("5000": seeds 1 to 5000) or a range
@@ -1154,7 +1158,7 @@ struct Dumps {
 
 /// The options a seed draws for its connection.
 struct Draw {
-  explicit Draw(U32 seed) : rng(seed), loads(seed ^ 0x4c6f6164u) {
+  explicit Draw(U32 seed) : rng(seed), loads(seed ^ 0x4c6f6164u), keeps(seed ^ 0x4b657074u) {
     static U32 const smallest[] = {200, 300, 512, 1024};
     maxMessage = rng.chance(65) ? smallest[rng.below(4)] : 0;
     hostile = rng.chance(30);
@@ -1162,16 +1166,20 @@ struct Draw {
     steps = 20 + rng.below(16);
     static U32 const perStep[] = {0, 0, 1, 3, 16};
     messagesPerStep = perStep[loads.below(5)];
+    keptAt = keeps.below(steps);
   }
   Rng rng;
   /// The reader's messages per step and which steps load the first sync, drawn apart from `rng`
   /// and the world's, so that the rest of a seed's schedule stays as it was up to a loaded step.
   Rng loads;
+  /// What the reconnect over a kept entry draws (SeedRun::keptEntryStep), apart from the others.
+  Rng keeps;
   U32 maxMessage = 0;  ///< 0: the default; small ones cut long texts into many pieces
   bool hostile = false;
   bool smallSocket = false;
   U32 steps = 0;
   U32 messagesPerStep = 0;  ///< what one readStep of the reader applies; 0: the connection's default
+  U32 keptAt = 0;           ///< the step that is a reconnect over a kept entry
 };
 
 /// One reader process serves the seeds of a test one after the other, each with a new replica.
@@ -1386,6 +1394,89 @@ struct SeedRun {
     if (stalled && g.chance(50)) resume();
   }
 
+  /// One readStep of the stalled reader, round `round` of the step: its reply, each release that
+  /// came before what let go of its entity told as a failure.
+  std::vector<std::string> readerStep(U64 round) {
+    std::vector<std::string> reply = reader.request("step");
+    for (auto const& l : reply)
+      if (l.rfind("released ", 0) == 0)
+        ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ", round " << round
+                      << ": a release came before what let go of its entity: " << l.substr(9);
+    return reply;
+  }
+
+  /// A reconnect over which the reader's kept controller names a bit that the writer removes. An
+  /// entry of the controller's card-present map names bit X of a register block, and the reader
+  /// holds that at a quiet point; while the reader is away the entry moves to a bit made since,
+  /// further on in the same block. The new connection's pass puts the entry off until that bit
+  /// has an id, and announces X before it, which the reader binds to the copy it kept. Once X
+  /// has its id the writer removes it and clears the references into it, in the same step: the
+  /// reader's kept controller names X until the entry's message comes, and no release of X may
+  /// come before (the reader checks each release it applies, peer/peer.cpp). The reader takes a
+  /// readStep a round under a small window and a small socket, so that the writer gets there a
+  /// few messages at a time.
+  void keptEntryStep() {
+    Rng& g = draw.keeps;
+    world.log("a reconnect over an entry the reader keeps");
+    if (disarm()) {
+      EXPECT_TRUE(writer.waitClosed());
+      connected = false;
+    }
+    PciRyx& r = *world.root;
+    Ptr<RegisterGpoBlock> const block = r.registerGpoBlockIs(Name("kept" + std::to_string(g.below(2))), 0x600);
+    U32 const at = g.below(4);
+    Ptr<RegisterGpo> bit = block->bit(at) ? block->bit(at) : block->bitIs(at);
+    for (U32 b = at + 1; b < 24; ++b)
+      if (!block->bit(b)) block->bitIs(b);
+    Fru::SlotId const key(g.below(4));
+    r.cardPresentGpoIs(key, bit);
+    std::string const place = InvRyxDump::place(bit.ptr());
+    world.log("cardPresentGpo set " + InvRyxDump::value(key) + " -> " + place);
+    if (!quiet()) return;
+    disconnect();
+    world.apart = true;
+    U32 later = 24 + g.below(8);
+    while (block->bit(later)) later = 24 + (later + 1) % 8;
+    r.cardPresentGpoIs(key, block->bitIs(later));
+    world.log("cardPresentGpo set " + InvRyxDump::value(key) + " -> a bit made since, at " + std::to_string(later));
+    static U32 const windows[] = {1, 2, 7, 40, 300};
+    window = windows[g.below(5)];
+    world.log("window " + std::to_string(window) + ", stall");
+    reader.expectOk("stall");
+    stalled = true;
+    writer.accepted = [this](Miv::ByteConnection& c) {  // before the mounts write
+      int const bytes = 4096;
+      ::setsockopt(c.fd(), SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+      c.out()->windowIs(window);
+    };
+    auto const c = connect();
+    writer.accepted = nullptr;
+    if (!c) return void(ADD_FAILURE() << c.message());
+    Ptr<Miv::NboAttrLog::Out const> const out(writer.conn->out());
+    auto const bound = [&] {
+      auto const sa = bit->mivNboAttrLogSa(out);
+      return sa && sa->entityIdInitialized();
+    };
+    U64 round = 0;
+    for (; round < 20000 && writer.conn->isOpen() && !bound() && !writer.conn->isSynced(r); ++round) {
+      readerStep(round);
+      writer.conn->writeStep();
+      if (writer.conn->isOpen()) writer.conn->readStep();
+    }
+    world.log("bit " + place + (bound() ? " bound" : " not bound") + " after " + std::to_string(round) +
+              " rounds; it is removed");
+    world.left(place, bit->name());
+    world.unlinkInto(bit.ptr());
+    block->bitDel(at);
+    bit = nullptr;
+    for (U64 const last = round + 200; round < last && writer.conn->isOpen(); ++round) {
+      readerStep(round);
+      writer.conn->writeStep();
+      if (writer.conn->isOpen()) writer.conn->readStep();
+    }
+    quiet();
+  }
+
   /// What one readStep of the reader applies at most.
   U32 perStep() const { return draw.messagesPerStep ? draw.messagesPerStep : Miv::ByteConnection::defaultMessagesPerStep; }
 
@@ -1592,13 +1683,10 @@ struct SeedRun {
         turned.clear();
         links.clear();
       };
-      for (auto const& l : reader.request("step")) {
+      for (auto const& l : readerStep(round)) {
         if (l.rfind("synced ", 0) == 0 && l.size() > 9 && l.substr(l.size() - 2) == " 1")
           readerSynced.insert(l.substr(7, l.size() - 9));
         if (l.rfind("frames ", 0) == 0) frames = std::stoull(l.substr(7));
-        if (l.rfind("released ", 0) == 0)
-          ADD_FAILURE() << "seed " << seed << ", step " << stepNo << ", round " << round
-                        << ": a release came before what let go of its entity: " << l.substr(9);
         if (l.rfind("turned ", 0) == 0) {
           flush();
           std::size_t const last = l.rfind(' ');
@@ -2064,7 +2152,11 @@ bool run(U32 seed, Shard& shard) {
   for (U32 i = 0; i < s.draw.steps; ++i) {
     s.world.did.clear();
     s.stepNo = i;
-    if (s.draw.loads.chance(8)) s.loadedStep();
+    bool const loaded = s.draw.loads.chance(8);
+    if (i == s.draw.keptAt)
+      s.keptEntryStep();
+    else if (loaded)
+      s.loadedStep();
     else s.step();
     std::string const what = "step " + std::to_string(i) + ": " + s.world.did;
     if (std::getenv("INVRYX_CONVERGENCE_VERBOSE")) std::fprintf(stderr, "%s\n", what.c_str());

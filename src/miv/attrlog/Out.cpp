@@ -416,6 +416,7 @@ std::vector<U64> Out::followersOf(U64 id) const {
 
 void Out::writeReady() {
   fresh_ = 0;
+  if (mountPassGoing()) return;  // finishFirstPasses writes them once the last one ended
   while (!order_.empty()) {
     auto const head = order_.begin();
     U64 const id = head->second;
@@ -522,7 +523,7 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // each whole-pass record of its tree counts for it, its own included; the orphan record's own
   // loss is told below, where it is written. An announcement going afresh replaces the one before:
   // what counted for that, under its older pass number, counts for nothing now.
-  firstPasses_[sa.ptr()] = FirstPass{sa, sa->mivPass()};
+  firstPasses_[sa.ptr()] = FirstPass{sa, sa->mivPass(), 0, false, !referenced};
   // Sync mode 2 makes the peer mark every member again, so the pass starts afresh: what a record
   // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
@@ -545,15 +546,24 @@ void Out::finishFirstPasses() {
   if (passesOut_.empty()) return;
   auto const out = std::move(passesOut_);
   passesOut_.clear();
+  bool mountEnded = false;
   for (StreamAdapter const* key : out) {
     auto const it = firstPasses_.find(key);
     if (it == firstPasses_.end() || it->second.open != 0) continue;  // went afresh meanwhile
     FirstPass const done = std::move(it->second);
     firstPasses_.erase(it);
+    mountEnded = mountEnded || done.mounted;
     if (done.lost || done.top->nboAttrLogOut().ptr() != this) continue;
     writeSyncMode(*this, done.top->entityId(), StreamAdapter::syncLive);
     done.top->syncModeIs(StreamAdapter::syncLive);
   }
+  // The releases that waited for the announcements of mounted tops go after the live modes that
+  // ended them, whether or not a drain comes; one that ended lost lets them go as well.
+  if (mountEnded && !mountPassGoing()) writeReady();
+}
+
+bool Out::mountPassGoing() const noexcept {
+  return std::any_of(firstPasses_.begin(), firstPasses_.end(), [](auto const& p) { return p.second.mounted; });
 }
 
 void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {

@@ -157,7 +157,8 @@ class Out : public Connection::Out {
   /// or waits for. One that lost a message as too large (the orphan record, or a message of an
   /// entity of its tree meanwhile), or that named an entity the peer does not bind
   /// (firstPassLostAt), never reached the peer whole: its announcement ends there, without live
-  /// mode.
+  /// mode. When no announcement of a mounted top is going any more, the releases that waited for
+  /// that (referencedGoneIs) are written here.
   void finishFirstPasses();
   /// Top entities whose first announcement is still going.
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
@@ -174,7 +175,11 @@ class Out : public Connection::Out {
   /// The referenced entity with id `id` is gone: its release (-136) goes at the end of a drain,
   /// without waiting for the queue or for room, once no copy that the peer binds holds its copy as
   /// a child or names it by a reference (namedIs): what the peer's copies hold is what the messages
-  /// written set. Nothing that waits in a record needs the id, as a record sends what is current
+  /// written set. That holds only once the first announcement of each top mounted here went: the
+  /// peer may take for a mounted top (word 0) the copy it kept from an earlier connection, whose
+  /// slots name what that connection set until the pass writes or sweeps each, so no release goes
+  /// while such an announcement goes (one announced for a reference makes a new copy, and holds
+  /// nothing back). Nothing that waits in a record needs the id, as a record sends what is current
   /// and nothing current names an entity that went. Releases go in the order their entities went,
   /// but that one whose copy the peer's copy of another that went holds or names follows that
   /// one's release, which lets go of it; one that waits holds back every later one.
@@ -199,7 +204,9 @@ class Out : public Connection::Out {
   std::size_t releasesPending() const noexcept { return pending_.size(); }
   /// Releases that the next drain looks at: those that went since the last drain, and the first
   /// of the order when nothing holds it back any more.
-  std::size_t releasesDue() const noexcept { return fresh_ + (!order_.empty() && !heldOnPeer(order_.begin()->second)); }
+  std::size_t releasesDue() const noexcept {
+    return fresh_ + (!order_.empty() && !mountPassGoing() && !heldOnPeer(order_.begin()->second));
+  }
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
@@ -277,13 +284,18 @@ class Out : public Connection::Out {
     Ptr<StreamAdapter> top;
     U32 pass = 0;
     std::size_t open = 0;
-    bool lost = false;  ///< a message of it was dropped as too large, or it named an unbound entity
+    bool lost = false;     ///< a message of it was dropped as too large, or it named an unbound entity
+    bool mounted = false;  ///< announced with word 0: the peer may have taken a copy it kept
   };
   /// By the top's adapter: each announcement finds its own without a search.
   std::unordered_map<StreamAdapter const*, FirstPass> firstPasses_;
   /// The tops whose last open pass ended since finishFirstPasses last ran.
   std::vector<StreamAdapter const*> passesOut_;
   FirstPass* firstPassOf(StreamAdapter const* top) noexcept;
+  /// Whether the first announcement of a top mounted here is going: until it ends, a copy that the
+  /// peer kept from an earlier connection may name what this one does not know of, and no release
+  /// goes (referencedGoneIs).
+  bool mountPassGoing() const noexcept;
   /// The first announcement going of the nearest top of `e`'s tree, `e` itself included: the
   /// owners are walked up to it.
   FirstPass* firstPassOver(Entity const* e) noexcept;

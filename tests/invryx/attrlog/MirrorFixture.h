@@ -86,6 +86,11 @@ class CheckedConnection : public Miv::ByteConnection {
       if (l->isOwnEntity(e) && (!it->second || depth(l) > depth(it->second))) it->second = l;
     return it->second;
   }
+  /// `e`'s full name, or its type's for an entity without one (a bit that left its block).
+  static std::string nameOf(Miv::Entity const& e) {
+    std::string const name = e.fullName().str();
+    return name.empty() ? "an " + e.fwkType()->fullTypeName().str() : name;
+  }
   void checkReleases() {
     using Pattern::AttrLog::LogKind;
     std::vector<Miv::Ptr<Miv::Entity>> todo;
@@ -113,9 +118,8 @@ class CheckedConnection : public Miv::ByteConnection {
           for (auto const& x : held) {
             if (!x) continue;
             if (!bound(*x)) {
-              ADD_FAILURE() << "the reader applied the release of " << x->fullName().str() << " while "
-                            << e->fullName().str() << " still " << (child ? "holds it as " : "names it by ")
-                            << row.name;
+              ADD_FAILURE() << "the reader applied the release of " << nameOf(*x) << " while " << e->fullName().str()
+                            << " still " << (child ? "holds it as " : "names it by ") << row.name;
               continue;
             }
             todo.push_back(x);

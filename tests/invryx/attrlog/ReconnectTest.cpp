@@ -211,4 +211,45 @@ TEST(ReconnectTest, AMemberMadeAgainWithOtherParametersIsMadeAgainOnTheReader) {
   }
 }
 
+TEST(ReconnectTest, ABitThatAKeptEntryStillNamesIsReleasedOnlyOnceTheEntryMoved) {
+  // The reader's kept controller names bit 5 of "rg1" by an entry that, while it was away, moved
+  // to a bit made since. The new pass announces the block with its bits (the reader binds its old
+  // copy of bit 5 to the new id) and puts the entry off until the new bit has an id. The writer then
+  // removes bit 5 and lets go of it: nothing this connection wrote names it, but the reader's copy
+  // of the controller does until the entry's change arrives, and the release must wait for that.
+  Miv::Ptr<Inventory::PciRyx> root = new Inventory::PciRyx(Miv::Name("ryx0"));
+  Miv::Ptr<Inventory::RegisterGpoBlock> const rg1 = root->registerGpoBlockIs(Miv::Name("rg1"), 0);
+  Miv::Ptr<Inventory::RegisterGpo> bit = rg1->bitIs(5);
+  root->cardPresentGpoIs(Fru::SlotId(1), bit);
+  Mirror first;
+  first.writer->mount(root);
+  first.pump();
+  auto const copy = first.received<Inventory::PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(copy);
+  Miv::Ptr<Miv::Entity> const keptBit = copy->cardPresentGpo(Fru::SlotId(1));
+  ASSERT_TRUE(keptBit);
+  first.reader->close();
+  first.writer->close();
+
+  root->cardPresentGpoIs(Fru::SlotId(1), rg1->bitIs(6));
+  Mirror second({}, {}, first.replica);
+  InvRyxTest::throttle(second);
+  second.writer->mount(root);
+  ASSERT_TRUE(InvRyxTest::stepUntil(second, [&] {
+    auto const sa = InvRyxTest::adapterOn(*bit, *second.writer);
+    return sa && sa->entityIdInitialized();
+  }));
+  EXPECT_EQ(copy->cardPresentGpo(Fru::SlotId(1)), keptBit) << "the entry went before the bit had its id";
+  rg1->bitDel(5);
+  bit = nullptr;
+  ASSERT_TRUE(InvRyxTest::stepUntil(
+      second, [&] { return second.writer->isSynced(*root); }, 20000));
+  EXPECT_EQ(second.writer->out()->releasesPending(), 0u) << "the release waits beyond the announcement's end";
+  second.pump(20000);
+  EXPECT_EQ(InvRyxDump::dump(*copy), InvRyxDump::dump(*root));
+  EXPECT_TRUE(second.reader->isSynced(*copy));
+  EXPECT_EQ(second.writer->out()->releasesPending(), 0u);
+  EXPECT_EQ(second.reader->messagesRefused(), 0u) << second.reader->lastError();
+}
+
 }  // namespace
