@@ -153,6 +153,7 @@ void Out::mivClear() noexcept {
   }
   while (!waiting_.empty()) unpark(waiting_.back().ptr());
   firstPasses_.clear();
+  mountPasses_ = 0;
   passesOut_.clear();
   fresh_ = 0;
   order_.clear();
@@ -523,7 +524,9 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // each whole-pass record of its tree counts for it, its own included; the orphan record's own
   // loss is told below, where it is written. An announcement going afresh replaces the one before:
   // what counted for that, under its older pass number, counts for nothing now.
-  firstPasses_[sa.ptr()] = FirstPass{sa, sa->mivPass(), 0, false, !referenced};
+  FirstPass& pass = firstPasses_[sa.ptr()];
+  mountPasses_ += std::size_t(!referenced) - std::size_t(pass.mounted);
+  pass = FirstPass{sa, sa->mivPass(), 0, false, !referenced};
   // Sync mode 2 makes the peer mark every member again, so the pass starts afresh: what a record
   // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
@@ -552,6 +555,7 @@ void Out::finishFirstPasses() {
     if (it == firstPasses_.end() || it->second.open != 0) continue;  // went afresh meanwhile
     FirstPass const done = std::move(it->second);
     firstPasses_.erase(it);
+    mountPasses_ -= std::size_t(done.mounted);
     mountEnded = mountEnded || done.mounted;
     if (done.lost || done.top->nboAttrLogOut().ptr() != this) continue;
     writeSyncMode(*this, done.top->entityId(), StreamAdapter::syncLive);
@@ -560,10 +564,6 @@ void Out::finishFirstPasses() {
   // The releases that waited for the announcements of mounted tops go after the live modes that
   // ended them, whether or not a drain comes; one that ended lost lets them go as well.
   if (mountEnded && !mountPassGoing()) writeReady();
-}
-
-bool Out::mountPassGoing() const noexcept {
-  return std::any_of(firstPasses_.begin(), firstPasses_.end(), [](auto const& p) { return p.second.mounted; });
 }
 
 void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {

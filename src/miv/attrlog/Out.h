@@ -295,7 +295,9 @@ class Out : public Connection::Out {
   /// Whether the first announcement of a top mounted here is going: until it ends, a copy that the
   /// peer kept from an earlier connection may name what this one does not know of, and no release
   /// goes (referencedGoneIs).
-  bool mountPassGoing() const noexcept;
+  bool mountPassGoing() const noexcept { return mountPasses_ != 0; }
+  /// The announcements going of tops mounted here (FirstPass::mounted).
+  std::size_t mountPasses_ = 0;
   /// The first announcement going of the nearest top of `e`'s tree, `e` itself included: the
   /// owners are walked up to it.
   FirstPass* firstPassOver(Entity const* e) noexcept;
