@@ -160,7 +160,6 @@ void Out::mivClear() noexcept {
   pending_.clear();
   followers_.clear();
   names_.clear();
-  namedBy_.clear();
   buffer_.clear();
   taken_ = closedEnd_ = 0;
 }
@@ -363,18 +362,16 @@ void Out::referencedGoneIs(EntityId id) {
   placeAt(id.value(), {++epoch_, ++placed_});
   // A copy whose release is pending and that holds or names this one lets go of it with its
   // release; so does this one's copy of each that it holds or names.
-  if (auto const by = namedBy_.find(id.value()); by != namedBy_.end()) {
-    std::vector<U64> holders;
-    for (auto const& [holder, n] : by->second)
-      if (holder != id.value() && pending_.count(holder)) holders.push_back(holder);
-    for (U64 const holder : holders) follow(id.value(), holder);
-  }
-  if (auto const own = names_.find(id.value()); own != names_.end()) {
-    std::vector<U64> targets;
-    for (auto const& [slot, named] : own->second)
-      if (named.target != id.value() && pending_.count(named.target)) targets.push_back(named.target);
-    for (U64 const target : targets) follow(target, id.value());
-  }
+  std::vector<U64> holders;
+  names_.eachHolderOf(id.value(), [&](U64 holder) {
+    if (holder != id.value() && pending_.count(holder)) holders.push_back(holder);
+  });
+  for (U64 const holder : holders) follow(id.value(), holder);
+  std::vector<U64> targets;
+  names_.eachTargetOf(id.value(), [&](U64 target) {
+    if (target != id.value() && pending_.count(target)) targets.push_back(target);
+  });
+  for (U64 const target : targets) follow(target, id.value());
 }
 
 void Out::placeAt(U64 id, Place place) {
@@ -434,69 +431,19 @@ void Out::writeReady() {
   }
 }
 
-void Out::namedIs(EntityId holder, AttributeId attr, std::string_view key, bool swept, EntityId target) {
+void Out::namedIs(EntityId holder, AttributeId attr, SlotKey const& key, bool swept, EntityId target) {
   if (holder.isNull()) return;
-  auto& slots = names_[holder.value()];
-  auto it = slots.find(Slot{attr, std::string(key)});
-  if (it != slots.end()) {
-    if (it->second.target == target.value()) {
-      it->second.marked = false;
-      return;
-    }
-    unname(holder.value(), it->second.target);
-    if (target.isNull()) slots.erase(it);
-  } else if (!target.isNull()) {
-    it = slots.emplace(Slot{attr, std::string(key)}, Named{}).first;
-  }
-  if (!target.isNull()) {
-    it->second = Named{target.value(), swept, false};
-    ++namedBy_[target.value()][holder.value()];
-  }
-  if (slots.empty()) names_.erase(holder.value());
+  names_.namedIs(holder.value(), attr, key, swept, announcedHere(target) ? target.value() : 0);
 }
 
 void Out::markerWritten(EntityId holder, AttributeId attr, bool begin) {
-  auto const own = names_.find(holder.value());
-  if (own == names_.end()) return;
-  auto& slots = own->second;
-  for (auto it = slots.begin(); it != slots.end();) {
-    if (!it->second.swept || (attr != 0 && it->first.first != attr)) {
-      ++it;
-    } else if (begin) {
-      it->second.marked = true;
-      ++it;
-    } else if (it->second.marked) {
-      unname(holder.value(), it->second.target);
-      it = slots.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  if (slots.empty()) names_.erase(own);
+  names_.markerWritten(holder.value(), attr, begin);
 }
 
-void Out::unname(U64 holder, U64 target) noexcept {
-  auto const by = namedBy_.find(target);
-  if (by == namedBy_.end()) return;
-  auto const h = by->second.find(holder);
-  if (h == by->second.end()) return;
-  if (--h->second == 0) by->second.erase(h);
-  if (by->second.empty()) namedBy_.erase(by);
-}
-
-void Out::namesDropped(U64 id) noexcept {
-  auto const own = names_.find(id);
-  if (own == names_.end()) return;
-  for (auto const& [slot, named] : own->second) unname(id, named.target);
-  names_.erase(own);
-}
+void Out::namesDropped(U64 id) noexcept { names_.holderDropped(id); }
 
 bool Out::heldOnPeer(U64 id) const noexcept {
-  auto const by = namedBy_.find(id);
-  if (by == namedBy_.end()) return false;
-  for (auto const& [holder, n] : by->second)
-    if (holder != id && !pending_.count(holder)) return true;
-  return false;
+  return names_.anyHolderOf(id, [&](U64 holder) { return holder != id && !pending_.count(holder); });
 }
 
 AttributeId Out::walk(StreamAdapter& sa, FlowOut& record, AttributeId from) {

@@ -20,6 +20,7 @@
 
 #include <miv/attrlog/Connection.h>
 #include <miv/attrlog/EntityId.h>
+#include <miv/attrlog/PeerNames.h>
 #include <miv/attrlog/Wire.h>
 
 namespace Miv {
@@ -188,10 +189,12 @@ class Out : public Connection::Out {
   /// oldest first, so that one left for room goes before those that changed after it.
   U64 keyPended() noexcept { return ++pended_; }
   /// A message just written sets what the peer's copy of `holder` holds at `slot`: its attribute
-  /// `attr` with, for a collection's member, the member's key (empty for a single reference or
+  /// `attr` with, for a collection's member, the member's key (none for a single reference or
   /// child). `target` is the entity named or held, or nothing for the null id; `swept` for a slot
   /// that the peer's transactions on the attribute mark and sweep (a child or a collection's member).
-  void namedIs(EntityId holder, AttributeId attr, std::string_view key, bool swept, EntityId target);
+  /// Only what names an entity this side announced is kept, as no other ever gets a release from
+  /// here: a slot that names the peer's entity, or nothing, drops what it named.
+  void namedIs(EntityId holder, AttributeId attr, SlotKey const& key, bool swept, EntityId target);
   /// A marker of `holder`'s attribute `attr` was written (`begin`, or an end), or a sync mode of it
   /// (`attr` 0: every attribute of it): the peer marks what the attribute holds at the begin, and
   /// at the end drops what the transaction did not carry again.
@@ -199,6 +202,9 @@ class Out : public Connection::Out {
   /// The peer released `id`, an entity it announced: its copy here lets go of what it held, and
   /// the peer's entity names nothing any more.
   void peerReleased(EntityId id) noexcept { namesDropped(id.value()); }
+  /// The slots kept of what the peer's copies hold and name (namedIs): none on a side that
+  /// announced nothing that they hold or name.
+  std::size_t namesKept() const noexcept { return names_.size(); }
   /// Releases not sent yet: those that the next drain sends, and those that wait for a copy of
   /// the peer that holds or names theirs.
   std::size_t releasesPending() const noexcept { return pending_.size(); }
@@ -324,17 +330,12 @@ class Out : public Connection::Out {
   std::vector<U64> followersOf(U64 id) const;
   /// Writes the releases at the head of the order that nothing holds back.
   void writeReady();
-  /// What the peer's copies hold: each holder's slots (the attribute and the key), and, for each
-  /// entity held or named, how many slots of each holder hold it.
-  struct Named {
-    U64 target = 0;
-    bool swept = false;
-    bool marked = false;  ///< a begin went since the slot was last written
-  };
-  using Slot = std::pair<AttributeId, std::string>;
-  std::unordered_map<U64, std::map<Slot, Named>> names_;
-  std::unordered_map<U64, std::unordered_map<U64, U32>> namedBy_;
-  void unname(U64 holder, U64 target) noexcept;
+  /// What the peer's copies hold and name of the entities this side announced.
+  PeerNames names_;
+  /// Whether this side gave out `id` (Side): its ids differ from the peer's in the low bits.
+  bool announcedHere(EntityId id) const noexcept {
+    return (id.value() & (Wire::entityIdStep - 1)) == (nextId_ & (Wire::entityIdStep - 1));
+  }
   /// The release of `id` was written: its copy on the peer lets go of all it held and named.
   void namesDropped(U64 id) noexcept;
   /// Whether a copy that the peer binds holds or names `id`, other than one whose release is

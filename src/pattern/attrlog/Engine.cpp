@@ -381,22 +381,23 @@ bool sendNaming(Out& out, Write const& write, Defer const& defer) {
   }
 }
 
-/// A collection's member key as the output keeps it among what the peer's copies hold: keys that
-/// the collection takes for one (a quantity of -0 and of +0) keep one slot.
-std::string slotKey(Key const& k) {
-  std::string slot(2 * sizeof(U64), '\0');
-  double const real = k.real == 0 ? 0.0 : k.real;
-  std::memcpy(slot.data(), &k.number, sizeof(U64));
-  std::memcpy(slot.data() + sizeof(U64), &real, sizeof(double));
-  slot.append(k.text.c_str(), k.text.size());
-  return slot;
+/// A collection's member key as the output keeps it among what the peer's copies hold: the one
+/// of its parts that the key type has (each codec's key sets one, the others stay 0), without a
+/// copy of the text; keys that the collection takes for one (a quantity of -0 and of +0) keep one
+/// slot.
+Miv::NboAttrLog::SlotKey slotKey(Key const& k) {
+  using Miv::NboAttrLog::SlotKey;
+  if (!k.text.empty()) return SlotKey::text(k.text);
+  if (k.real != 0 || k.real != k.real) return SlotKey::real(k.real);
+  return SlotKey::number(k.number);
 }
 
 /// The peer's copy of `sa`'s entity names `target` at `row` (at `key`, a collection's member). A
 /// copy the peer does not bind applies nothing.
 void slotIs(Adapter const& sa, Out& out, Row const& row, Key const* key, EntityId target) {
   if (!sa.entityIdInitialized() || sa.mivAnnouncementLost()) return;
-  out.namedIs(sa.entityId(), row.id, key ? slotKey(*key) : std::string(), row.kind != LogKind::reference, target);
+  out.namedIs(sa.entityId(), row.id, key ? slotKey(*key) : Miv::NboAttrLog::SlotKey(), row.kind != LogKind::reference,
+              target);
 }
 
 /// The same once a message of `sa` went whole: `before` is the output's count of messages before it.

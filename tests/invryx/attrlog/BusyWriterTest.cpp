@@ -428,4 +428,37 @@ TEST(BusyWriterTest, AMemberUnderAKeyThatIsNotANumberIsRefusedByTheReader) {
   EXPECT_TRUE(m.writer->isSynced(*ryx));
 }
 
+// Only the side that announced an entity releases it, so each side keeps what the peer's copies
+// hold and name of its own entities alone: a reader that mounts nothing keeps nothing, however
+// much its copies hold; a writable reader keeps that the writer's copy of the controller holds
+// its LED and that the LED names its block, until they let go of them.
+TEST(BusyWriterTest, EachSideKeepsWhatTheCopiesHoldOfItsOwnEntitiesAlone) {
+  Miv::ConnectionOptions writable;
+  writable.writable = true;
+  Mirror m(writable, writable);
+  Ptr<PciRyx> const ryx = controller();
+  ryx->ledBlock("led0")->objectIs(ryx->registerGpoBlock("rg0"));
+  ryx->ledBlockIs("led1", 0x94, Units::Meters(1), Units::Meters(2))
+      ->objectIs(Ptr<RegisterGpoBlock>(new RegisterGpoBlock("outside", 0x500)));
+  m.writer->mount(ryx);
+  m.pump();
+  Ptr<PciRyx> const theirs = m.received<PciRyx>("Inventory::PciRyx", "ryx0");
+  ASSERT_TRUE(theirs && m.writer->isSynced(*ryx));
+  EXPECT_GT(m.writer->out()->namesKept(), std::size_t(2 * slots)) << "the writer keeps too little to release by";
+  EXPECT_EQ(m.reader->out()->namesKept(), 0u) << "a reader that mounts nothing keeps what names the writer's entities";
+
+  Ptr<LedBlock> const mine = theirs->ledBlockIs("mine", 0x222, Units::Meters(1), Units::Meters(2));
+  mine->objectIs(Ptr<RegisterGpoBlock>(new RegisterGpoBlock("readers", 0x600)));
+  m.pump();
+  EXPECT_EQ(m.reader->out()->namesKept(), 2u) << "the reader's LED, and the reader's block it names";
+  mine->objectIs(theirs->registerGpoBlock("rg0"));
+  m.pump();
+  EXPECT_EQ(m.reader->out()->namesKept(), 1u) << "the LED names the writer's block now";
+  theirs->ledBlockDel("mine");
+  m.pump();
+  EXPECT_EQ(m.reader->out()->namesKept(), 0u) << "the writer's copy of the controller holds the reader's LED";
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
+  EXPECT_EQ(m.writer->messagesRefused(), 0u) << m.writer->lastError();
+}
+
 }  // namespace
