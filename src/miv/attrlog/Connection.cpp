@@ -634,13 +634,14 @@ int PollLoop::runOnce(int timeoutMs) {
   std::vector<pollfd> fds;
   for (auto const& s : listeners) fds.push_back({s->listener->fd(), POLLIN, 0});
   // A connection whose last step stopped at its bound is served again at once: its read bytes
-  // wait in its inbox, where poll does not see them.
+  // wait in its inbox, where poll does not see them. One that closed since the last round leaves
+  // in this one, and poll does not see its descriptor either: the round waits for neither.
   std::vector<bool> buffered;
   int waiting = 0;
   for (auto const& c : connections) {
     fds.push_back({c->fd(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
     buffered.push_back(c->wantsRead());
-    if (buffered.back()) ++waiting;
+    if (buffered.back() || !c->isOpen()) ++waiting;
   }
   int ready = ::poll(fds.data(), fds.size(), waiting ? 0 : timeoutMs);
   if (ready < 0) ready = 0;

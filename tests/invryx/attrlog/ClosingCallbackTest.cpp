@@ -6,6 +6,7 @@
 #include <invryx/attrlog/MirrorFixture.h>
 #include <invryx/attrlog/OnGone.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -354,7 +355,8 @@ TEST(ClosingCallbackTest, ACallbackOfAReadStepMayLetGoOfItsConnection) {
       Ptr<Entity> const top = c.make();
       m->writer->mount(top);
       m->pump();
-      Ptr<Entity> const theirs = m->replica->entity(Miv::String8(top->fwkType()->fullTypeName()), Miv::String8(top->name()));
+      Ptr<Entity> const theirs =
+          m->replica->entity(Miv::String8(top->fwkType()->fullTypeName()), Miv::String8(top->name()));
       ASSERT_TRUE(theirs);
       heard.watchShown(*Recorder::dumpOf(m->replica->entities()));
       Ptr<Entity> const kept = c.keep ? c.keep(*theirs) : nullptr;
@@ -418,8 +420,7 @@ TEST(ClosingCallbackTest, ACallbackOfACloseMayLetGoOfItsConnection) {
          return s;
        },
        [](Mirror& m) { m.reader->close("closed by the application"); }},
-      {"a mount finds the reader gone", leftToTheWriter,
-       [](Mirror& m) { m.writer->mount(new UserFpga("fpga1")); }},
+      {"a mount finds the reader gone", leftToTheWriter, [](Mirror& m) { m.writer->mount(new UserFpga("fpga1")); }},
       {"a writeStep finds the reader gone",
        [&](Mirror& m) {
          Ptr<UserFpga> other = new UserFpga("fpga1");
@@ -585,9 +586,12 @@ TEST(ClosingCallbackTest, AConnectionClosedBetweenRoundsLeavesTheLoopAtItsNextRo
     bool listens;
     int timeoutMs;
   };
+  // A round that waited for its timeout, with a closed connection to let go of, fails the
+  // bound on its time below.
   Case const cases[] = {
       {"a round that finds nothing ready and waits for nothing", false, 0},
-      {"a round whose poll times out beside an idle listener", true, 10},
+      {"a round that may wait beside an idle listener", true, 10'000},
+      {"a round that may wait, with nothing but the closed connection", false, 10'000},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
@@ -606,7 +610,9 @@ TEST(ClosingCallbackTest, AConnectionClosedBetweenRoundsLeavesTheLoopAtItsNextRo
     m.reader->close("closed between rounds");
     m.reader = nullptr;
     m.replica = nullptr;
+    auto const began = std::chrono::steady_clock::now();
     EXPECT_EQ(loop.runOnce(c.timeoutMs), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "the round waited for its timeout";
     EXPECT_TRUE(loop.connections().empty()) << "the closed connection stayed in the loop";
     EXPECT_TRUE(gone) << "its replica's copy was not let go of";
   }
