@@ -646,7 +646,7 @@ int PollLoop::runOnce(int timeoutMs) {
   int ready = ::poll(fds.data(), fds.size(), waiting ? 0 : timeoutMs);
   if (ready < 0) ready = 0;
   // A round that finds nothing ready serves nothing, and still lets go of the connections that
-  // closed since the last one: poll does not see a closed one's descriptor.
+  // closed (below).
   std::size_t i = 0;
   for (auto const& s : listeners) {
     if (!(fds[i++].revents & POLLIN)) continue;

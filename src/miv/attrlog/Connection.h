@@ -356,9 +356,9 @@ class PollLoop {
   /// Stops serving `l`; the connections it brought stay.
   void listenerDel(Listener const* l);
   /// One round: waits up to `timeoutMs` for the descriptors (not at all while a connection
-  /// wantsRead or has closed), then accepts, and gives each connection that is ready or wantsRead one readStep,
-  /// and one writeStep when its socket is writable: no connection waits for another longer than
-  /// that one bounded step. Closed connections leave the loop at the end of the round, whatever it
+  /// wantsRead or has closed), then accepts, and gives each connection that is ready or wantsRead
+  /// one readStep, and one writeStep when its socket is writable: no connection waits for another
+  /// longer than that one bounded step. Closed connections leave the loop at the end of the round, whatever it
   /// found (nothing ready included), however they closed. Returns the number of descriptors that
   /// were ready, counting the connections that had read bytes waiting.
   int runOnce(int timeoutMs);
