@@ -1551,8 +1551,11 @@ struct SeedRun {
     // the top's announcement as well. Once the writer wrote `ahead` of them, at most the backlog of
     // them is not yet taken, so that the reader took the announcement and every message the count
     // puts before its end. A top is late once both counts passed, or once the bound of rounds passed
-    // while nothing moved in a round: the writer wrote no message, the socket took no byte and the
-    // reader took no frame.
+    // while nothing moved in two rounds running: the writer wrote no message, the socket took no
+    // byte and the reader took no frame. One such round is no stall: a reader whose step applied
+    // its frames from its inbox left the socket full, so that the writer wrote nothing in the next
+    // round, in which the reader read part of a large frame, which these counts do not see; the
+    // writer fills that room in the round after.
     U64 const backlog = U64(window) + U64(sndbuf) + Miv::ByteConnection::readBytesPerStep;
     U64 const ahead = 4 * announcement + backlog / Miv::Wire::minimumMessage + 1;
     U64 const bound = (ahead + perStep() - 1) / perStep() + 50;
@@ -1735,6 +1738,7 @@ struct SeedRun {
     // The reader's copies were synced by the earlier announcement: what it tells counts once it
     // took the frames up to the announcement again (each sync mode 2 among them).
     U64 const announcedAt = writer.conn->out()->messages();
+    U32 still = 0;  ///< the rounds running in which nothing moved
     for (;; ++round) {
       // What the writer's output held and the frames the reader took before the round: the same
       // after it, nothing moved.
@@ -1743,6 +1747,7 @@ struct SeedRun {
         return std::tuple(writer.conn->out()->messages(), U64(writer.conn->out()->queued()), frames) != before;
       };
       if (!turnRound(round, pressure, changes, true)) return finish("the connection closed");
+      still = moved() ? 0 : still + 1;
       std::string writerLacks, readerLacks;
       bool all = true, late = false;
       for (auto const& t : writer.tops()) {
@@ -1753,7 +1758,7 @@ struct SeedRun {
         all = false;
         auto const c = carried.find(k);
         U64 const since = writer.conn->out()->messages() - (c == carried.end() ? announcedAt : c->second.frame);
-        if (round - at >= bound && (since >= ahead || !moved())) late = true;
+        if (round - at >= bound && (since >= ahead || still >= 2)) late = true;
         if (!w) writerLacks += " " + k;
         if (!r) readerLacks += " " + k;
       }
