@@ -1555,7 +1555,9 @@ struct SeedRun {
     // byte and the reader took no frame. One such round is no stall: a reader whose step applied
     // its frames from its inbox left the socket full, so that the writer wrote nothing in the next
     // round, in which the reader read part of a large frame, which these counts do not see; the
-    // writer fills that room in the round after.
+    // writer fills that room in the round after. (A frame longer than two of the reader's steps
+    // read, readBytesPerStep each, could hold the counts still for longer; the largest the loads
+    // make is the rail's long description, 40,000 bytes.)
     U64 const backlog = U64(window) + U64(sndbuf) + Miv::ByteConnection::readBytesPerStep;
     U64 const ahead = 4 * announcement + backlog / Miv::Wire::minimumMessage + 1;
     U64 const bound = (ahead + perStep() - 1) / perStep() + 50;
