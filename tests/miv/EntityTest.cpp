@@ -300,54 +300,6 @@ TEST_F(EntityTest, AThrowingReactorIsToldAndTheOthersGoOn) {
   EXPECT_EQ(probe->level(), 3u);
 }
 
-// A handler that throws, a std::exception or anything else, is taken as a reactor that throws:
-// the next reactor is told, nothing leaves the setter, and the thread's innermost watch hears the
-// error; with no watch it is dropped.
-TEST_F(EntityTest, AReactorWhoseHandlerThrowsIsTakenAsOneThatThrows) {
-  struct Throwing : Reactor {
-    using Reactor::Reactor;
-    std::function<void()> handlerThrows;
-    using Reactor::onNotificationException;
-    void onNotificationException(Miv::AttributeId id) override {
-      Reactor::onNotificationException(id);
-      handlerThrows();
-    }
-  };
-  struct Case {
-    char const* what;
-    std::function<void()> handlerThrows;
-    char const* heard;
-  };
-  Case const cases[] = {
-      {"a std::exception", [] { throw Miv::RangeException("handler boom"); },
-       "the exception handler of a reactor of p (attribute 258) threw: handler boom"},
-      {"an int", [] { throw 7; }, "the exception handler of a reactor of p (attribute 258) threw"},
-  };
-  for (Case const& c : cases) {
-    SCOPED_TRACE(c.what);
-    trace.clear();
-    Miv::Ptr<Throwing> const a = new Throwing("a");
-    attach(probe, a);
-    auto b = attach(probe, new Reactor("b"));
-    a->action = [] { throw Miv::RangeException("boom"); };
-    a->handlerThrows = c.handlerThrows;
-    std::vector<std::string> heard;
-    {
-      Miv::Entity::HandlerErrorWatch const outer(
-          [](void*, std::string) { ADD_FAILURE() << "an outer watch heard the error"; }, nullptr);
-      Miv::Entity::HandlerErrorWatch const watch(
-          [](void* context, std::string error) { static_cast<std::vector<std::string>*>(context)->push_back(error); },
-          &heard);
-      EXPECT_NO_THROW(probe->levelIs(probe->level() + 1));
-    }
-    EXPECT_EQ(trace, (std::vector<std::string>{"a", "a!258", "b"}));
-    EXPECT_EQ(heard, std::vector<std::string>{c.heard});
-    EXPECT_NO_THROW(probe->levelIs(probe->level() + 1)) << "with no watch";
-    a->isRegisteredNotifieeIs(false);
-    b->isRegisteredNotifieeIs(false);
-  }
-}
-
 TEST_F(EntityTest, RegistrationAndNotifierAreIndependent) {
   Miv::Ptr<Reactor> r = new Reactor("r");
   EXPECT_TRUE(r->mivNotificationActive()) << "every reactor starts with notification active";

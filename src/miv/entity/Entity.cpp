@@ -1,6 +1,7 @@
 #include <miv/entity/Entity.h>
 
 #include <miv/attrlog/StreamAdapter.h>
+#include <miv/types/MivType.h>
 
 #include <cstddef>
 #include <exception>
@@ -67,9 +68,10 @@ class Entity::DeliveryRun {
   };
 
   void holdRest(NotifieeConst const* gone) noexcept;
-  /// Tells `r`, whose callback threw, through its onNotificationException; a handler that throws
-  /// in turn is taken as a reactor that threw, and its error goes to the thread's watch.
-  static void tellThrown(NotifieeConst& r, AttributeId id) noexcept;
+  /// Tells `r`, whose callback threw, through its onNotificationException. A handler that throws
+  /// in turn: under a watch it is taken as a reactor that threw, and its error goes to the watch;
+  /// under none its error leaves the delivery, once the run has let go of what it held.
+  static void tellThrown(NotifieeConst& r, AttributeId id);
   /// Skips and lets go of the held reactors, from `i` on, that nobody else holds.
   U32 skipReleased(U32 i) noexcept {
     for (; i < heldSize_ && held_[i]->references() == 1 && !held_[i]->isLeaked(); ++i) held_[i] = nullptr;
@@ -157,7 +159,11 @@ void Entity::DeliveryRun::holdRest(NotifieeConst const* gone) noexcept {
   left_ = 0;
 }
 
-void Entity::DeliveryRun::tellThrown(NotifieeConst& r, AttributeId id) noexcept {
+void Entity::DeliveryRun::tellThrown(NotifieeConst& r, AttributeId id) {
+  if (!HandlerErrorWatch::watching()) {
+    r.onNotificationException(id);
+    return;
+  }
   try {
     r.onNotificationException(id);
   } catch (std::exception const& error) {
@@ -214,12 +220,30 @@ void Entity::mivDeliver(AttributeId id, Delivery const& d) const {
 namespace {
 /// The innermost watch of the thread, null when none lives.
 thread_local Entity::HandlerErrorWatch* innermostHandlerErrorWatch = nullptr;
+
+/// The entity of a handler's error: its full name, or its type where it has no name.
+std::string entityText(Entity const* e) {
+  if (!e) return "an entity that went";
+  String8 const name = e->fullName();
+  if (!name.empty()) return name.str();
+  MivType const* const type = e->fwkType();
+  return "an unnamed " + (type ? type->fullTypeName().str() : std::string("entity"));
+}
+
+/// The attribute of a handler's error: its name, or its id where the entity has no name for it.
+std::string attributeText(Entity const* e, AttributeId id) {
+  if (id == Entity::zeroReferencesId) return "zeroReferences";
+  String8 const name = e ? e->attributeString(id) : String8();
+  return !name.empty() ? name.str() : "attribute " + std::to_string(id);
+}
 }  // namespace
 
 Entity::HandlerErrorWatch::HandlerErrorWatch(Heard heard, void* context) noexcept
     : heard_(heard), context_(context), outer_(std::exchange(innermostHandlerErrorWatch, this)) {}
 
 Entity::HandlerErrorWatch::~HandlerErrorWatch() { innermostHandlerErrorWatch = outer_; }
+
+bool Entity::HandlerErrorWatch::watching() noexcept { return innermostHandlerErrorWatch != nullptr; }
 
 void Entity::HandlerErrorWatch::handlerThrew(NotifieeConst const& reactor, AttributeId id, char const* what) noexcept {
   HandlerErrorWatch* const watch = innermostHandlerErrorWatch;
@@ -228,10 +252,8 @@ void Entity::HandlerErrorWatch::handlerThrew(NotifieeConst const& reactor, Attri
   // text) is not told.
   try {
     Entity const* const entity = reactor.mivNotifier();
-    String8 const attribute = entity ? entity->attributeString(id) : String8();
-    std::string error = "the exception handler of a reactor of " +
-                        (entity ? entity->fullName().str() : std::string("an entity that went")) + " (" +
-                        (!attribute.empty() ? attribute.str() : "attribute " + std::to_string(id)) + ") threw";
+    std::string error = "the exception handler of a reactor of " + entityText(entity) + " (" +
+                        attributeText(entity, id) + ") threw";
     if (what) error += std::string(": ") + what;
     watch->heard_(watch->context_, std::move(error));
   } catch (...) {
@@ -239,7 +261,6 @@ void Entity::HandlerErrorWatch::handlerThrew(NotifieeConst const& reactor, Attri
 }
 
 void Entity::zeroReferencesIs(bool) {
-  constexpr AttributeId zeroReferencesId = 5;
   static constexpr auto call = [](void const*, NotifieeConst& r) { r.onZeroReferences(); };
   mivNotify(zeroReferencesId, {nullptr, call});
 }

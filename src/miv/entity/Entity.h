@@ -27,8 +27,12 @@
 // reactor (or the entity dies) the delivery takes the rest of its reactors, each with a count,
 // and goes on over those, skipping any that only it still holds. A reactor whose callback
 // throws is told through onNotificationException(id), and delivery goes on. A handler that throws
-// in turn is taken as a reactor that throws: delivery goes on, and the error goes to the thread's
-// innermost HandlerErrorWatch (nowhere, when none lives).
+// in turn ends the delivery: once it has let go of the reactors it held, the handler's exception
+// (of any type) leaves the operation that notified, whose change is stored and counted; the
+// reactors after it are not told. That is how a reactor makes a local change fail. Where a
+// HandlerErrorWatch lives on the thread (an attribute-log connection holds one while it applies
+// received messages), such a handler is taken as a reactor that throws instead: delivery goes on,
+// and the innermost watch hears the error.
 #include <miv/core/Exception.h>
 #include <miv/core/Ptr.h>
 #include <miv/core/String.h>
@@ -96,6 +100,8 @@ class Entity : public PtrInterface {
   struct Flag {
     static constexpr U32 initial = 0x88;  ///< the word at construction
   };
+  /// The attribute id that an exception of onZeroReferences() is told with.
+  static constexpr AttributeId zeroReferencesId = 5;
 
   /// The registered reactors: singly linked through each reactor, head to tail.
   struct ReactorList {
@@ -276,10 +282,11 @@ class Entity::LeaveWatch : public Entity::NotifieeConst {
 };
 
 /// Hears, while it lives, the errors of the exception handlers (onNotificationException) that
-/// throw on its thread: each is told to `heard`, with `context`, naming the reactor's entity and
-/// the error. Watches nest: the innermost hears, and one that goes gives the thread back to the
-/// one it found. An attribute-log connection holds one while it applies received messages, and
-/// counts what it hears.
+/// throw on its thread, which then leave no operation: each is told to `heard`, with `context`,
+/// naming the reactor's entity (its type, where it has no name), the attribute and the error, and
+/// delivery goes on. Watches nest: the innermost hears, and one that goes gives the thread back to
+/// the one it found. An attribute-log connection holds one while it applies received messages, and
+/// counts what it hears; where none lives, such an error leaves the operation that notified.
 class Entity::HandlerErrorWatch {
  public:
   using Heard = void (*)(void* context, std::string error);
@@ -290,6 +297,8 @@ class Entity::HandlerErrorWatch {
 
  private:
   friend class DeliveryRun;
+  /// Whether a watch lives on the thread.
+  static bool watching() noexcept;
   /// Tells the innermost watch of the thread that the handler of `reactor` threw while attribute
   /// `id` was notified; `what` is the error's text, null for one that is no std::exception.
   static void handlerThrew(NotifieeConst const& reactor, AttributeId id, char const* what) noexcept;
