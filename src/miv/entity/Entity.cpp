@@ -221,13 +221,15 @@ namespace {
 /// The innermost watch of the thread, null when none lives.
 thread_local Entity::HandlerErrorWatch* innermostHandlerErrorWatch = nullptr;
 
-/// The entity of a handler's error: its full name, or its type where it has no name.
+/// The entity of a handler's error: its full name, or where it has no name its type, and the
+/// full name of its owner.
 std::string entityText(Entity const* e) {
   if (!e) return "an entity that went";
-  String8 const name = e->fullName();
-  if (!name.empty()) return name.str();
+  if (!e->name().empty()) return e->fullName().str();
   MivType const* const type = e->fwkType();
-  return "an unnamed " + (type ? type->fullTypeName().str() : std::string("entity"));
+  std::string text = "an unnamed " + (type ? type->fullTypeName().str() : std::string("entity"));
+  if (Ptr<Entity const> const owner = e->parent()) text += " in " + owner->fullName().str();
+  return text;
 }
 
 /// The attribute of a handler's error: its name, or its id where the entity has no name for it.
@@ -246,7 +248,8 @@ Entity::HandlerErrorWatch::~HandlerErrorWatch() { innermostHandlerErrorWatch = o
 bool Entity::HandlerErrorWatch::watching() noexcept { return innermostHandlerErrorWatch != nullptr; }
 
 void Entity::HandlerErrorWatch::handlerThrew(NotifieeConst const& reactor, AttributeId id, char const* what) noexcept {
-  HandlerErrorWatch* const watch = innermostHandlerErrorWatch;
+  HandlerErrorWatch* watch = innermostHandlerErrorWatch;
+  while (watch && !watch->heard_) watch = watch->outer_;
   if (!watch) return;
   // Delivery goes on whatever happens here: an error that cannot be named (no memory for its
   // text) is not told.
@@ -262,6 +265,13 @@ void Entity::HandlerErrorWatch::handlerThrew(NotifieeConst const& reactor, Attri
 
 void Entity::zeroReferencesIs(bool) {
   static constexpr auto call = [](void const*, NotifieeConst& r) { r.onZeroReferences(); };
+  if (!isDying()) {
+    mivNotify(zeroReferencesId, {nullptr, call});
+    return;
+  }
+  // Told by the release of the last reference, which nothing may leave: every reactor hears it,
+  // and one may still keep the entity alive.
+  HandlerErrorWatch const passOn;
   mivNotify(zeroReferencesId, {nullptr, call});
 }
 

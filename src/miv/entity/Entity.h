@@ -32,7 +32,8 @@
 // reactors after it are not told. That is how a reactor makes a local change fail. Where a
 // HandlerErrorWatch lives on the thread (an attribute-log connection holds one while it applies
 // received messages), such a handler is taken as a reactor that throws instead: delivery goes on,
-// and the innermost watch hears the error.
+// and the innermost watch hears the error. So it is where nothing may leave: the release of the
+// last reference (onZeroReferences) and an owner's destructor (the removal of its children).
 #include <miv/core/Exception.h>
 #include <miv/core/Ptr.h>
 #include <miv/core/String.h>
@@ -284,13 +285,18 @@ class Entity::LeaveWatch : public Entity::NotifieeConst {
 /// Hears, while it lives, the errors of the exception handlers (onNotificationException) that
 /// throw on its thread, which then leave no operation: each is told to `heard`, with `context`,
 /// naming the reactor's entity (its type, where it has no name), the attribute and the error, and
-/// delivery goes on. Watches nest: the innermost hears, and one that goes gives the thread back to
-/// the one it found. An attribute-log connection holds one while it applies received messages, and
-/// counts what it hears; where none lives, such an error leaves the operation that notified.
+/// delivery goes on. Watches nest: the innermost that hears is told, and one that goes gives the
+/// thread back to the one it found. An attribute-log connection holds one while it applies
+/// received messages, and counts what it hears; where none lives, such an error leaves the
+/// operation that notified.
 class Entity::HandlerErrorWatch {
  public:
   using Heard = void (*)(void* context, std::string error);
   HandlerErrorWatch(Heard heard, void* context) noexcept;
+  /// A watch that hears nothing itself: what it is told goes to the nearest watch around it that
+  /// hears, or nowhere. Held where nothing may leave (an entity's release, an owner's destructor),
+  /// so that a throwing handler's delivery goes on there as under a connection.
+  HandlerErrorWatch() noexcept : HandlerErrorWatch(nullptr, nullptr) {}
   ~HandlerErrorWatch();
   HandlerErrorWatch(HandlerErrorWatch const&) = delete;
   HandlerErrorWatch& operator=(HandlerErrorWatch const&) = delete;

@@ -272,8 +272,9 @@ Miv::String8 attributeName(AttrTable rows, Miv::AttributeId id, Base const& self
 }
 
 /// The first step of every destructor: removes the owned children of each owned attribute in
-/// id order, each removal counted and notified as usual. Nothing escapes: an exception from a
-/// reactor is dropped and the removal goes on with the children that are left.
+/// id order, each removal counted and notified as usual. Nothing escapes: a reactor whose
+/// exception handler throws is taken as a reactor that throws (its error goes to the nearest
+/// connection applying received messages, if any), and every reactor is told of every removal.
 void removeOwnedChildren(Miv::Entity& owner, AttrTable rows) noexcept;
 
 }  // namespace Pattern

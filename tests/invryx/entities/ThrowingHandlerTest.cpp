@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@ namespace {
 // notifies. With no watch on the thread (no connection applies received messages) the handler's
 // exception leaves the operation, whose change is stored and counted, and the reactors after it
 // are not told. Under a watch it is taken as a reactor that throws: the next reactor is told,
-// nothing leaves the operation, and the innermost watch hears the error, named.
+// nothing leaves the operation, and the innermost watch hears the error, named. Where nothing may
+// leave (the release of the last reference, an owner's destructor) it is so taken with or
+// without a watch.
 
 std::vector<std::string> told;
 
@@ -59,11 +62,13 @@ struct Path {
   std::function<bool()> stored;
 };
 
+/// Weak reactors hold no reference on the entity, which can then go with its last handle.
 template <class R>
 void attach(Miv::Ptr<Miv::Entity> const& e, std::function<void()> const& handlerThrows,
-            std::vector<Miv::Ptr<Miv::Entity::NotifieeConst>>& reactors) {
+            std::vector<Miv::Ptr<Miv::Entity::NotifieeConst>>& reactors, bool weak = false) {
   for (bool first : {true, false}) {
     Miv::Ptr<R> r = new R(first ? "r1" : "r2", first ? handlerThrows : nullptr);
+    r->isWeakReferenceIs(weak);
     r->notifierIs(e);
     r->isRegisteredNotifieeIs(true);
     reactors.push_back(r);
@@ -77,6 +82,7 @@ TEST(ThrowingHandlerTest, LeavesTheOperationUnlessAWatchHearsIt) {
     Make make;
     Miv::AttributeId id;
     char const* named;  // how the watch names the reactor's entity and attribute
+    bool leaves = true;  // whether, with no watch, the handler's exception leaves the operation
   };
   Row const rows[] = {
       {"an attribute", [](auto const& h, auto& rs) {
@@ -111,6 +117,19 @@ TEST(ThrowingHandlerTest, LeavesTheOperationUnlessAWatchHearsIt) {
          return Path{g, [g] { g->zeroReferencesIs(true); }, [] { return true; }};
        },
        5, "an unnamed Inventory::SetClearGpo (zeroReferences)"},
+      {"the release of the last reference", [](auto const& h, auto& rs) {
+         auto held = std::make_shared<Miv::Ptr<SetClearGpo>>(new SetClearGpo(3));
+         attach<GpoTold>(*held, h, rs, true);
+         return Path{nullptr, [held] { *held = nullptr; }, [] { return true; }};
+       },
+       5, "an unnamed Inventory::SetClearGpo (zeroReferences)", false},
+      {"an owner's destruction", [](auto const& h, auto& rs) {
+         auto held = std::make_shared<Miv::Ptr<SetClearGpoBlock>>(new SetClearGpoBlock("b", 0));
+         Miv::Ptr<SetClearGpo> const bit = (*held)->bitIs(4);
+         attach<BitTold>(*held, h, rs, true);
+         return Path{nullptr, [held] { *held = nullptr; }, [bit] { return !bit->parent(); }};
+       },
+       386, "b (bit)", false},
   };
   struct Thrown {
     char const* what;
@@ -129,7 +148,7 @@ TEST(ThrowingHandlerTest, LeavesTheOperationUnlessAWatchHearsIt) {
         std::vector<Miv::Ptr<Miv::Entity::NotifieeConst>> reactors;
         Path const p = row.make(t.handlerThrows, reactors);
         std::string const r1 = "r1!" + std::to_string(row.id);
-        if (!watched) {
+        if (!watched && row.leaves) {
           bool left = false;
           try {
             p.notify();
@@ -140,6 +159,9 @@ TEST(ThrowingHandlerTest, LeavesTheOperationUnlessAWatchHearsIt) {
           }
           EXPECT_TRUE(left) << "the handler's exception leaves the operation";
           EXPECT_EQ(told, (std::vector<std::string>{"r1", r1})) << "r2 is not told";
+        } else if (!watched) {
+          EXPECT_NO_THROW(p.notify());
+          EXPECT_EQ(told, (std::vector<std::string>{"r1", r1, "r2"}));
         } else {
           std::vector<std::string> heard;
           {
