@@ -289,6 +289,13 @@ U64 ByteConnection::messagesTooLarge() const noexcept { return out_->tooLarge();
 
 U64 ByteConnection::callbackErrors() const noexcept { return demuxer_->callbackErrors(); }
 
+Entity::HandlerErrorWatch ByteConnection::handlerErrorsCounted() noexcept {
+  return {[](void* demuxer, std::string error) {
+            static_cast<NboAttrLog::Demuxer*>(demuxer)->callbackErrorIs(std::move(error));
+          },
+          demuxer_.ptr()};
+}
+
 bool ByteConnection::readStep() {
   // A callback that a received message runs may close the connection and let go of its last
   // handle: the step holds one of its own, so that what it reads after the callback is still the
@@ -361,11 +368,7 @@ bool ByteConnection::applyFrames(U32& budget) {
   }
   // A reactor's exception handler that throws is taken as a reactor that threw: delivery goes on,
   // and its error is counted and named as an arrival callback's.
-  Entity::HandlerErrorWatch const handlers(
-      [](void* demuxer, std::string error) {
-        static_cast<NboAttrLog::Demuxer*>(demuxer)->callbackErrorIs(std::move(error));
-      },
-      demuxer_.ptr());
+  Entity::HandlerErrorWatch const handlers = handlerErrorsCounted();
   while (isOpen() && budget > 0 && inboxUsed_ - at >= Wire::frameLengthSize) {
     U32 const length = Wire::big32At(inbox_.data() + at);
     if (length < Wire::minimumMessage || length > options_.maxMessageSize) {
@@ -441,6 +444,9 @@ void ByteConnection::close(std::string const& reason) {
   // returns, unless no handle counts the connection: run from the destructor, or for a connection
   // held by value, it takes none.
   Ptr<ByteConnection> const self = holdWhileCounted(this);
+  // Nothing leaves the going of an entity: what its reactors' exception handlers throw is counted
+  // and named here, wherever the close comes from.
+  Entity::HandlerErrorWatch const handlers = handlerErrorsCounted();
   ::close(fd_);
   fd_ = -1;
   moreToRead_ = false;

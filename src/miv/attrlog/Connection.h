@@ -160,9 +160,9 @@ struct ConnectionOptions {
 /// - A callback that throws leaves the connection whole: a reactor's error is told to the reactor
 ///   (onNotificationException) and delivery goes on; an arrival callback's is counted
 ///   (callbackErrors) and named in lastError(), and the top is taken as if it had returned. A
-///   reactor's onNotificationException that throws (anything) is taken as a reactor that threw:
-///   delivery goes on, and under a received message its error is counted and named as an arrival
-///   callback's, and the message counts once, as applied.
+///   reactor's onNotificationException that throws (anything) under a received message, or while
+///   entities go at a close, is taken as a reactor that threw: delivery goes on, its error is
+///   counted and named as an arrival callback's, and the message counts once, as applied.
 ///
 /// How it is held. connectTo and Listener::accept give a counted handle (Ptr): the connection goes
 /// with its last one. The constructor is public, and a connection may as well be held by value or
@@ -257,6 +257,9 @@ class ByteConnection : public Connection, public PtrInterface {
   bool readGreeting();
   /// Applies complete frames of the inbox while `budget` lasts, taking one for each.
   bool applyFrames(U32& budget);
+  /// A watch that counts and names, among the callbacks' errors, what reactors' exception handlers
+  /// throw while it lives.
+  Entity::HandlerErrorWatch handlerErrorsCounted() noexcept;
 
   int fd_;
   ConnectionOptions options_;
