@@ -579,6 +579,18 @@ PollLoop& PollLoop::operator=(PollLoop&& other) {
   return *this;
 }
 
+PollLoop::~PollLoop() {
+  // The token goes first, so that a round of the loop that runs ends and a round begun from now on
+  // is refused. What the loop holds goes once its lists are whole, empty, as an assignment lets go:
+  // its going may run callbacks, which may give the loop more (a connection, a listener, the lists
+  // of another loop), and that goes too before the loop does. Only what a going runs gives more.
+  alive_.token.reset();
+  while (!connections_.empty() || !listeners_.empty()) {
+    std::vector<Ptr<ByteConnection>> const formerConnections = std::exchange(connections_, {});
+    std::vector<std::shared_ptr<Served>> const formerListeners = std::exchange(listeners_, {});
+  }
+}
+
 void PollLoop::connectionIs(Ptr<ByteConnection> const& c) {
   if (c && std::find(connections_.begin(), connections_.end(), c) == connections_.end()) connections_.push_back(c);
 }
@@ -604,6 +616,7 @@ PollLoop::Liveness::Liveness() : token(std::make_shared<char>()) {}
 class PollLoop::Round {
  public:
   explicit Round(PollLoop& loop) : loop_(loop), alive_(loop.alive_.token), listsReplaced_(loop.alive_.listsReplaced) {
+    if (!loop_.alive_.token) throwRangeException("PollLoop::runOnce: the loop is being destroyed");
     if (loop_.alive_.running) throwRangeException("PollLoop::runOnce: called from a callback of its own round");
     loop_.alive_.running = true;
   }

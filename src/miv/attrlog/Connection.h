@@ -324,8 +324,12 @@ class Listener {
 /// go too), or give it other lists (an assignment, a move out of it): the round then ends at once,
 /// serving nothing more of what the loop held when it began (a connection that `accepted` was
 /// given is not taken either), and runOnce returns the descriptors ready so far. The loop lets go
-/// of what it drops (closed connections, dropped listeners, the lists it was assigned over) only
-/// once its own bookkeeping is done, so that what their going runs may do all this as well.
+/// of what it drops (closed connections, dropped listeners, the lists it was assigned over, all it
+/// holds when it is destroyed) only once its own bookkeeping is done and its lists are whole, so
+/// that what their going runs may do all this as well. What a loop being destroyed is given
+/// meanwhile (a connection, a listener, the lists of another loop by an assignment) goes the same
+/// way before the destructor returns, and runOnce on it is refused with RangeException
+/// ("PollLoop::runOnce: the loop is being destroyed").
 ///
 /// runOnce called from a callback of the loop's own round is refused with RangeException
 /// ("PollLoop::runOnce: called from a callback of its own round"), and nothing changes. A round
@@ -347,7 +351,8 @@ class PollLoop {
   /// moved from is left empty): a round of either loop that runs ends (see the class comment).
   PollLoop& operator=(PollLoop const& other);
   PollLoop& operator=(PollLoop&& other);
-  ~PollLoop() = default;
+  /// Lets go of what the loop holds as an assignment does (see the class comment).
+  ~PollLoop();
 
   void connectionIs(Ptr<ByteConnection> const& c);
   /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
@@ -373,10 +378,11 @@ class PollLoop {
     Accepted accepted;
     bool dropped = false;
   };
-  /// A token that lives as long as its loop: a round watches it to learn whether a callback
-  /// destroyed the loop; the mark of the round that runs; and the number of times the loop let go
-  /// of its lists whole (assigned to, or moved from), which a round watches as well. A copy of a
-  /// loop gets a token of its own, no mark and no count, and a loop assigned to keeps its own.
+  /// A token that lives until its loop begins to go: a round watches it to learn whether a
+  /// callback destroyed the loop, and none begins without it; the mark of the round that runs; and
+  /// the number of times the loop let go of its lists whole (assigned to, or moved from), which a
+  /// round watches as well. A copy of a loop gets a token of its own, no mark and no count, and a
+  /// loop assigned to keeps its own.
   struct Liveness {
     Liveness();
     Liveness(Liveness const&) : Liveness() {}

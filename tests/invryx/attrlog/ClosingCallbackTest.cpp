@@ -1,15 +1,17 @@
 // A callback that the reader runs while it applies a message may close the connection: what it
 // was applying stops there, and the closed connection keeps no adapter. A callback may also let go
 // of the last handle of its connection, and one that a loop's round runs may destroy the loop or
-// its listener: what ran the callback keeps what it still uses. A writer and a reader joined by a
-// socket in this process.
+// its listener: what ran the callback keeps what it still uses. What a loop lets go of as it goes
+// may call into the loop. A writer and a reader joined by a socket in this process.
 #include <invryx/attrlog/MirrorFixture.h>
 #include <invryx/attrlog/OnGone.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
@@ -615,6 +617,101 @@ TEST(ClosingCallbackTest, AConnectionClosedBetweenRoundsLeavesTheLoopAtItsNextRo
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "the round waited for its timeout";
     EXPECT_TRUE(loop.connections().empty()) << "the closed connection stayed in the loop";
     EXPECT_TRUE(gone) << "its replica's copy was not let go of";
+  }
+}
+
+// A loop lets go of what it held, destroyed or assigned an empty one, once its lists are whole:
+// the reactor that hears the copy of a reader that only the loop held go calls into the loop with
+// the next reader, whose copy's going does the same with a third. What a loop that goes is given
+// (a connection, a listener's entry, the lists of another loop) is let go of before the destructor
+// returns, and a loop that goes refuses a round by name; a loop assigned an empty one serves it.
+TEST(ClosingCallbackTest, WhatALoopLetsGoOfMayCallIntoIt) {
+  struct Case {
+    char const* what;
+    /// What the reactor calls, with the next reader (only the call holds it) and a listener.
+    std::function<void(Miv::PollLoop&, Ptr<Miv::ByteConnection> const&, Miv::Listener&)> call;
+    /// Whether the loop keeps the next reader's replica, when it was assigned an empty one.
+    bool keeps;
+    char const* refusedByOneThatGoes = nullptr;
+  };
+  Case const cases[] = {
+      {"gives it a connection, taking the lost one's place",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener&) { loop.connectionIs(next); },
+       true},
+      {"gives it a listener with the connection's replica",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener& l) {
+         loop.listenerIs(&l, {}, next->replica(), nullptr);
+       },
+       true},
+      {"assigns it a loop that holds a connection",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener&) {
+         Miv::PollLoop other;
+         other.connectionIs(next);
+         loop = std::move(other);
+       },
+       true},
+      {"gives it a connection and a listener and drops the listener",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener& l) {
+         loop.connectionIs(next);
+         loop.listenerIs(&l, {}, nullptr, nullptr);
+         loop.listenerDel(&l);
+         EXPECT_TRUE(loop.connections() == std::vector<Ptr<Miv::ByteConnection>>{next});
+       },
+       true},
+      {"runs a round", [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const&, Miv::Listener&) { loop.runOnce(0); },
+       false, "PollLoop::runOnce: the loop is being destroyed"},
+  };
+  constexpr int readers = 3;
+  for (bool const destroyed : {true, false}) {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(std::string(destroyed ? "a loop destroyed: " : "a loop assigned an empty one: ") + c.what);
+      Miv::Listener listener("127.0.0.1:0");
+      auto loop = std::make_unique<Miv::PollLoop>();
+      Miv::PollLoop* const held = loop.get();
+      Mirror m[readers];
+      Ptr<Miv::ByteConnection> next[readers];
+      Ptr<OnGone> watch[readers];
+      bool gone[readers] = {};
+      std::vector<std::string> refused;
+      for (int k = 0; k < readers; ++k) {
+        Miv::Name const name("fpga" + std::to_string(k));
+        m[k].writer->mount(new UserFpga(name));
+        m[k].pump();
+        watch[k] = onGone(*m[k].received<UserFpga>("Inventory::UserFpga", name.str().c_str()), [&, k] {
+          gone[k] = true;
+          if (k + 1 == readers) return;
+          try {
+            c.call(*held, std::exchange(next[k + 1], nullptr), listener);
+          } catch (std::exception const& e) {
+            refused.emplace_back(e.what());
+          }
+        });
+        next[k] = m[k].reader;
+        m[k].reader = nullptr;
+        m[k].replica = nullptr;
+      }
+      // The first writer's end after its reader: the list goes on past the connection that goes.
+      loop->connectionIs(std::exchange(next[0], nullptr));
+      loop->connectionIs(m[0].writer);
+      if (destroyed) {
+        loop.reset();
+      } else {
+        *loop = Miv::PollLoop();
+      }
+      EXPECT_TRUE(gone[0]) << "the loop did not let go of its reader";
+      if (destroyed && c.refusedByOneThatGoes) {
+        EXPECT_EQ(refused, std::vector<std::string>(readers - 1, c.refusedByOneThatGoes));
+      } else {
+        EXPECT_TRUE(refused.empty()) << refused.front();
+      }
+      bool const kept = !destroyed && c.keeps;
+      for (int k = 1; k < readers; ++k) {
+        EXPECT_EQ(gone[k], !kept) << "reader " << k << ": "
+                                  << (kept ? "the loop let go of what it was given" : "what the loop was given stayed");
+      }
+      loop.reset();
+      for (int k = 1; k < readers; ++k) EXPECT_TRUE(gone[k]) << "reader " << k << " did not go with the loop";
+    }
   }
 }
 
