@@ -2,7 +2,9 @@
 // was applying stops there, and the closed connection keeps no adapter. A callback may also let go
 // of the last handle of its connection, and one that a loop's round runs may destroy the loop or
 // its listener: what ran the callback keeps what it still uses. What a loop lets go of as it goes
-// may call into the loop. A writer and a reader joined by a socket in this process.
+// may call into the loop, and a listener's callback that refuses a client at every round holds
+// back none of the loop's other connections. A writer and a reader joined by a socket in this
+// process.
 #include <invryx/attrlog/MirrorFixture.h>
 #include <invryx/attrlog/OnGone.h>
 
@@ -498,6 +500,7 @@ TEST(ClosingCallbackTest, ATopReplacedByAConnectionThatItsGoingClosesIsServedByN
 // A callback that a loop's round runs destroys the loop, or its listener (after listenerDel), or
 // both, or gives the loop other lists (an assignment, a move out of it) and destroys the listener:
 // the round ends where the loop went or let go of what it held, and serves no dropped listener.
+// An accepted that does so and then throws has its error leave runOnce all the same.
 TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) {
   struct World {
     std::unique_ptr<Miv::PollLoop> loop = std::make_unique<Miv::PollLoop>();
@@ -513,6 +516,7 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
     int arrivedThen;
     bool loopGone;
     std::size_t connectionsThen = 1;  ///< the loop's, when it lives
+    int thrownThen = 0;               ///< errors that left runOnce
   };
   Case const cases[] = {
       {"an accepted destroys the loop", [](World& w) { w.loop.reset(); }, nullptr, 1, 0, true},
@@ -549,6 +553,24 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
          w.listener.reset();
        },
        nullptr, 1, 0, false, 0},
+      // Each error leaves runOnce, one round at a time: the round accepts no more after one.
+      {"an accepted throws", [](World&) { throw std::runtime_error("thrown by accepted"); }, nullptr, 2, 0, false, 0,
+       2},
+      // The error leaves runOnce, and the round touches nothing of the loop that went.
+      {"an accepted destroys the loop and the listener and throws",
+       [](World& w) {
+         w.loop.reset();
+         w.listener.reset();
+         throw std::runtime_error("thrown by accepted");
+       },
+       nullptr, 1, 0, true, 1, 1},
+      {"an accepted assigns the loop an empty one, destroys the listener and throws",
+       [](World& w) {
+         *w.loop = Miv::PollLoop();
+         w.listener.reset();
+         throw std::runtime_error("thrown by accepted");
+       },
+       nullptr, 1, 0, false, 0, 1},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
@@ -569,7 +591,15 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
       writers.push_back(Miv::ByteConnection::connectTo(address));
       writers.back()->mount(new UserFpga(Miv::Name("fpga" + std::to_string(k))));
     }
-    for (int round = 0; round < 10 && w.loop; ++round) w.loop->runOnce(20);
+    int thrown = 0;
+    for (int round = 0; round < 10 && w.loop; ++round) {
+      try {
+        w.loop->runOnce(20);
+      } catch (std::runtime_error const&) {
+        ++thrown;
+      }
+    }
+    EXPECT_EQ(thrown, c.thrownThen);
     EXPECT_EQ(w.accepted, c.acceptedThen);
     EXPECT_EQ(w.arrived, c.arrivedThen);
     EXPECT_EQ(!w.loop, c.loopGone);
@@ -712,6 +742,73 @@ TEST(ClosingCallbackTest, WhatALoopLetsGoOfMayCallIntoIt) {
       loop.reset();
       for (int k = 1; k < readers; ++k) EXPECT_TRUE(gone[k]) << "reader " << k << " did not go with the loop";
     }
+  }
+}
+
+// A client refused at every round by an accepted that throws, or that closes it, holds back none
+// of the loop's other connections: each round serves them and lets go of the closed ones, and
+// then the error leaves runOnce. A reader whose copy is at 30 while its writer sent 100, and a
+// closed connection whose copy only its replica holds, beside a listener with a client waiting at
+// each of the rounds.
+TEST(ClosingCallbackTest, AnAcceptedThatRefusesAClientAtEveryRoundHoldsBackNoOtherConnection) {
+  struct Case {
+    char const* what;
+    std::function<void(Miv::ByteConnection&)> refuse;
+    bool throws;
+  };
+  Case const cases[] = {
+      {"by throwing a std::exception", [](Miv::ByteConnection&) { throw std::runtime_error("refused by accepted"); },
+       true},
+      {"by throwing something else", [](Miv::ByteConnection&) { throw 7; }, true},
+      {"by closing it", [](Miv::ByteConnection& client) { client.close("refused by accepted"); }, false},
+  };
+  constexpr int rounds = 5;
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miv::Listener listener("127.0.0.1:0");
+    std::string const address = "127.0.0.1:" + std::to_string(listener.port());
+    Miv::PollLoop loop;
+    int accepted = 0;
+    loop.listenerIs(&listener, {}, nullptr, [&](Ptr<Miv::ByteConnection> const& client) {
+      ++accepted;
+      c.refuse(*client);
+    });
+    Mirror served;
+    Ptr<UserFpga> const fpga = new UserFpga("fpga0");
+    fpga->pollIntervalIs(30);
+    served.writer->mount(fpga);
+    served.pump();
+    Ptr<UserFpga> const copy = served.received<UserFpga>("Inventory::UserFpga", "fpga0");
+    ASSERT_TRUE(copy);
+    loop.connectionIs(served.reader);
+    fpga->pollIntervalIs(100);
+    served.writer->writeStep();
+    Mirror closed;
+    closed.writer->mount(new UserFpga("fpga1"));
+    closed.pump();
+    bool gone = false;
+    Ptr<OnGone> const watch = onGone(*closed.received<UserFpga>("Inventory::UserFpga", "fpga1"), [&] { gone = true; });
+    loop.connectionIs(closed.reader);
+    closed.reader->close("closed between rounds");
+    closed.reader = nullptr;
+    closed.replica = nullptr;
+    std::vector<Ptr<Miv::ByteConnection>> clients;
+    int thrown = 0;
+    for (int round = 0; round < rounds; ++round) {
+      clients.push_back(Miv::ByteConnection::connectTo(address));
+      try {
+        loop.runOnce(1000);
+      } catch (...) {
+        ++thrown;
+      }
+    }
+    EXPECT_EQ(accepted, rounds);
+    EXPECT_EQ(thrown, c.throws ? rounds : 0);
+    EXPECT_EQ(copy->pollInterval(), 100.0) << "the reader was not served";
+    EXPECT_EQ(served.reader->messagesRefused(), 0u) << served.reader->lastError();
+    EXPECT_TRUE(gone) << "the closed connection's copy was not let go of";
+    EXPECT_TRUE(loop.connections() == std::vector<Ptr<Miv::ByteConnection>>{served.reader})
+        << "the loop holds " << loop.connections().size() << " connections, not its open reader alone";
   }
 }
 
