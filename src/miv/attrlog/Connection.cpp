@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -585,6 +586,18 @@ PollLoop& PollLoop::operator=(PollLoop&& other) {
   return *this;
 }
 
+PollLoop::~PollLoop() {
+  // The token goes first, so that a round of the loop that runs ends and a round begun from now on
+  // is refused. What the loop holds goes once its lists are whole, empty, as an assignment lets go:
+  // its going may run callbacks, which may give the loop more (a connection, a listener, the lists
+  // of another loop), and that goes too before the loop does. Only what a going runs gives more.
+  alive_.token.reset();
+  while (!connections_.empty() || !listeners_.empty()) {
+    std::vector<Ptr<ByteConnection>> const formerConnections = std::exchange(connections_, {});
+    std::vector<std::shared_ptr<Served>> const formerListeners = std::exchange(listeners_, {});
+  }
+}
+
 void PollLoop::connectionIs(Ptr<ByteConnection> const& c) {
   if (c && std::find(connections_.begin(), connections_.end(), c) == connections_.end()) connections_.push_back(c);
 }
@@ -610,6 +623,7 @@ PollLoop::Liveness::Liveness() : token(std::make_shared<char>()) {}
 class PollLoop::Round {
  public:
   explicit Round(PollLoop& loop) : loop_(loop), alive_(loop.alive_.token), listsReplaced_(loop.alive_.listsReplaced) {
+    if (!loop_.alive_.token) throwRangeException("PollLoop::runOnce: the loop is being destroyed");
     if (loop_.alive_.running) throwRangeException("PollLoop::runOnce: called from a callback of its own round");
     loop_.alive_.running = true;
   }
@@ -653,37 +667,62 @@ int PollLoop::runOnce(int timeoutMs) {
   if (ready < 0) ready = 0;
   // A round that finds nothing ready serves nothing, and still lets go of the connections that
   // closed (below).
-  std::size_t i = 0;
-  for (auto const& s : listeners) {
-    if (!(fds[i++].revents & POLLIN)) continue;
-    while (!s->dropped) {
-      Ptr<ByteConnection> c = s->listener->accept(s->options, s->replica);
+  //
+  // The error of an `accepted` that throws is kept, and leaves runOnce once the round has served
+  // its connections and let go of the closed ones: a client refused so at every round holds back
+  // nothing else. The round accepts no more after it, so that no second error is lost; what waits
+  // is accepted in the next round. A round that ends early (its loop went or let go of its lists)
+  // lets the error leave at once.
+  std::exception_ptr refused;
+  auto const end = [&refused](int n) {
+    if (refused) std::rethrow_exception(refused);
+    return n;
+  };
+  for (std::size_t j = 0; j < listeners.size() && !refused; ++j) {
+    Served const& s = *listeners[j];
+    if (!(fds[j].revents & POLLIN)) continue;
+    while (!s.dropped && !refused) {
+      Ptr<ByteConnection> c = s.listener->accept(s.options, s.replica);
       if (!c) break;
-      if (s->accepted) s->accepted(c);
-      if (round.servesNoMore()) return ready;
-      connectionIs(c);
+      if (s.accepted) {
+        try {
+          s.accepted(c);
+        } catch (...) {
+          refused = std::current_exception();
+        }
+      }
+      if (round.servesNoMore()) return end(ready);
+      if (!refused) {
+        connectionIs(c);
+        continue;
+      }
+      c = nullptr;  // refused: its going may run callbacks too
+      if (round.servesNoMore()) return end(ready);
     }
   }
+  std::size_t i = listeners.size();
   for (std::size_t k = 0; k < connections.size(); ++k) {
     Ptr<ByteConnection> const& c = connections[k];
     short const ev = fds[i++].revents;
     if (c->stepping_) continue;  // its own step runs this round: the next one serves it
     if (buffered[k] && !(ev & (POLLIN | POLLHUP | POLLERR))) ++ready;
     if (buffered[k] || (ev & (POLLIN | POLLHUP | POLLERR))) c->readStep();
-    if (round.servesNoMore()) return ready;
+    if (round.servesNoMore()) return end(ready);
     if (ev & POLLOUT) c->writeStep();
-    if (round.servesNoMore()) return ready;
+    if (round.servesNoMore()) return end(ready);
   }
-  // The closed connections leave the list first and go only after it, as the round's own copies
-  // go: a connection's going may run callbacks (its replica's copies go with it), which may use
-  // the loop or destroy it, and nothing of the loop is touched after them but the round's mark, on
-  // a loop that lives. One that a callback added meanwhile is in no copy of the round: `closed`
-  // holds it until then.
-  std::vector<Ptr<ByteConnection>> closed;
-  for (Ptr<ByteConnection> const& c : connections_)
-    if (!c->isOpen()) closed.push_back(c);
-  std::erase_if(connections_, [](Ptr<ByteConnection> const& c) { return !c->isOpen(); });
-  return ready;
+  {
+    // The closed connections leave the list first and go only after it, as the round's own copies
+    // go: a connection's going may run callbacks (its replica's copies go with it), which may use
+    // the loop or destroy it, and nothing of the loop is touched after them but the round's mark,
+    // on a loop that lives. One that a callback added meanwhile is in no copy of the round:
+    // `closed` holds it until then.
+    std::vector<Ptr<ByteConnection>> closed;
+    for (Ptr<ByteConnection> const& c : connections_)
+      if (!c->isOpen()) closed.push_back(c);
+    std::erase_if(connections_, [](Ptr<ByteConnection> const& c) { return !c->isOpen(); });
+  }
+  return end(ready);
 }
 
 }  // namespace Miv

@@ -326,16 +326,23 @@ class Listener {
 /// the last handle of a connection, and may destroy the loop itself (with its listeners, if they
 /// go too), or give it other lists (an assignment, a move out of it): the round then ends at once,
 /// serving nothing more of what the loop held when it began (a connection that `accepted` was
-/// given is not taken either), and runOnce returns the descriptors ready so far. The loop lets go
-/// of what it drops (closed connections, dropped listeners, the lists it was assigned over) only
-/// once its own bookkeeping is done, so that what their going runs may do all this as well.
+/// given is not taken either), and runOnce returns the descriptors ready so far (or lets the error
+/// of an `accepted` leave, below). The loop lets go of what it drops (closed connections, dropped
+/// listeners, the lists it was assigned over, all it holds when it is destroyed) only once its own
+/// bookkeeping is done and its lists are whole, so that what their going runs may do all this as
+/// well. What a loop being destroyed is given meanwhile (a connection, a listener, the lists of
+/// another loop by an assignment) goes the same way before the destructor returns, and runOnce on
+/// it is refused with RangeException ("PollLoop::runOnce: the loop is being destroyed").
 ///
 /// runOnce called from a callback of the loop's own round is refused with RangeException
 /// ("PollLoop::runOnce: called from a callback of its own round"), and nothing changes. A round
 /// run from a callback of a connection's own step (one stepped by hand) passes over that
 /// connection, which the next round serves. An `accepted` that throws refuses its connection: it
-/// is not served (unless the callback gave it to the loop), and the error leaves runOnce; the loop
-/// is whole, and what the round had still to serve waits for the next one.
+/// is not served (unless the callback gave it to the loop). The round accepts nothing more, serves
+/// its connections and lets go of the closed ones as any round does, and then the error leaves
+/// runOnce; what waits to be accepted is accepted from the next round. So a client refused at
+/// every round holds back no other connection. A round that a callback ended (the loop went, or
+/// was given other lists) lets the error leave at once.
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
@@ -350,7 +357,8 @@ class PollLoop {
   /// moved from is left empty): a round of either loop that runs ends (see the class comment).
   PollLoop& operator=(PollLoop const& other);
   PollLoop& operator=(PollLoop&& other);
-  ~PollLoop() = default;
+  /// Lets go of what the loop holds as an assignment does (see the class comment).
+  ~PollLoop();
 
   void connectionIs(Ptr<ByteConnection> const& c);
   /// Serves `l`; each accepted connection is made with `options` and `replica` and handed to
@@ -376,10 +384,11 @@ class PollLoop {
     Accepted accepted;
     bool dropped = false;
   };
-  /// A token that lives as long as its loop: a round watches it to learn whether a callback
-  /// destroyed the loop; the mark of the round that runs; and the number of times the loop let go
-  /// of its lists whole (assigned to, or moved from), which a round watches as well. A copy of a
-  /// loop gets a token of its own, no mark and no count, and a loop assigned to keeps its own.
+  /// A token that lives until its loop begins to go: a round watches it to learn whether a
+  /// callback destroyed the loop, and none begins without it; the mark of the round that runs; and
+  /// the number of times the loop let go of its lists whole (assigned to, or moved from), which a
+  /// round watches as well. A copy of a loop gets a token of its own, no mark and no count, and a
+  /// loop assigned to keeps its own.
   struct Liveness {
     Liveness();
     Liveness(Liveness const&) : Liveness() {}

@@ -1,15 +1,19 @@
 // A callback that the reader runs while it applies a message may close the connection: what it
 // was applying stops there, and the closed connection keeps no adapter. A callback may also let go
 // of the last handle of its connection, and one that a loop's round runs may destroy the loop or
-// its listener: what ran the callback keeps what it still uses. A writer and a reader joined by a
-// socket in this process.
+// its listener: what ran the callback keeps what it still uses. What a loop lets go of as it goes
+// may call into the loop, and a listener's callback that refuses a client at every round holds
+// back none of the loop's other connections. A writer and a reader joined by a socket in this
+// process.
 #include <invryx/attrlog/MirrorFixture.h>
 #include <invryx/attrlog/OnGone.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
@@ -496,6 +500,7 @@ TEST(ClosingCallbackTest, ATopReplacedByAConnectionThatItsGoingClosesIsServedByN
 // A callback that a loop's round runs destroys the loop, or its listener (after listenerDel), or
 // both, or gives the loop other lists (an assignment, a move out of it) and destroys the listener:
 // the round ends where the loop went or let go of what it held, and serves no dropped listener.
+// An accepted that does so and then throws has its error leave runOnce all the same.
 TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) {
   struct World {
     std::unique_ptr<Miv::PollLoop> loop = std::make_unique<Miv::PollLoop>();
@@ -511,6 +516,7 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
     int arrivedThen;
     bool loopGone;
     std::size_t connectionsThen = 1;  ///< the loop's, when it lives
+    int thrownThen = 0;               ///< errors that left runOnce
   };
   Case const cases[] = {
       {"an accepted destroys the loop", [](World& w) { w.loop.reset(); }, nullptr, 1, 0, true},
@@ -547,6 +553,24 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
          w.listener.reset();
        },
        nullptr, 1, 0, false, 0},
+      // Each error leaves runOnce, one round at a time: the round accepts no more after one.
+      {"an accepted throws", [](World&) { throw std::runtime_error("thrown by accepted"); }, nullptr, 2, 0, false, 0,
+       2},
+      // The error leaves runOnce, and the round touches nothing of the loop that went.
+      {"an accepted destroys the loop and the listener and throws",
+       [](World& w) {
+         w.loop.reset();
+         w.listener.reset();
+         throw std::runtime_error("thrown by accepted");
+       },
+       nullptr, 1, 0, true, 1, 1},
+      {"an accepted assigns the loop an empty one, destroys the listener and throws",
+       [](World& w) {
+         *w.loop = Miv::PollLoop();
+         w.listener.reset();
+         throw std::runtime_error("thrown by accepted");
+       },
+       nullptr, 1, 0, false, 0, 1},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
@@ -567,7 +591,15 @@ TEST(ClosingCallbackTest, ACallbackOfALoopsRoundMayDestroyTheLoopOrItsListener) 
       writers.push_back(Miv::ByteConnection::connectTo(address));
       writers.back()->mount(new UserFpga(Miv::Name("fpga" + std::to_string(k))));
     }
-    for (int round = 0; round < 10 && w.loop; ++round) w.loop->runOnce(20);
+    int thrown = 0;
+    for (int round = 0; round < 10 && w.loop; ++round) {
+      try {
+        w.loop->runOnce(20);
+      } catch (std::runtime_error const&) {
+        ++thrown;
+      }
+    }
+    EXPECT_EQ(thrown, c.thrownThen);
     EXPECT_EQ(w.accepted, c.acceptedThen);
     EXPECT_EQ(w.arrived, c.arrivedThen);
     EXPECT_EQ(!w.loop, c.loopGone);
@@ -615,6 +647,168 @@ TEST(ClosingCallbackTest, AConnectionClosedBetweenRoundsLeavesTheLoopAtItsNextRo
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "the round waited for its timeout";
     EXPECT_TRUE(loop.connections().empty()) << "the closed connection stayed in the loop";
     EXPECT_TRUE(gone) << "its replica's copy was not let go of";
+  }
+}
+
+// A loop lets go of what it held, destroyed or assigned an empty one, once its lists are whole:
+// the reactor that hears the copy of a reader that only the loop held go calls into the loop with
+// the next reader, whose copy's going does the same with a third. What a loop that goes is given
+// (a connection, a listener's entry, the lists of another loop) is let go of before the destructor
+// returns, and a loop that goes refuses a round by name; a loop assigned an empty one serves it.
+TEST(ClosingCallbackTest, WhatALoopLetsGoOfMayCallIntoIt) {
+  struct Case {
+    char const* what;
+    /// What the reactor calls, with the next reader (only the call holds it) and a listener.
+    std::function<void(Miv::PollLoop&, Ptr<Miv::ByteConnection> const&, Miv::Listener&)> call;
+    /// Whether the loop keeps the next reader's replica, when it was assigned an empty one.
+    bool keeps;
+    char const* refusedByOneThatGoes = nullptr;
+  };
+  Case const cases[] = {
+      {"gives it a connection, taking the lost one's place",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener&) { loop.connectionIs(next); },
+       true},
+      {"gives it a listener with the connection's replica",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener& l) {
+         loop.listenerIs(&l, {}, next->replica(), nullptr);
+       },
+       true},
+      {"assigns it a loop that holds a connection",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener&) {
+         Miv::PollLoop other;
+         other.connectionIs(next);
+         loop = std::move(other);
+       },
+       true},
+      {"gives it a connection and a listener and drops the listener",
+       [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const& next, Miv::Listener& l) {
+         loop.connectionIs(next);
+         loop.listenerIs(&l, {}, nullptr, nullptr);
+         loop.listenerDel(&l);
+         EXPECT_TRUE(loop.connections() == std::vector<Ptr<Miv::ByteConnection>>{next});
+       },
+       true},
+      {"runs a round", [](Miv::PollLoop& loop, Ptr<Miv::ByteConnection> const&, Miv::Listener&) { loop.runOnce(0); },
+       false, "PollLoop::runOnce: the loop is being destroyed"},
+  };
+  constexpr int readers = 3;
+  for (bool const destroyed : {true, false}) {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(std::string(destroyed ? "a loop destroyed: " : "a loop assigned an empty one: ") + c.what);
+      Miv::Listener listener("127.0.0.1:0");
+      auto loop = std::make_unique<Miv::PollLoop>();
+      Miv::PollLoop* const held = loop.get();
+      Mirror m[readers];
+      Ptr<Miv::ByteConnection> next[readers];
+      Ptr<OnGone> watch[readers];
+      bool gone[readers] = {};
+      std::vector<std::string> refused;
+      for (int k = 0; k < readers; ++k) {
+        Miv::Name const name("fpga" + std::to_string(k));
+        m[k].writer->mount(new UserFpga(name));
+        m[k].pump();
+        watch[k] = onGone(*m[k].received<UserFpga>("Inventory::UserFpga", name.str().c_str()), [&, k] {
+          gone[k] = true;
+          if (k + 1 == readers) return;
+          try {
+            c.call(*held, std::exchange(next[k + 1], nullptr), listener);
+          } catch (std::exception const& e) {
+            refused.emplace_back(e.what());
+          }
+        });
+        next[k] = m[k].reader;
+        m[k].reader = nullptr;
+        m[k].replica = nullptr;
+      }
+      // The first writer's end after its reader: the list goes on past the connection that goes.
+      loop->connectionIs(std::exchange(next[0], nullptr));
+      loop->connectionIs(m[0].writer);
+      if (destroyed) {
+        loop.reset();
+      } else {
+        *loop = Miv::PollLoop();
+      }
+      EXPECT_TRUE(gone[0]) << "the loop did not let go of its reader";
+      if (destroyed && c.refusedByOneThatGoes) {
+        EXPECT_EQ(refused, std::vector<std::string>(readers - 1, c.refusedByOneThatGoes));
+      } else {
+        EXPECT_TRUE(refused.empty()) << refused.front();
+      }
+      bool const kept = !destroyed && c.keeps;
+      for (int k = 1; k < readers; ++k) {
+        EXPECT_EQ(gone[k], !kept) << "reader " << k << ": "
+                                  << (kept ? "the loop let go of what it was given" : "what the loop was given stayed");
+      }
+      loop.reset();
+      for (int k = 1; k < readers; ++k) EXPECT_TRUE(gone[k]) << "reader " << k << " did not go with the loop";
+    }
+  }
+}
+
+// A client refused at every round by an accepted that throws, or that closes it, holds back none
+// of the loop's other connections: each round serves them and lets go of the closed ones, and
+// then the error leaves runOnce. A reader whose copy is at 30 while its writer sent 100, and a
+// closed connection whose copy only its replica holds, beside a listener with a client waiting at
+// each of the rounds.
+TEST(ClosingCallbackTest, AnAcceptedThatRefusesAClientAtEveryRoundHoldsBackNoOtherConnection) {
+  struct Case {
+    char const* what;
+    std::function<void(Miv::ByteConnection&)> refuse;
+    bool throws;
+  };
+  Case const cases[] = {
+      {"by throwing a std::exception", [](Miv::ByteConnection&) { throw std::runtime_error("refused by accepted"); },
+       true},
+      {"by throwing something else", [](Miv::ByteConnection&) { throw 7; }, true},
+      {"by closing it", [](Miv::ByteConnection& client) { client.close("refused by accepted"); }, false},
+  };
+  constexpr int rounds = 5;
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miv::Listener listener("127.0.0.1:0");
+    std::string const address = "127.0.0.1:" + std::to_string(listener.port());
+    Miv::PollLoop loop;
+    int accepted = 0;
+    loop.listenerIs(&listener, {}, nullptr, [&](Ptr<Miv::ByteConnection> const& client) {
+      ++accepted;
+      c.refuse(*client);
+    });
+    Mirror served;
+    Ptr<UserFpga> const fpga = new UserFpga("fpga0");
+    fpga->pollIntervalIs(30);
+    served.writer->mount(fpga);
+    served.pump();
+    Ptr<UserFpga> const copy = served.received<UserFpga>("Inventory::UserFpga", "fpga0");
+    ASSERT_TRUE(copy);
+    loop.connectionIs(served.reader);
+    fpga->pollIntervalIs(100);
+    served.writer->writeStep();
+    Mirror closed;
+    closed.writer->mount(new UserFpga("fpga1"));
+    closed.pump();
+    bool gone = false;
+    Ptr<OnGone> const watch = onGone(*closed.received<UserFpga>("Inventory::UserFpga", "fpga1"), [&] { gone = true; });
+    loop.connectionIs(closed.reader);
+    closed.reader->close("closed between rounds");
+    closed.reader = nullptr;
+    closed.replica = nullptr;
+    std::vector<Ptr<Miv::ByteConnection>> clients;
+    int thrown = 0;
+    for (int round = 0; round < rounds; ++round) {
+      clients.push_back(Miv::ByteConnection::connectTo(address));
+      try {
+        loop.runOnce(1000);
+      } catch (...) {
+        ++thrown;
+      }
+    }
+    EXPECT_EQ(accepted, rounds);
+    EXPECT_EQ(thrown, c.throws ? rounds : 0);
+    EXPECT_EQ(copy->pollInterval(), 100.0) << "the reader was not served";
+    EXPECT_EQ(served.reader->messagesRefused(), 0u) << served.reader->lastError();
+    EXPECT_TRUE(gone) << "the closed connection's copy was not let go of";
+    EXPECT_TRUE(loop.connections() == std::vector<Ptr<Miv::ByteConnection>>{served.reader})
+        << "the loop holds " << loop.connections().size() << " connections, not its open reader alone";
   }
 }
 
