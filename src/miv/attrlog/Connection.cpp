@@ -291,10 +291,12 @@ U64 ByteConnection::messagesTooLarge() const noexcept { return out_->tooLarge();
 U64 ByteConnection::callbackErrors() const noexcept { return demuxer_->callbackErrors(); }
 
 Entity::HandlerErrorWatch ByteConnection::handlerErrorsCounted() noexcept {
-  return {[](void* demuxer, std::string error) {
-            static_cast<NboAttrLog::Demuxer*>(demuxer)->callbackErrorIs(std::move(error));
+  return {[](void* connection, std::string error) {
+            auto* const c = static_cast<ByteConnection*>(connection);
+            c->lastError_ = error;
+            c->demuxer_->callbackErrorIs(std::move(error));
           },
-          demuxer_.ptr()};
+          this};
 }
 
 bool ByteConnection::readStep() {
@@ -668,11 +670,11 @@ int PollLoop::runOnce(int timeoutMs) {
   // A round that finds nothing ready serves nothing, and still lets go of the connections that
   // closed (below).
   //
-  // The error of an `accepted` that throws is kept, and leaves runOnce once the round has served
-  // its connections and let go of the closed ones: a client refused so at every round holds back
-  // nothing else. The round accepts no more after it, so that no second error is lost; what waits
-  // is accepted in the next round. A round that ends early (its loop went or let go of its lists)
-  // lets the error leave at once.
+  // The error of an `accepted` that throws, or of an accept that the system refused, is kept, and
+  // leaves runOnce once the round has served its connections and let go of the closed ones: a
+  // client refused so at every round holds back nothing else. The round accepts no more after it,
+  // so that no second error is lost; what waits is accepted in the next round. A round that ends
+  // early (its loop went or let go of its lists) lets the error leave at once.
   std::exception_ptr refused;
   auto const end = [&refused](int n) {
     if (refused) std::rethrow_exception(refused);
@@ -682,15 +684,15 @@ int PollLoop::runOnce(int timeoutMs) {
     Served const& s = *listeners[j];
     if (!(fds[j].revents & POLLIN)) continue;
     while (!s.dropped && !refused) {
-      Ptr<ByteConnection> c = s.listener->accept(s.options, s.replica);
-      if (!c) break;
-      if (s.accepted) {
-        try {
-          s.accepted(c);
-        } catch (...) {
-          refused = std::current_exception();
-        }
+      // The system's refusal of an accepted connection (Listener::accept) is kept the same way.
+      Ptr<ByteConnection> c;
+      try {
+        c = s.listener->accept(s.options, s.replica);
+        if (c && s.accepted) s.accepted(c);
+      } catch (...) {
+        refused = std::current_exception();
       }
+      if (!c) break;
       if (round.servesNoMore()) return end(ready);
       if (!refused) {
         connectionIs(c);

@@ -341,7 +341,8 @@ class Listener {
 /// is not served (unless the callback gave it to the loop). The round accepts nothing more, serves
 /// its connections and lets go of the closed ones as any round does, and then the error leaves
 /// runOnce; what waits to be accepted is accepted from the next round. So a client refused at
-/// every round holds back no other connection. A round that a callback ended (the loop went, or
+/// every round holds back no other connection. An accept that the system refuses (Listener::accept
+/// raises) is kept the same way. A round that a callback ended (the loop went, or
 /// was given other lists) lets the error leave at once.
 class PollLoop {
  public:

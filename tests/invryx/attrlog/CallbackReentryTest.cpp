@@ -502,4 +502,59 @@ TEST(CallbackReentryTest, AReactorWhoseExceptionHandlerThrowsIsTakenAsOneThatThr
   }
 }
 
+// The same at a close: a mounted top that the application let go of goes with the writer's
+// connection, and a reactor whose callback and handler throw there holds back neither the
+// reactor after it nor the close; the writer counts and names the handler's error, whether the
+// application closed or a write failed.
+TEST(CallbackReentryTest, AnExceptionHandlerThatThrowsWhileAnEntityGoesAtACloseIsCounted) {
+  struct Gone : UserFpga::NotifieeConst {
+    bool throws = false;
+    int told = 0;
+    void onZeroReferences() override {
+      ++told;
+      if (throws) throw std::runtime_error("the reactor throws");
+    }
+    using UserFpga::NotifieeConst::onNotificationException;
+    void onNotificationException(Miv::AttributeId) override {
+      if (throws) throw std::runtime_error("its handler throws");
+    }
+  };
+  struct Closing {
+    char const* how;
+    std::function<void(Mirror&)> close;
+  };
+  Closing const closings[] = {
+      {"closed by the application", [](Mirror& m) { m.writer->close("done"); }},
+      {"a failed write", [](Mirror& m) {
+         m.reader = nullptr;  // the peer's end goes
+         for (int k = 0; k < 10 && m.writer->isOpen(); ++k) m.writer->writeStep();
+       }},
+  };
+  for (Closing const& c : closings) {
+    SCOPED_TRACE(c.how);
+    Mirror m;
+    Ptr<UserFpga> fpga = new UserFpga("fpga0");
+    m.writer->mount(fpga);
+    m.pump();
+    Ptr<Gone> const first = new Gone;
+    first->throws = true;
+    Ptr<Gone> const second = new Gone;
+    for (Ptr<Gone> const& r : {first, second}) {
+      r->isWeakReferenceIs(true);
+      r->notifierIs(fpga);
+      r->isRegisteredNotifieeIs(true);
+    }
+    UserFpga* const held = fpga.ptr();
+    fpga = nullptr;  // the connection holds it alone now
+    held->pollIntervalIs(firstInterval);  // something for a write to fail on
+    EXPECT_NO_THROW(c.close(m));
+    EXPECT_FALSE(m.writer->isOpen());
+    EXPECT_EQ(first->told, 1);
+    EXPECT_EQ(second->told, 1) << "the reactor after the throwing one is told";
+    EXPECT_FALSE(first->notifier()) << "the entity went";
+    EXPECT_EQ(m.writer->callbackErrors(), 1u);
+    EXPECT_EQ(m.writer->lastError(), "the exception handler of a reactor of fpga0 (zeroReferences) threw: its handler throws");
+  }
+}
+
 }  // namespace
