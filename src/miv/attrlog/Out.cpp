@@ -153,7 +153,7 @@ void Out::mivClear() noexcept {
   }
   while (!waiting_.empty()) unpark(waiting_.back().ptr());
   firstPasses_.clear();
-  mountPasses_ = 0;
+  mountPasses_.clear();
   passesOut_.clear();
   fresh_ = 0;
   order_.clear();
@@ -360,6 +360,7 @@ void Out::referencedGoneIs(EntityId id) {
   if (pending_.count(id.value())) return;  // told once
   ++fresh_;
   placeAt(id.value(), {++epoch_, ++placed_});
+  pending_[id.value()].mountsBefore = mounts_;
   // A copy whose release is pending and that holds or names this one lets go of it with its
   // release; so does this one's copy of each that it holds or names.
   std::vector<U64> holders;
@@ -412,13 +413,18 @@ std::vector<U64> Out::followersOf(U64 id) const {
   return ids;
 }
 
+bool Out::headWaits() const noexcept {
+  U64 const id = order_.begin()->second;
+  auto const p = pending_.find(id);
+  return (p != pending_.end() && mountPassGoing(p->second.mountsBefore)) || heldOnPeer(id);
+}
+
 void Out::writeReady() {
   fresh_ = 0;
-  if (mountPassGoing()) return;  // finishFirstPasses writes them once the last one ended
-  while (!order_.empty()) {
+  // One that waits for an announcement goes once that ended: finishFirstPasses writes it then.
+  while (!order_.empty() && !headWaits()) {
     auto const head = order_.begin();
     U64 const id = head->second;
-    if (heldOnPeer(id)) return;
     order_.erase(head);
     if (auto const p = pending_.find(id); p != pending_.end()) {
       for (U64 const holder : p->second.after)
@@ -470,10 +476,15 @@ Ptr<StreamAdapter> Out::topIs(Entity& entity, U32 bits, bool referenced) {
   // Listed first, so that a message of its tree dropped as too large is told against it, and
   // each whole-pass record of its tree counts for it, its own included; the orphan record's own
   // loss is told below, where it is written. An announcement going afresh replaces the one before:
-  // what counted for that, under its older pass number, counts for nothing now.
+  // what counted for that, under its older pass number, counts for nothing now. A top mounted
+  // again takes a new number, and the releases that waited for its earlier announcement wait for
+  // it no more: for them it is a top mounted after they became due, as a kept top mounted after a
+  // release is.
   FirstPass& pass = firstPasses_[sa.ptr()];
-  mountPasses_ += std::size_t(!referenced) - std::size_t(pass.mounted);
-  pass = FirstPass{sa, sa->mivPass(), 0, false, !referenced};
+  if (pass.mount) mountPasses_.erase(pass.mount);
+  U64 const mount = referenced ? 0 : ++mounts_;
+  if (mount) mountPasses_.insert(mount);
+  pass = FirstPass{sa, sa->mivPass(), 0, false, mount};
   // Sync mode 2 makes the peer mark every member again, so the pass starts afresh: what a record
   // still holds (a change waiting for room, an earlier pass part-way with its bookmark, a text in
   // pieces, whose abort goes now) gives way to a record with everything pending, whose pass walks
@@ -502,15 +513,17 @@ void Out::finishFirstPasses() {
     if (it == firstPasses_.end() || it->second.open != 0) continue;  // went afresh meanwhile
     FirstPass const done = std::move(it->second);
     firstPasses_.erase(it);
-    mountPasses_ -= std::size_t(done.mounted);
-    mountEnded = mountEnded || done.mounted;
+    if (done.mount) {
+      mountPasses_.erase(done.mount);
+      mountEnded = true;
+    }
     if (done.lost || done.top->nboAttrLogOut().ptr() != this) continue;
     writeSyncMode(*this, done.top->entityId(), StreamAdapter::syncLive);
     done.top->syncModeIs(StreamAdapter::syncLive);
   }
   // The releases that waited for the announcements of mounted tops go after the live modes that
   // ended them, whether or not a drain comes; one that ended lost lets them go as well.
-  if (mountEnded && !mountPassGoing()) writeReady();
+  if (mountEnded) writeReady();
 }
 
 void Out::wholePassBegun(StreamAdapter const& sa, FlowOut& record) noexcept {

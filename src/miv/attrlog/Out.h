@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -158,8 +159,8 @@ class Out : public Connection::Out {
   /// or waits for. One that lost a message as too large (the orphan record, or a message of an
   /// entity of its tree meanwhile), or that named an entity the peer does not bind
   /// (firstPassLostAt), never reached the peer whole: its announcement ends there, without live
-  /// mode. When no announcement of a mounted top is going any more, the releases that waited for
-  /// that (referencedGoneIs) are written here.
+  /// mode. When the announcement of a mounted top ends, the releases at the head of the order that
+  /// waited for it and for nothing else (referencedGoneIs) are written here.
   void finishFirstPasses();
   /// Top entities whose first announcement is still going.
   std::size_t firstPasses() const noexcept { return firstPasses_.size(); }
@@ -178,12 +179,17 @@ class Out : public Connection::Out {
   /// a child or names it by a reference (namedIs): what the peer's copies hold is what the messages
   /// written set. That holds only once the first announcement of each top mounted here went: the
   /// peer may take for a mounted top (word 0) the copy it kept from an earlier connection, whose
-  /// slots name what that connection set until the pass writes or sweeps each, so no release goes
-  /// while such an announcement goes (one announced for a reference makes a new copy, and holds
-  /// nothing back). Nothing that waits in a record needs the id, as a record sends what is current
-  /// and nothing current names an entity that went. Releases go in the order their entities went,
-  /// but that one whose copy the peer's copy of another that went holds or names follows that
-  /// one's release, which lets go of it; one that waits holds back every later one.
+  /// slots name what that connection set until the pass writes or sweeps each, so the release also
+  /// waits for each such announcement that was going when the entity went (one announced for a
+  /// reference makes a new copy, and holds nothing back). A top mounted after that, a new one or
+  /// one mounted again, holds it back no more than a kept top mounted after the release does: its
+  /// copy may name the released one, unbound, until its pass writes the slot; so overlapping
+  /// announcements hold a release back only until those it found going end. Each release keeps the
+  /// last announcement number begun when its entity went, and the head of the order asks only for
+  /// the lowest of those going. Nothing that waits in a record needs the id, as a record sends what
+  /// is current and nothing current names an entity that went. Releases go in the order their
+  /// entities went, but that one whose copy the peer's copy of another that went holds or names
+  /// follows that one's release, which lets go of it; one that waits holds back every later one.
   void referencedGoneIs(EntityId id);
   /// A stamp for a collection's key that became pending: a collection sends its pending keys the
   /// oldest first, so that one left for room goes before those that changed after it.
@@ -209,10 +215,9 @@ class Out : public Connection::Out {
   /// the peer that holds or names theirs.
   std::size_t releasesPending() const noexcept { return pending_.size(); }
   /// Releases that the next drain looks at: those that went since the last drain, and the first
-  /// of the order when nothing holds it back any more.
-  std::size_t releasesDue() const noexcept {
-    return fresh_ + (!order_.empty() && !mountPassGoing() && !heldOnPeer(order_.begin()->second));
-  }
+  /// of the order when nothing holds it back any more (an announcement that was going when its
+  /// entity went, or a copy that the peer binds).
+  std::size_t releasesDue() const noexcept { return fresh_ + (!order_.empty() && !headWaits()); }
 
  private:
   static constexpr std::size_t npos = ~std::size_t(0);
@@ -290,20 +295,24 @@ class Out : public Connection::Out {
     Ptr<StreamAdapter> top;
     U32 pass = 0;
     std::size_t open = 0;
-    bool lost = false;     ///< a message of it was dropped as too large, or it named an unbound entity
-    bool mounted = false;  ///< announced with word 0: the peer may have taken a copy it kept
+    bool lost = false;  ///< a message of it was dropped as too large, or it named an unbound entity
+    /// Its number among the announcements of tops mounted here (word 0), for which the peer may
+    /// have taken a copy it kept; 0 for one announced for a reference.
+    U64 mount = 0;
   };
   /// By the top's adapter: each announcement finds its own without a search.
   std::unordered_map<StreamAdapter const*, FirstPass> firstPasses_;
   /// The tops whose last open pass ended since finishFirstPasses last ran.
   std::vector<StreamAdapter const*> passesOut_;
   FirstPass* firstPassOf(StreamAdapter const* top) noexcept;
-  /// Whether the first announcement of a top mounted here is going: until it ends, a copy that the
-  /// peer kept from an earlier connection may name what this one does not know of, and no release
-  /// goes (referencedGoneIs).
-  bool mountPassGoing() const noexcept { return mountPasses_ != 0; }
-  /// The announcements going of tops mounted here (FirstPass::mounted).
-  std::size_t mountPasses_ = 0;
+  /// Whether the first announcement of a top mounted here numbered `before` or lower is going:
+  /// until it ends, a copy that the peer kept from an earlier connection may name what this one
+  /// does not know of, and a release that became due while it went waits for it (referencedGoneIs).
+  bool mountPassGoing(U64 before) const noexcept { return !mountPasses_.empty() && *mountPasses_.begin() <= before; }
+  /// The numbers of the announcements going of tops mounted here (FirstPass::mount), and the last
+  /// number given.
+  std::set<U64> mountPasses_;
+  U64 mounts_ = 0;
   /// The first announcement going of the nearest top of `e`'s tree, `e` itself included: the
   /// owners are walked up to it.
   FirstPass* firstPassOver(Entity const* e) noexcept;
@@ -313,6 +322,7 @@ class Out : public Connection::Out {
   struct Pending {
     Place place;
     std::vector<U64> after;  ///< the ids of the entities whose releases it follows
+    U64 mountsBefore = 0;    ///< the last announcement of a mounted top begun when its entity went
   };
   std::map<Place, U64> order_;
   std::unordered_map<U64, Pending> pending_;
@@ -330,6 +340,9 @@ class Out : public Connection::Out {
   std::vector<U64> followersOf(U64 id) const;
   /// Writes the releases at the head of the order that nothing holds back.
   void writeReady();
+  /// Whether the release at the head of the order waits: for an announcement of a mounted top that
+  /// was going when it became due, or for a copy that the peer binds and that holds or names its.
+  bool headWaits() const noexcept;
   /// What the peer's copies hold and name of the entities this side announced.
   PeerNames names_;
   /// Whether this side gave out `id` (Side): its ids differ from the peer's in the low bits.

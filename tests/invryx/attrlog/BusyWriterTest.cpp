@@ -1,13 +1,15 @@
 // A writer that never stops changing one collection of its top entity, faster than a slow reader
 // applies: what else the entity holds still reaches the reader, its first sync still ends, the
-// releases of the entities that leave it still go, and a member that keeps changing still goes
-// before those that changed after it. A writer and a reader joined by a socket in this process;
-// small socket buffers, a window of one message and a reader that applies a few messages a step
-// make every change wait for room, as a slow reader does.
+// releases of the entities that leave it still go (also while the first announcements of new tops
+// overlap), and a member that keeps changing still goes before those that changed after it. A
+// writer and a reader joined by a socket in this process; small socket buffers, a window of one
+// message and a reader that applies a few messages a step make every change wait for room, as a
+// slow reader does.
 #include <invryx/attrlog/MirrorFixture.h>
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include <invryx/attrlog/blocks/LedBlock.h>
 #include <invryx/attrlog/fpga/RegisterGpo.h>
 #include <invryx/attrlog/fpga/RegisterGpoBlock.h>
+#include <invryx/attrlog/fpga/SetClearGpoBlock.h>
 #include <invryx/attrlog/root/PciRyx.h>
 #include <miv/attrlog/In.h>
 #include <miv/attrlog/StreamAdapter.h>
@@ -459,6 +462,67 @@ TEST(BusyWriterTest, EachSideKeepsWhatTheCopiesHoldOfItsOwnEntitiesAlone) {
   EXPECT_EQ(m.reader->out()->namesKept(), 0u) << "the writer's copy of the controller holds the reader's LED";
   EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
   EXPECT_EQ(m.writer->messagesRefused(), 0u) << m.writer->lastError();
+}
+
+// A controller of 8 blocks of 32 bits is mounted every 150 rounds, and under the load its first
+// announcement takes longer than that, so that one is always going; each round the reset output
+// "cold" of a user FPGA moves to a bit made that round in a block that goes at once, and the bit it
+// named before goes. The reader applies 4 messages a step through the smallest socket buffers, with
+// a window of 4 KiB. A release waits only for the announcements that were going when its entity
+// went, and those end one after the other: releases keep reaching the reader through the run, and
+// the writer holds few. Measured: 89 arrived from round 1,200 to 4,000, and 19 wait at round 4,000
+// (24 at most); a release that waited for every announcement going, whenever it began, reached the
+// reader at none of those rounds, and 129 waited. The reader of the fixture checks each release it
+// applies.
+TEST(BusyWriterTest, ReleasesKeepGoingWhileTheAnnouncementsOfNewTopsOverlap) {
+  constexpr int rounds = 4000, mountEvery = 150, sampled = 1200;
+  constexpr U64 arrivingAtLeast = 50;
+  constexpr std::size_t pendingAtMost = 50;
+  // The tops synced on both sides by the last round: they sync one after the other, 23 of 27
+  // measured; the last mounted may still be going, and three fewer are allowed.
+  constexpr int syncedAtLeast = 20;
+  Miv::ConnectionOptions slow;
+  slow.messagesPerStep = 4;
+  Mirror m({}, slow);
+  throttle(m);
+  m.writer->out()->windowIs(4096);
+  Ptr<UserFpga> const churn = new UserFpga("churn");
+  m.writer->mount(churn);
+  std::vector<Ptr<PciRyx>> tops;
+  U64 arrivedAtSample = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    if (round % mountEvery == 1) {
+      Ptr<PciRyx> const ryx = new PciRyx(("ryx" + std::to_string(tops.size())).c_str());
+      for (U32 k = 0; k < 8; ++k) {
+        Ptr<RegisterGpoBlock> const b = ryx->registerGpoBlockIs(("rg" + std::to_string(k)).c_str(), 0x100 * k);
+        for (U32 i = 0; i < 32; ++i) b->bitIs(i);
+      }
+      m.writer->mount(ryx);
+      tops.push_back(ryx);
+    }
+    churn->resetGpoIs("cold", Ptr<SetClearGpoBlock>(new SetClearGpoBlock("cold", 0x1000 + U32(round)))->bitIs(0));
+    step(m);
+    if (round == sampled) arrivedAtSample = m.reader->bindingsLetGo();
+  }
+  U64 const arrived = m.reader->bindingsLetGo() - arrivedAtSample;
+  std::size_t const pending = m.writer->out()->releasesPending();
+  auto const synced = [&](PciRyx const& top) {
+    Ptr<PciRyx> const copy = m.received<PciRyx>("Inventory::PciRyx", top.name().str().c_str());
+    return m.writer->isSynced(top) && copy && m.reader->isSynced(*copy);
+  };
+  int const syncedTops =
+      static_cast<int>(std::count_if(tops.begin(), tops.end(), [&](auto const& t) { return synced(*t); }));
+  EXPECT_GE(arrived, arrivingAtLeast) << arrived << " releases reached the reader from round " << sampled << " to "
+                                      << rounds << ", " << arrivedAtSample << " before";
+  EXPECT_LE(pending, pendingAtMost) << "releases waiting at round " << rounds;
+  EXPECT_GE(syncedTops, syncedAtLeast) << "tops synced at round " << rounds << " of " << tops.size();
+
+  // Once the load stops, every top syncs, and the reader binds what the writer binds.
+  m.pump(20000);
+  for (auto const& t : tops) EXPECT_TRUE(synced(*t)) << t->name().str();
+  EXPECT_EQ(m.writer->out()->releasesPending(), 0u);
+  EXPECT_EQ(m.reader->demuxer()->reactors(), m.writer->demuxer()->reactors());
+  EXPECT_EQ(m.reader->messagesRefused(), 0u) << m.reader->lastError();
 }
 
 }  // namespace

@@ -44,11 +44,17 @@ class CheckedConnection : public Miv::ByteConnection {
       U64 const before = messagesApplied() + messagesDropped() + messagesRefused();
       std::size_t const bound = demuxer() ? demuxer()->reactors() : 0;
       open = ByteConnection::readStep();
-      if (open && demuxer() && demuxer()->reactors() < bound) checkReleases();
+      if (open && demuxer() && demuxer()->reactors() < bound) {
+        ++lettingGo_;
+        checkReleases();
+      }
       if (messagesApplied() + messagesDropped() + messagesRefused() == before && !wantsRead()) break;
     }
     return open && isOpen();
   }
+  /// The messages applied that let go of a binding while the connection stayed open: the peer's
+  /// releases, where nothing else closes a binding.
+  U64 bindingsLetGo() const noexcept { return lettingGo_; }
 
  private:
   using Log = Pattern::AttrLog::TypeLog;
@@ -129,6 +135,7 @@ class CheckedConnection : public Miv::ByteConnection {
     }
   }
   U32 perStep_;
+  U64 lettingGo_ = 0;
 };
 
 struct Mirror {
