@@ -52,8 +52,8 @@ class CheckedConnection : public Miv::ByteConnection {
     }
     return open && isOpen();
   }
-  /// The messages applied that let go of a binding while the connection stayed open: the peer's
-  /// releases, where nothing else closes a binding.
+  /// The steps whose messages let go of a binding while the connection stayed open (each at least
+  /// one of the peer's releases, where nothing else closes a binding).
   U64 bindingsLetGo() const noexcept { return lettingGo_; }
 
  private:
