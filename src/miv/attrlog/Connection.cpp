@@ -673,14 +673,17 @@ int PollLoop::runOnce(int timeoutMs) {
   // The error of an `accepted` that throws, or of an accept that the system refused, is kept, and
   // leaves runOnce once the round has served its connections and let go of the closed ones: a
   // client refused so at every round holds back nothing else. The round accepts no more after it,
-  // so that no second error is lost; what waits is accepted in the next round. A round that ends
-  // early (its loop went or let go of its lists) lets the error leave at once.
+  // so that no second error is lost; what waits is accepted in a later round, which begins at the
+  // next listener. A round that ends early (its loop went or let go of its lists) lets the error
+  // leave at once.
   std::exception_ptr refused;
   auto const end = [&refused](int n) {
     if (refused) std::rethrow_exception(refused);
     return n;
   };
-  for (std::size_t j = 0; j < listeners.size() && !refused; ++j) {
+  std::size_t const first = listeners.empty() ? 0 : firstListener_++ % listeners.size();
+  for (std::size_t n = 0; n < listeners.size() && !refused; ++n) {
+    std::size_t const j = (first + n) % listeners.size();
     Served const& s = *listeners[j];
     if (!(fds[j].revents & POLLIN)) continue;
     while (!s.dropped && !refused) {

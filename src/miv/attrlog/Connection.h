@@ -332,7 +332,9 @@ class Listener {
 /// bookkeeping is done and its lists are whole, so that what their going runs may do all this as
 /// well. What a loop being destroyed is given meanwhile (a connection, a listener, the lists of
 /// another loop by an assignment) goes the same way before the destructor returns, and runOnce on
-/// it is refused with RangeException ("PollLoop::runOnce: the loop is being destroyed").
+/// it is refused with RangeException ("PollLoop::runOnce: the loop is being destroyed"). A loop
+/// destroyed from a callback of its own round does the same, but the round holds what it serves
+/// until runOnce returns: what goes then finds the loop gone, and must not call into it.
 ///
 /// runOnce called from a callback of the loop's own round is refused with RangeException
 /// ("PollLoop::runOnce: called from a callback of its own round"), and nothing changes. A round
@@ -340,9 +342,10 @@ class Listener {
 /// connection, which the next round serves. An `accepted` that throws refuses its connection: it
 /// is not served (unless the callback gave it to the loop). The round accepts nothing more, serves
 /// its connections and lets go of the closed ones as any round does, and then the error leaves
-/// runOnce; what waits to be accepted is accepted from the next round. So a client refused at
-/// every round holds back no other connection. An accept that the system refuses (Listener::accept
-/// raises) is kept the same way. A round that a callback ended (the loop went, or
+/// runOnce; what waits to be accepted is accepted from the next round. An accept that the system
+/// refuses (Listener::accept raises) is kept the same way. Each round begins its accepts at the
+/// next listener, so a client refused at every round holds back no other connection, and a
+/// listener's client waits at most as many rounds as the loop has listeners. A round that a callback ended (the loop went, or
 /// was given other lists) lets the error leave at once.
 class PollLoop {
  public:
@@ -401,6 +404,9 @@ class PollLoop {
   std::vector<Ptr<ByteConnection>> connections_;
   /// Shared with the round that serves them: a callback that drops one leaves the round its entry.
   std::vector<std::shared_ptr<Served>> listeners_;
+  /// Where the next round begins among the listeners: each round begins one further, so that a
+  /// listener whose accept fails at every round holds back no other for more than a round each.
+  std::size_t firstListener_ = 0;
   Liveness alive_;
 };
 

@@ -812,6 +812,50 @@ TEST(ClosingCallbackTest, AnAcceptedThatRefusesAClientAtEveryRoundHoldsBackNoOth
   }
 }
 
+// Nor does it hold back another listener's client: a listener whose accept fails at every round,
+// its accepted throwing or the system refusing the connection (options it does not take), listed
+// before one with a client waiting. Each round begins at the next listener, so the waiting client
+// is accepted within as many rounds as the loop has listeners.
+TEST(ClosingCallbackTest, AListenerRefusingAtEveryRoundHoldsBackNoOtherListener) {
+  struct Case {
+    char const* what;
+    Miv::ConnectionOptions options;
+    Miv::PollLoop::Accepted accepted;
+  };
+  Miv::ConnectionOptions refusedBySystem;
+  refusedBySystem.keepaliveIdleSeconds = 0;
+  Case const cases[] = {
+      {"its accepted throws", {}, [](Ptr<Miv::ByteConnection> const&) { throw std::runtime_error("refused"); }},
+      {"the system refuses its connections", refusedBySystem, nullptr},
+  };
+  constexpr int rounds = 6;
+  constexpr int listeners = 2;
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miv::Listener refusing("127.0.0.1:0"), other("127.0.0.1:0");
+    Miv::PollLoop loop;
+    loop.listenerIs(&refusing, c.options, nullptr, c.accepted);
+    int acceptedAtRound = -1;
+    int round = 0;
+    loop.listenerIs(&other, {}, nullptr, [&](Ptr<Miv::ByteConnection> const&) { acceptedAtRound = round; });
+    Ptr<Miv::ByteConnection> const waiting =
+        Miv::ByteConnection::connectTo("127.0.0.1:" + std::to_string(other.port()));
+    std::vector<Ptr<Miv::ByteConnection>> refused;
+    int thrown = 0;
+    for (round = 0; round < rounds; ++round) {
+      refused.push_back(Miv::ByteConnection::connectTo("127.0.0.1:" + std::to_string(refusing.port())));
+      try {
+        loop.runOnce(1000);
+      } catch (...) {
+        ++thrown;
+      }
+    }
+    EXPECT_GE(acceptedAtRound, 0) << "the other listener's client waited through every round";
+    EXPECT_LT(acceptedAtRound, listeners);
+    EXPECT_EQ(thrown, rounds) << "one error of the refusing listener leaves each round";
+  }
+}
+
 // A copy of a loop serves its listeners under entries of its own: a listener that the copy drops
 // is still the original's, which accepts from it.
 TEST(ClosingCallbackTest, ACopyOfALoopDropsItsOwnListenersOnly) {
