@@ -687,7 +687,6 @@ int PollLoop::runOnce(int timeoutMs) {
     Served const& s = *listeners[j];
     if (!(fds[j].revents & POLLIN)) continue;
     while (!s.dropped && !refused) {
-      // The system's refusal of an accepted connection (Listener::accept) is kept the same way.
       Ptr<ByteConnection> c;
       try {
         c = s.listener->accept(s.options, s.replica);

@@ -346,8 +346,8 @@ class Listener {
 /// refuses (Listener::accept raises) is kept the same way. Each round begins its accepts at the
 /// next listener, so a client refused at every round holds back no other connection, and a
 /// listener's client waits at most as many rounds as the loop has listeners while no callback
-/// changes the list. A round that a callback ended (the loop went, or
-/// was given other lists) lets the error leave at once.
+/// changes the list. A round that a callback ended (the loop went, or was given other lists) lets
+/// the error leave at once.
 class PollLoop {
  public:
   using Accepted = std::function<void(Ptr<ByteConnection> const&)>;
